@@ -1,0 +1,50 @@
+// bandsolve/band.h - the symmetric band equations that all three programs share.
+// BandMatrix views a program's own band table (rows x columns, row-major); imposeValue,
+// factorBand and substituteBand work on it in place in a fixed order of operations, so every
+// 32-bit result is the same on every machine. No pivot is tested.
+#pragma once
+
+namespace bandsolve {
+
+// BandMatrix - upper band of a symmetric matrix, 1-based:
+//   at(i, j) = A(i, i+j-1), column 1 the diagonal, 1 <= i <= rows, 1 <= j <= columns.
+// Storage is row-major, so the entries of one row lie side by side:
+//   entries[(i-1)*columns + (j-1)] = at(i, j).
+struct BandMatrix {
+  float* entries;
+  int rows;
+  int columns;
+
+  float& at(int i, int j) { return entries[(i - 1) * columns + (j - 1)]; }
+  float at(int i, int j) const { return entries[(i - 1) * columns + (j - 1)]; }
+};
+
+// imposeValue - makes equation n state that variable n equals v.
+//   BAND  [in,out] the assembled band; the couplings of n are moved to RHS and zeroed,
+//                  BAND(n,1) = 1.0.
+//   RHS   [in,out] right-hand side, entries 1..NEQ (RHS[0] unused); RHS(n) = v on exit.
+//   NEQ   [in]     number of equations, 1 <= n <= NEQ <= BAND.rows.
+//   IBAND [in]     band width in use, 1 <= IBAND <= BAND.columns.
+void imposeValue(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v);
+
+// factorBand - factorises the symmetric band matrix in place, without pivoting.
+//   BAND  [in,out] on entry BAND(i,j) = A(i, i+j-1), 1 <= j <= mr(i) = min(IBAND, NEQ-i+1);
+//                  on exit pivots in column 1, multipliers in columns 2..mr(i).
+//   NEQ   [in]     number of equations, NEQ >= 1.
+//   IBAND [in]     band width in use, 1 <= IBAND <= BAND.columns.
+// Storage for NEQ = 4, IBAND = 3 (* never read or written):
+//          j=1  j=2  j=3
+//     i=1  a11  a12  a13
+//     i=2  a22  a23  a24
+//     i=3  a33  a34   *
+//     i=4  a44   *    *
+// An exactly zero pivot divides by zero, which the floating-point trap reports.
+void factorBand(BandMatrix& BAND, int NEQ, int IBAND);
+
+// substituteBand - turns RHS into the solution, with BAND as factorBand left it.
+//   BAND  [in]     the factorised band.
+//   RHS   [in,out] right-hand side on entry, solution on exit, entries 1..NEQ.
+//   NEQ, IBAND     as for factorBand.
+void substituteBand(const BandMatrix& BAND, float* RHS, int NEQ, int IBAND);
+
+}  // namespace bandsolve

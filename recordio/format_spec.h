@@ -1,0 +1,62 @@
+// recordio/format_spec.h - the parsed form of a format text and its parser.
+// parseFormat reads "(...)" up to the matching parenthesis (text after it is ignored) into a
+// FormatSpec of items; describeFormat gives a canonical text of it for tests. A FormatSpec holds
+// no output state, so one parse serves every write statement that uses the same text.
+#pragma once
+#include <string>       // std::string
+#include <string_view>  // std::string_view
+#include <vector>       // std::vector
+
+namespace recordio {
+
+// A number of the notation: a literal count, or a caret that takes the next run-time count.
+struct Count {
+  int value = 1;
+  bool runtime = false;
+};
+
+enum class ItemKind {
+  Literal,   // 'text' or "text"
+  SkipRight, // nX, TRn: n more pending blanks
+  SkipLeft,  // TLn
+  Column,    // Tn
+  Slash,     // r/ : r record ends
+  Scale,     // kP
+  Colon,     // :
+  Data,      // rIw[.m], rEw.d[Ee], rFw.d, rAw, rA
+  Group,     // r( ... )
+};
+
+struct FormatItem {
+  ItemKind kind = ItemKind::Literal;
+  Count repeat;          // Data, Slash, Group
+  Count n;               // SkipRight, SkipLeft, Column: the column count or column
+  char descriptor = 0;   // Data: 'I', 'E', 'F' or 'A'
+  Count w;               // Data: width; for A without a width, w.value = 0 and hasWidth is false
+  bool hasWidth = true;
+  Count d;               // Data: digits after the point (E, F) or minimum digits m (I, default 1)
+  Count e;               // Data: exponent digits (E, default 2)
+  int scale = 0;         // Scale: k
+  std::string literal;   // Literal
+  std::vector<FormatItem> items;  // Group: the nested items
+};
+
+struct FormatSpec {
+  std::vector<FormatItem> items;  // the items inside the outermost parentheses
+  int reversion = -1;             // index in items of the last outermost group; -1: the beginning
+};
+
+// Status of a parse, as a value: ok, or where and why it failed.
+struct FormatStatus {
+  bool ok = true;
+  size_t position = 0;   // offset in the text where parsing stopped
+  std::string message;   // what was wrong, when !ok
+};
+
+// parseFormat - parses the format text that starts with "(" into spec.
+FormatStatus parseFormat(std::string_view text, FormatSpec& spec);
+
+// describeFormat - canonical text of a parsed format, e.g. "(2*[E20.8],'X',/)".
+std::string describeFormat(const FormatSpec& spec);
+
+}  // namespace recordio
