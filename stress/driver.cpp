@@ -1,0 +1,87 @@
+// stress/driver.cpp - the console dialogue, the file names derived from the prefix, and the band
+// width report. The prefix is one free-form text of at most 36 characters; each file name is its
+// non-blank part followed by a lower-case suffix, blank-padded to 40 characters.
+#include "stress/driver.h"
+
+#include <cstdlib>      // std::abs
+#include <cstring>      // std::memcpy, std::memset
+#include <span>         // std::span
+#include <string_view>  // std::string_view
+
+#include "recordio/recordio.h"
+#include "stress/tables.h"
+
+namespace korvel {
+
+namespace {
+
+using recordio::consoleUnit;
+
+// fileName - the first L characters of the prefix, then the suffix, blank-padded to 40.
+void fileName(const char* prefix, int L, std::string_view suffix, char name[40]) {
+  std::memset(name, ' ', 40);
+  std::memcpy(name, prefix, L);
+  std::memcpy(name + L, suffix.data(), suffix.size());
+}
+
+// writeBandBlock - the seven records of the band width block on one unit.
+void writeBandBlock(int unit) {
+  recordio::writeList(unit, {"MATRIX BANDWIDTH (IBAND) ............. ", IBAND});
+  recordio::writeList(unit, {"NUMBER OF EQUATION (NEQ) ............. ", NEQ});
+  recordio::writeList(unit, {""});
+  recordio::writeList(unit, {"MAXIMUM BANDWIDTH (MAXBW) ............ ", MAXBW});
+  recordio::writeList(unit, {"MAXIMUM NUMBER OF ELEMENTS (MAXEL) ... ", MAXEL});
+  recordio::writeList(unit, {"MAXIMUM NUMBER OF NODES (MAXNP) ...... ", MAXNP});
+  recordio::writeList(unit, {""});
+}
+
+}  // namespace
+
+void openFiles() {
+  recordio::writeList(consoleUnit, {" THE PREFIX MUST NOT HAVE MORE THAN 36 CHARACTERS"});
+  recordio::writeList(consoleUnit, {" "});
+  recordio::writeList(consoleUnit, {" The INPUT file must have a .DAT extension"});
+  recordio::writeList(consoleUnit, {" "});
+  recordio::writeList(consoleUnit, {" ENTER THE FILE PREFIX NAME : "});
+  recordio::writeList(consoleUnit, {" "});
+  char PREFIX[36];
+  std::memset(PREFIX, ' ', sizeof PREFIX);
+  recordio::readList(consoleUnit, {std::span<char>(PREFIX, sizeof PREFIX)});
+  int L = sizeof PREFIX;
+  while (L > 0 && PREFIX[L - 1] == ' ') --L;
+  char deck[40], report[40], trace[40];
+  fileName(PREFIX, L, ".dat", deck);
+  fileName(PREFIX, L, ".out", report);
+  fileName(PREFIX, L, ".mtx", trace);
+  recordio::openUnit(5, std::string_view(deck, 40), "OLD");
+  recordio::openUnit(6, std::string_view(report, 40), "REPLACE");
+  recordio::openUnit(7, std::string_view(trace, 40), "REPLACE");
+}
+
+int bandWidth() {
+  int MAXDIF = 0;
+  for (int e = 1; e <= NUMEL; ++e) {
+    for (int j = 1; j <= 4; ++j) {
+      for (int k = 1; k <= 4; ++k) {
+        const int dif = std::abs(NOD[e][j] - NOD[e][k]);
+        if (dif > MAXDIF) MAXDIF = dif;
+      }
+    }
+  }
+  return 2 * MAXDIF + 2;
+}
+
+void checkBandwidth() {
+  IBAND = bandWidth();
+  NEQ = 2 * NUMNP;
+  writeBandBlock(7);
+  writeBandBlock(consoleUnit);
+  if (IBAND <= MAXBW) return;
+  writeBandBlock(6);
+  for (int unit : {6, 7, consoleUnit}) {
+    recordio::writeList(unit, {"PROGRAM ENDING, MAXIMUM BANDWIDTH EXCEEDED."});
+  }
+  recordio::stopRun();
+}
+
+}  // namespace korvel
