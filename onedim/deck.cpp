@@ -1,0 +1,166 @@
+// onedim/deck.cpp - the console dialogue, the opening of the files and the deck with its echo:
+// title, problem parameters, materials, areas, tractions, time data, output times and initial
+// values (the node and element cards are in cards.cpp). Every record is one read statement and
+// every echo line one write statement, in the order in which the report shows them.
+#include "onedim/deck.h"
+
+#include <span>         // std::span
+#include <string_view>  // std::string_view
+
+#include "onedim/cards.h"
+#include "onedim/formats.h"
+#include "onedim/tables.h"
+#include "onedim/targets.h"
+#include "recordio/recordio.h"
+
+namespace onedim {
+
+namespace {
+
+using recordio::readList;
+using recordio::writeFormatted;
+
+char INFILE[80];   // deck file name as typed
+char OUTFILE[80];  // report file name as typed
+
+// checkParameters - refuses a deck that needs more than the tables hold (message, job end).
+void checkParameters() {
+  const char* message = nullptr;
+  if (NUMNP < 2 || NUMNP > MAXNP) message = kNodePointsLimit;
+  else if (NUMMAT < 0 || NUMMAT > MAXMAT) message = kMaterialsLimit;
+  else if (NUMTC < 0 || NUMTC > MAXTC) message = kTractionsLimit;
+  else if (NTYPE < 1 || NTYPE > 4) message = kProblemTypeLimit;
+  else if (MBAND < 2 || MBAND > MAXBW) message = kBandWidthLimit;
+  else if (NTYPE >= 3 && (NTIME < 0 || NTIME > MAXOUT)) message = kTimeLevelsLimit;
+  if (message == nullptr) return;
+  writeFormatted(6, message);
+  jobEnd();
+}
+
+// readParameters - deck record 2 and input table 1A.
+void readParameters() {
+  readList(8, {&NUMNP, &NUMMAT, &NUMTC, &NBODY, &NTYPE, &MBAND, &NTIME});
+  writeFormatted(6, kTable1ABody, {NUMNP, NUMMAT, NUMTC, NBODY, NTYPE, MBAND, NTIME});
+  checkParameters();
+}
+
+// readMaterials - the material cards, then the rows of input table 1B.
+void readMaterials() {
+  writeFormatted(6, kTable1BTitle);
+  for (int m = 1; m <= NUMMAT; ++m) readList(8, {&K[m], &C_MV[m], &RO_DEN[m], &MATDENS[m]});
+  for (int m = 1; m <= NUMMAT; ++m)
+    writeFormatted(6, kTable1BRow, {m, K[m], C_MV[m], RO_DEN[m], MATDENS[m]});
+}
+
+// distributeAreas - IAREA 2: the inner areas on the line through the first and last element's
+// areas, by the position of each element's mid-point.
+void distributeAreas(int NE) {
+  if (NE < 3) return;  // no inner element: the slope is never used (and D may be zero)
+  const float D = (Y[NUMNP] - Y[1]) - (ELEN[NE] + ELEN[1]) / 2.0f;  // first to last mid-point
+  const float slope = (AREA[NE] - AREA[1]) / D;
+  float S = 0.0f;  // distance from the first element's mid-point
+  for (int e = 2; e <= NE - 1; ++e) {
+    S = S + (ELEN[e - 1] + ELEN[e]) / 2.0f;
+    AREA[e] = S * slope + AREA[1];
+  }
+}
+
+// readAreas - deck records 6 and 7, then the rows of input table 3.
+void readAreas() {
+  const int NE = NUMNP - 1;
+  readList(8, {&IAREA});
+  if (IAREA == 2) {
+    readList(8, {&AREA[1], &AREA[NE]});
+    distributeAreas(NE);
+  } else if (IAREA == 3) {
+    const auto targets = realTargets<MAXEL>(&AREA[1]);
+    readList(8, std::span(targets).first(NE));
+  } else {
+    readList(8, {&AREA[1]});
+    for (int e = 2; e <= NE; ++e) AREA[e] = AREA[1];
+  }
+  for (int e = 1; e <= NE; ++e)
+    writeFormatted(6, kTable3Row, {e, NODE_I[e], NODE_J[e], MTYPE[e], AREA[e]});
+}
+
+// readTractions - the traction cards and input table 4 (left out when there are none). A card
+// for an element that does not exist ends the run after the table.
+void readTractions() {
+  if (NUMTC == 0) return;
+  writeFormatted(6, kTable4Title);
+  for (int k = 1; k <= NUMTC; ++k) readList(8, {&TRELEM[k], &TRAC[k]});
+  for (int k = 1; k <= NUMTC; ++k) writeFormatted(6, kTable4Row, {k, TRELEM[k], TRAC[k]});
+  for (int k = 1; k <= NUMTC; ++k) {
+    if (TRELEM[k] >= 1 && TRELEM[k] <= NUMNP - 1) continue;
+    writeFormatted(6, kTractionElementError, {k, TRELEM[k]});
+    jobEnd();
+  }
+}
+
+// readInitialValues - deck record 11 by INIOPT, then the rows of input table 5C.
+void readInitialValues() {
+  if (INIOPT == 2) {
+    readList(8, {&VINIT[1], &VINIT[NUMNP]});
+    const float slope = (VINIT[NUMNP] - VINIT[1]) / (Y[NUMNP] - Y[1]);
+    for (int n = 2; n <= NUMNP - 1; ++n) VINIT[n] = VINIT[1] + slope * (Y[n] - Y[1]);
+  } else if (INIOPT == 3) {
+    const auto targets = realTargets<MAXNP>(&VINIT[1]);
+    readList(8, std::span(targets).first(NUMNP));
+  } else {
+    readList(8, {&VINIT[1]});
+    for (int n = 2; n <= NUMNP; ++n) VINIT[n] = VINIT[1];
+  }
+  writeFormatted(6, kTable5CTitle);
+  for (int n = 1; n <= NUMNP; ++n) writeFormatted(6, kTable5CRow, {n, VINIT[n]});
+}
+
+// readTimeData - deck records 9 to 11 and input tables 5A to 5C (types 3 and 4 only).
+void readTimeData() {
+  writeFormatted(6, kTable5ATitle);
+  readList(8, {&DT, &TTOTAL, &INIOPT});
+  writeFormatted(6, kTable5ABody, {DT, TTOTAL, INIOPT});
+  if (DT < 0.0f) {
+    writeFormatted(6, kTimeIncrementError);
+    jobEnd();
+  }
+  writeFormatted(6, kTable5BTitle);
+  const auto targets = realTargets<MAXOUT>(&TOUT[1]);
+  readList(8, std::span(targets).first(NTIME));  // no output times: the record is still read
+  for (int i = 1; i <= NTIME; ++i) writeFormatted(6, kTable5BRow, {i, TOUT[i]});
+  readInitialValues();
+}
+
+}  // namespace
+
+void openFiles() {
+  recordio::writeList(recordio::consoleUnit, {"GIVE INPUT FILE:  "});
+  recordio::readFormatted(5, kFileName, {std::span<char>(INFILE)});
+  recordio::writeList(recordio::consoleUnit, {"GIVE OUTPUT FILE: "});
+  recordio::readFormatted(5, kFileName, {std::span<char>(OUTFILE)});
+  recordio::openUnit(8, std::string_view(INFILE, sizeof INFILE), "OLD");
+  recordio::openUnit(6, std::string_view(OUTFILE, sizeof OUTFILE), "UNKNOWN");
+}
+
+void readDeck() {
+  recordio::readFormatted(8, kTitle, {std::span<char>(TITLE)});
+  writeFormatted(6, kTitle, {std::string_view(TITLE, sizeof TITLE)});
+  writeFormatted(6, kInputHeading);
+  writeFormatted(6, kTable1ATitle);
+  readParameters();
+  readMaterials();
+  writeFormatted(6, kTable2Title);
+  readNodeCards();
+  writeFormatted(6, kTable3Title);
+  readElementCards();
+  readAreas();
+  readTractions();
+  if (NTYPE >= 3) readTimeData();
+}
+
+void jobEnd() {
+  writeFormatted(6, kJobEnd);
+  writeFormatted(recordio::consoleUnit, kJobEnd);
+  recordio::stopRun();
+}
+
+}  // namespace onedim
