@@ -1,0 +1,116 @@
+// fieldsolve/results.cpp - nodal values, centroid pairs, torque and line flows of one problem.
+// The pair of output table 2 is kept per element: the line flows integrate the same pair that
+// the table shows. Sums run in the corner orders the report has always used.
+#include "fieldsolve/results.h"
+
+#include <cmath>  // std::atan2, std::sin, std::cos, std::sqrt, std::fabs
+
+#include "fieldsolve/element.h"
+#include "fieldsolve/formats.h"
+#include "fieldsolve/value_list.h"
+#include "recordio/recordio.h"
+
+namespace fieldsolve {
+
+namespace {
+
+const char* nodalTableFormat(int32_t NTYPE) {
+  switch (NTYPE) {
+    case 1: return kOutputTable1Torsion;
+    case 2: return kOutputTable1Potential;
+    case 3: return kOutputTable1Stream;
+    case 5: return kOutputTable1Heat;
+    default: return kOutputTable1Seepage;  // 4 and any value outside 1 to 5
+  }
+}
+
+const char* centroidHeading(int32_t NTYPE) {
+  switch (NTYPE) {
+    case 2: return kOutputTable2Potential;
+    case 3: return kOutputTable2Stream;
+    case 4:
+    case 5: return kOutputTable2Velocity;
+    default: return kOutputTable2Torsion;  // 1 and any value outside 1 to 5
+  }
+}
+
+}  // namespace
+
+void centroidPair(const FieldProblem& P, const float* phi, ElementWork& E, FieldResults& R, int e) {
+  elementMatrix(P, E, e);
+  const int32_t* node = P.NODES[e];
+  const float GX = E.BX[3] * phi[node[3]] + E.BX[2] * phi[node[2]] + E.BX[4] * phi[node[4]] +
+                   E.BX[1] * phi[node[1]];
+  const float GY = E.BY[3] * phi[node[3]] + E.BY[2] * phi[node[2]] + E.BY[4] * phi[node[4]] +
+                   E.BY[1] * phi[node[1]];
+  if (P.NTYPE == 1)
+    R.TORQUE += 2.0f * (phi[node[2]] * E.W[2] + phi[node[4]] * E.W[4] + phi[node[3]] * E.W[3] +
+                        phi[node[1]] * E.W[1]);
+  const float* prop = P.PROP[E.MTYPE];
+  switch (P.NTYPE) {
+    case 2: R.VX[e] = GX; R.VY[e] = GY; break;                          // grad PHI
+    case 3: R.VX[e] = -GY; R.VY[e] = GX; break;                         // -dPSI/dY, dPSI/dX
+    case 4:
+    case 5: R.VX[e] = -prop[1] * GX; R.VY[e] = -prop[2] * GY; break;  // -K grad: velocity, flux
+    default: R.VX[e] = GY; R.VY[e] = -GX; break;                        // TAU-XZ, TAU-YZ
+  }
+}
+
+float elementFlow(const FieldProblem& P, const FieldResults& R, int e) {
+  const int32_t* node = P.NODES[e];
+  const float XA = (P.X[node[2]] + P.X[node[1]]) / 2.0f, YA = (P.Y[node[2]] + P.Y[node[1]]) / 2.0f;
+  const float XB = (P.X[node[4]] + P.X[node[3]]) / 2.0f, YB = (P.Y[node[4]] + P.Y[node[3]]) / 2.0f;
+  const float DX = XB - XA, DY = YB - YA;
+  const float D = std::sqrt(DX * DX + DY * DY);
+  float S = 1.0f, C = 0.0f;  // a (near-)vertical segment upwards keeps the exact +y direction
+  if (!(std::fabs(DX) <= 0.0001f && DY > 0.0f)) {
+    const float a = std::atan2(DY, DX);  // every other segment takes its own direction
+    S = std::sin(a);
+    C = std::cos(a);
+  }
+  return (R.VX[e] * S - R.VY[e] * C) * D;  // the pair along the normal (S, -C), times the length
+}
+
+void printNodalValues(const FieldProblem& P, const FieldSystem& S) {
+  std::vector<recordio::Value>& items = valueList();
+  for (int32_t n = 1; n <= P.NUMNP; ++n) {
+    items.emplace_back(n);
+    items.emplace_back(S.RHS[n]);
+  }
+  recordio::writeFormatted(6, nodalTableFormat(P.NTYPE), items);
+}
+
+void printCentroidResults(const FieldProblem& P, const FieldSystem& S, ElementWork& E,
+                          FieldResults& R) {
+  recordio::writeFormatted(6, centroidHeading(P.NTYPE));
+  E.phase = Phase::Results;
+  R.TORQUE = 0.0f;
+  const char* row = P.NTYPE == 1 ? kOutputTable2TorsionRow : kOutputTable2Row;
+  for (int32_t e = 1; e <= P.NUMEL; ++e) {
+    centroidPair(P, S.RHS, E, R, e);
+    recordio::writeFormatted(6, row, {e, R.VX[e], R.VY[e]});
+  }
+  if (P.NQYES > 0) printLineFlows(P, R);
+  if (P.NTYPE == 1) {
+    const float* prop = P.PROP[E.MTYPE];  // the material of element NUMEL
+    const float constant = R.TORQUE / (prop[2] * prop[1]);  // TORQUE / (THETA G)
+    recordio::writeFormatted(6, kOutputTable3Torque, {R.TORQUE, constant});
+  }
+}
+
+void printLineFlows(const FieldProblem& P, const FieldResults& R) {
+  recordio::writeFormatted(6, kOutputTable3LineFlow);
+  recordio::writeFormatted(6, kLineFlowHeading);
+  for (int32_t l = 1; l <= P.NLINE; ++l) {
+    float total = 0.0f;
+    for (int k = 1; k <= P.NELINE[l]; ++k) {
+      const int32_t e = P.LINEEL[l][k];
+      const float q = elementFlow(P, R, e);
+      recordio::writeFormatted(6, kLineFlowRow, {l, e, q});
+      total += q;
+    }
+    recordio::writeFormatted(6, kLineFlowTotal, {l, total});
+  }
+}
+
+}  // namespace fieldsolve

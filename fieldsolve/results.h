@@ -1,0 +1,30 @@
+// fieldsolve/results.h - output tables 1 to 3 of a solved problem: the nodal values, the pair at
+// each element centroid, the line flows and the torque. The compute functions write nothing and
+// serve the print functions and the tests alike.
+#pragma once
+#include <cstdint>  // int32_t
+
+#include "fieldsolve/tables.h"
+
+namespace fieldsolve {
+
+// centroidPair - element e in the results phase: stores its pair in R.VX, R.VY and, for
+// torsion, adds its share to R.TORQUE. phi is the solved RHS.
+void centroidPair(const FieldProblem& P, const float* phi, ElementWork& E, FieldResults& R, int e);
+
+// elementFlow - the flow across the segment of element e (middle of side 1-2 to the middle of
+// side 3-4) of the pair kept for e.
+float elementFlow(const FieldProblem& P, const FieldResults& R, int e);
+
+// printNodalValues - output table 1.
+void printNodalValues(const FieldProblem& P, const FieldSystem& S);
+
+// printCentroidResults - output table 2, then the line flows when NQYES is above 0, then the
+// torque table of a torsion problem.
+void printCentroidResults(const FieldProblem& P, const FieldSystem& S, ElementWork& E,
+                          FieldResults& R);
+
+// printLineFlows - the line flow table from the pairs kept in R.
+void printLineFlows(const FieldProblem& P, const FieldResults& R);
+
+}  // namespace fieldsolve

@@ -1,0 +1,68 @@
+// fieldsolve/tables.h - the limits and fixed tables of Tessan.
+// Every table is 1-based (size N+1, index 1..N, entry 0 unused) and indexed by the numbers of the
+// deck directly. The tables live for the whole run and are not cleared between problems: each
+// problem overwrites only what it reads or generates. Nothing here allocates.
+#pragma once
+#include <cstdint>  // int32_t
+
+#include "bandsolve/band.h"
+
+namespace fieldsolve {
+
+constexpr int MAXNP = 300;     // nodal points
+constexpr int MAXEL = 250;     // elements
+constexpr int MAXMAT = 10;     // materials
+constexpr int MAXBC = 50;      // entries of the prescribed-value list
+constexpr int MAXLINE = 10;    // lines of flow
+constexpr int MAXLINEEL = 20;  // elements on one line of flow
+constexpr int MAXBW = 20;      // band width, the columns of BAND
+
+// The problem being read or solved, as the deck gives it.
+struct FieldProblem {
+  int32_t NPROB;                           // problem number of the header card
+  char TITLE[104];                         // problem title, blank-filled
+  int32_t NUMNP, NUMEL, NUMMAT;            // counts of nodes, elements, materials
+  int32_t NTYPE;                           // 1 torsion, 2 potential, 3 stream, 4 seepage, 5 heat
+  int32_t NBC;                             // entries of the prescribed-value list
+  int32_t NQYES;                           // not 0: lines of flow in the deck; above 0: computed
+  float X[MAXNP + 1], Y[MAXNP + 1];        // nodal coordinates
+  float BCVAL[MAXNP + 1];                  // prescribed value, by node
+  int32_t BCNODE[MAXBC + 1];               // nodes of the prescribed-value list, deck order
+  int32_t NODES[MAXEL + 1][5];             // corner nodes 1..4 of each element, counterclockwise
+  int32_t MAT[MAXEL + 1];                  // material number of each element
+  float PROP[MAXMAT + 1][4];               // properties 1..3 of each material (G THETA LENGTH or KX KY THICKNESS)
+  int32_t NLINE;                           // lines of flow
+  int32_t NELINE[MAXLINE + 1];             // elements on each line
+  int32_t LINEEL[MAXLINE + 1][MAXLINEEL + 1];  // element numbers of each line, deck order
+};
+
+// The banded system of one problem.
+struct FieldSystem {
+  float BAND[MAXNP * MAXBW];  // upper band, row-major, viewed through matrix()
+  float RHS[MAXNP + 1];       // right-hand side; the nodal values after solveBand
+  int32_t MBAND;              // band width in use, at most MAXBW
+
+  bandsolve::BandMatrix matrix() { return bandsolve::BandMatrix{BAND, MAXNP, MAXBW}; }
+};
+
+// Phase of the element operation.
+enum class Phase { Assembly, Results };
+
+// Working values of the element operation, left for its callers.
+struct ElementWork {
+  Phase phase;                    // set by the caller before its element loop
+  int32_t MTYPE;                  // current material: that of the last element formed
+  float C0;                       // twice the element area (counterclockwise corners)
+  float ESM[5][5];                // element matrix, by corner (assembly phase)
+  float EF[5];                    // element right-hand side (assembly phase)
+  float BX[5], BY[5];             // shape-function derivatives at the centroid (results phase)
+  float W[5];                     // torsion area weights of the corners (results phase)
+};
+
+// The per-element results kept from output table 2 for the line flows.
+struct FieldResults {
+  float VX[MAXEL + 1], VY[MAXEL + 1];  // the pair printed in output table 2
+  float TORQUE;                        // twice the integral of the stress function
+};
+
+}  // namespace fieldsolve
