@@ -24,7 +24,12 @@ void putRecord(int unit, std::string_view record);
 // end of the input. On the console an open output line is ended first.
 bool getRecord(int unit, std::string& record);
 
-// unitName - the name a run-time error report gives the unit: its file name, or "CON".
+// unitName - the name a run-time error report gives the unit: its file name, "CON" for the
+// console, or the unit number for a unit that is neither.
 std::string unitName(int unit);
+
+// closeUnit - completes the file of unit (its records written) and disconnects it; nothing when
+// the unit is not connected. The ends of a run close every unit; tests close units early.
+void closeUnit(int unit);
 
 }  // namespace recordio

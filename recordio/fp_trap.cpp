@@ -1,0 +1,59 @@
+// recordio/fp_trap.cpp - the SIGFPE handler: the M report on standard error, then the end of the
+// run. The handler uses only write, close and _exit (closeAllUnits keeps to them), so it is safe
+// wherever the trapped operation stood; records written before it stay in their files.
+#include "recordio/fp_trap.h"
+
+#include <cfenv>     // feclearexcept, feenableexcept (a glibc extension), FE_* flags
+#include <csignal>   // sigaction, siginfo_t, SIGFPE, FPE_* codes
+#include <unistd.h>  // write, _exit
+
+#include "recordio/console.h"
+#include "recordio/unit_table.h"
+
+namespace recordio {
+namespace {
+
+struct TrapReport {
+  int code;            // si_code of the signal
+  const char* report;  // every byte written to standard error
+};
+
+// The reports, whole; an integer division by zero (an error of the program) reads like the real one.
+const TrapReport trapReports[] = {
+    {FPE_FLTINV, "\r\nrun-time error M6101: MATH\r\n- floating-point error: invalid\r\n"},
+    {FPE_FLTDIV, "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n"},
+    {FPE_FLTOVF, "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n"},
+    {FPE_INTDIV, "\r\nrun-time error M6103: MATH\r\n- integer divide by zero\r\n"},
+    {FPE_INTOVF, "\r\nrun-time error M6104: MATH\r\n- integer overflow\r\n"},
+};
+
+size_t length(const char* text) {
+  size_t n = 0;
+  while (text[n] != '\0') ++n;
+  return n;
+}
+
+void onTrap(int, siginfo_t* info, void*) {
+  const char* report = trapReports[0].report;  // any other code: an invalid operation
+  for (const TrapReport& r : trapReports)
+    if (r.code == info->si_code) report = r.report;
+  long ignored = ::write(2, report, length(report));
+  (void)ignored;
+  closeAllUnits();
+  endConsoleLine();
+  ::_exit(1);
+}
+
+}  // namespace
+
+void enableFloatingPointTraps() {
+  struct sigaction action {};
+  action.sa_sigaction = onTrap;
+  action.sa_flags = SA_SIGINFO;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGFPE, &action, nullptr);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+}
+
+}  // namespace recordio

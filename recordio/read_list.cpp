@@ -1,0 +1,180 @@
+// recordio/read_list.cpp - readList: one list-directed read statement.
+// A scanner walks the records of the unit: separators are blanks, tabs, a comma with blanks
+// around it, a slash and the record end; values may stand on any number of records. A value is
+// the run of characters up to the next separator, and it is a number only if the whole run is
+// one. When the targets are filled the rest of the record is dropped.
+#include "recordio/read_list.h"
+
+#include <algorithm>  // std::copy_n, std::fill
+#include <string>     // std::string
+
+#include "recordio/error_numbers.h"
+#include "recordio/read_number.h"
+#include "recordio/run_end.h"
+#include "recordio/units.h"
+
+namespace recordio {
+namespace {
+
+// What stood before the scanner's position: a comma there turns the next comma into a null.
+enum class After { Start, Value, Comma };
+
+struct Scanner {
+  int unit = 0;
+  std::string record;
+  size_t pos = 0;
+  bool haveRecord = false;
+  After after = After::Start;
+};
+
+enum class ItemKind { Value, Null, Slash };
+
+// One item of the input: a value or a null, with its repeat count, or the slash.
+struct Item {
+  ItemKind kind = ItemKind::Null;
+  int repeat = 1;
+  std::string text;
+  bool quoted = false;
+};
+
+[[noreturn]] void failRead(const Scanner& s, int number) {
+  reportRuntimeError(number, StatementKind::Read, unitName(s.unit));
+}
+
+bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool endsValue(char ch) { return isBlank(ch) || ch == ',' || ch == '/'; }
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+void nextRecord(Scanner& s) {
+  if (!getRecord(s.unit, s.record)) failRead(s, errEndOfFile);
+  s.pos = 0;
+  s.haveRecord = true;
+}
+
+// readQuoted - from the opening delimiter to the matching one; a doubled delimiter is one
+// character. A value left open at the record end ends there.
+std::string readQuoted(Scanner& s) {
+  char delimiter = s.record[s.pos++];
+  std::string text;
+  while (s.pos < s.record.size()) {
+    char ch = s.record[s.pos++];
+    if (ch != delimiter) {
+      text.push_back(ch);
+    } else if (s.pos < s.record.size() && s.record[s.pos] == delimiter) {
+      text.push_back(delimiter);
+      ++s.pos;
+    } else {
+      break;
+    }
+  }
+  return text;
+}
+
+// digitsEnd - the end of the run of decimal digits that starts at pos.
+size_t digitsEnd(const std::string& record, size_t pos) {
+  while (pos < record.size() && isDigit(record[pos])) ++pos;
+  return pos;
+}
+
+// readRepeat - takes "r*" at the position when it stands there; returns r, or 0 for none.
+int readRepeat(Scanner& s) {
+  size_t end = digitsEnd(s.record, s.pos);
+  if (end == s.pos || end == s.record.size() || s.record[end] != '*') return 0;
+  long long count = 0;
+  for (size_t k = s.pos; k < end; ++k)
+    if (count <= 2147483647LL) count = count * 10 + (s.record[k] - '0');
+  if (count == 0) failRead(s, errRepeatZero);
+  s.pos = end + 1;
+  return count > 2147483647LL ? 2147483647 : static_cast<int>(count);
+}
+
+// readValue - [r*] then a quoted or unquoted value; r* before a separator is r nulls.
+Item readValue(Scanner& s) {
+  Item item;
+  s.after = After::Value;
+  if (int repeat = readRepeat(s)) {
+    item.repeat = repeat;
+    if (s.pos == s.record.size() || endsValue(s.record[s.pos])) return item;  // r nulls
+    if (readRepeat(s) != 0) failRead(s, errRepeatTwice);
+  }
+  item.kind = ItemKind::Value;
+  char first = s.record[s.pos];
+  if (first == '\'' || first == '"') {
+    item.quoted = true;
+    item.text = readQuoted(s);
+    return item;
+  }
+  size_t start = s.pos;
+  while (s.pos < s.record.size() && !endsValue(s.record[s.pos])) ++s.pos;
+  item.text = s.record.substr(start, s.pos - start);
+  return item;
+}
+
+// nextItem - skips blanks and record ends; a comma after a value is its separator, any other
+// comma (first in the statement, or after a comma) is a null value.
+Item nextItem(Scanner& s) {
+  for (;;) {
+    if (!s.haveRecord || s.pos == s.record.size()) {
+      nextRecord(s);
+      continue;
+    }
+    char ch = s.record[s.pos];
+    if (isBlank(ch)) {
+      ++s.pos;
+    } else if (ch == ',') {
+      ++s.pos;
+      bool separator = s.after == After::Value;
+      s.after = After::Comma;
+      if (!separator) return Item{};
+    } else if (ch == '/') {
+      ++s.pos;
+      Item slash;
+      slash.kind = ItemKind::Slash;
+      return slash;
+    } else {
+      return readValue(s);
+    }
+  }
+}
+
+// store - puts one value into its target; a text is cut to the target or filled with blanks.
+void store(const Scanner& s, const Target& target, const Item& item) {
+  if (target.kind == ValueKind::Text) {
+    size_t n = std::min(item.text.size(), target.text.size());
+    std::copy_n(item.text.begin(), n, target.text.begin());
+    std::fill(target.text.begin() + static_cast<long>(n), target.text.end(), ' ');
+    return;
+  }
+  if (item.quoted) failRead(s, errQuotedNumber);
+  int error = target.kind == ValueKind::Integer ? readInteger(item.text, *target.integer)
+                                                : readReal(item.text, *target.real);
+  if (error != 0) failRead(s, error);
+}
+
+}  // namespace
+
+void readList(int unit, std::span<const Target> targets) {
+  Scanner s;
+  s.unit = unit;
+  if (targets.empty()) {
+    nextRecord(s);  // a statement without targets skips one record
+    return;
+  }
+  Item item;
+  int copiesLeft = 0;  // of the current item, from a repeat count
+  for (const Target& target : targets) {
+    if (copiesLeft == 0) {
+      item = nextItem(s);
+      if (item.kind == ItemKind::Slash) return;  // the rest keep their contents
+      copiesLeft = item.repeat;
+    }
+    --copiesLeft;
+    if (item.kind == ItemKind::Value) store(s, target, item);
+  }
+}
+
+void readList(int unit, std::initializer_list<Target> targets) {
+  readList(unit, std::span<const Target>(targets.begin(), targets.size()));
+}
+
+}  // namespace recordio

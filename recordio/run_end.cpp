@@ -1,0 +1,114 @@
+// recordio/run_end.cpp - the start of a run and its three ends: the stop, the end of the main
+// procedure and the run-time error report. Each end completes and closes every file and then
+// ends an open console line; these are the only places of the suite that end the process.
+#include "recordio/run_end.h"
+
+#include <cstdlib>  // std::exit
+#include <string>   // std::string, std::to_string
+#include <unistd.h>  // write
+
+#include "recordio/command_line.h"
+#include "recordio/console.h"
+#include "recordio/error_numbers.h"
+#include "recordio/fp_trap.h"
+#include "recordio/unit_table.h"
+
+namespace recordio {
+namespace {
+
+int argumentCount = 0;
+char** arguments = nullptr;
+int nextArgument = 1;  // the first argument after the program name
+
+struct ErrorText {
+  int number;
+  const char* text;
+};
+
+const ErrorText errorTexts[] = {
+    {errIntegerRange, "integer value out of range"},
+    {errIntegerChar, "invalid character in integer value"},
+    {errRealRange64, "real value out of range"},
+    {errRealForm, "invalid character in real value"},
+    {errRealRange32, "real value too large for a 32-bit real"},
+    {errFormat, "malformed format specification"},
+    {errValueKind, "value of the wrong kind for its format descriptor"},
+    {errConsoleLine, "console input line longer than 130 characters"},
+    {errSameFile, "file already connected to another unit"},
+    {errAccess, "access to the file denied"},
+    {errNoFile, "file not found"},
+    {errOpenFiles, "too many open files"},
+    {errUnitCount, "too many units connected"},
+    {errWriteFailed, "the file cannot take the records"},
+    {errNotConnected, "unit not connected to a file"},
+    {errStatusWord, "status must be OLD, REPLACE or UNKNOWN"},
+    {errEndOfFile, "end of file encountered"},
+    {errRepeatZero, "repeat count of zero"},
+    {errRepeatTwice, "more than one repeat count in a value"},
+    {errQuotedNumber, "quoted text given for a number"},
+};
+
+const char* errorText(int number) {
+  for (const ErrorText& e : errorTexts)
+    if (e.number == number) return e.text;
+  return "input or output failed";
+}
+
+// finishRun - the end of every run: files completed and closed, an open console line ended.
+void finishRun() {
+  closeAllUnits();
+  endConsoleLine();
+}
+
+}  // namespace
+
+bool takeCommandArgument(std::string& argument) {
+  if (nextArgument >= argumentCount) return false;
+  argument = arguments[nextArgument++];
+  return true;
+}
+
+void startRun(int argc, char** argv) {
+  argumentCount = argc;
+  arguments = argv;
+  nextArgument = 1;
+  enableFloatingPointTraps();
+}
+
+void stopRun() {
+  endConsoleLine(false);  // the open state stays: the end of the run ends the line once more
+  writeConsoleBytes("Stop - Program terminated.\r\n");
+  finishRun();
+  std::exit(0);
+}
+
+int endRun() {
+  finishRun();
+  return 0;
+}
+
+void reportRuntimeError(int number, StatementKind kind, std::string_view unit) {
+  static const char* const kindTexts[] = {"", ": READ(", ": WRITE(", ": OPEN("};
+  std::string report = "\r\nrun-time error F";
+  std::string digits = std::to_string(number);
+  if (digits.size() < 4) report.append(4 - digits.size(), '0');
+  report += digits;
+  if (kind != StatementKind::None) {
+    report += kindTexts[static_cast<int>(kind)];
+    report += unit;
+    report += ')';
+  }
+  report += "\r\n- ";
+  report += errorText(number);
+  report += "\r\n";
+  std::string_view rest = report;
+  while (!rest.empty()) {
+    long n = ::write(2, rest.data(), rest.size());
+    if (n <= 0) break;
+    rest.remove_prefix(static_cast<size_t>(n));
+  }
+  finishRun();
+  std::exit(1);
+}
+
+}  // namespace recordio

@@ -1,0 +1,41 @@
+// recordio/unit_table.h - the connections of units to disk files, shared by the files of units.
+// At most maxConnected units are connected at once; a connection keeps its file, its input block
+// and the records written but not yet handed to the system. Not part of the programs' interface.
+#pragma once
+#include <string>     // std::string
+#include <sys/types.h>  // dev_t, ino_t
+
+namespace recordio {
+
+constexpr int maxConnected = 61;
+
+struct Connection {
+  bool inUse = false;
+  int unit = 0;
+  std::string name;      // the file name, trimmed
+  int fd = -1;
+  bool canWrite = false; // opened for reading and writing
+  dev_t device = 0;      // with inode: tells whether two names denote the same file
+  ino_t inode = 0;
+  bool written = false;  // output has started since the file was opened (and cut it)
+  std::string input;     // the block of the file being read
+  size_t inputNext = 0;  // next unread byte of input
+  long long inputOffset = 0;  // file offset of the end of input
+  bool inputEnded = false;
+  std::string output;    // records written, not yet handed to the system
+};
+
+// findConnection - the connection of unit, or nullptr when it is not connected.
+Connection* findConnection(int unit);
+
+// freeConnection - an unused slot of the table, or nullptr when maxConnected are in use.
+Connection* freeConnection();
+
+// sameFileConnection - the connection whose file is device/inode, or nullptr.
+Connection* sameFileConnection(dev_t device, ino_t inode);
+
+// closeAllUnits - completes (writes its buffered records) and closes every connected file.
+// Uses only write and close, so the floating-point trap handler may call it.
+void closeAllUnits();
+
+}  // namespace recordio

@@ -1,0 +1,167 @@
+// recordio/units.cpp - records to and from units: disk files and the console.
+// A disk record is its characters and CR LF, column 1 data; the first write after opening cuts
+// the file at the read position (its beginning), so a file that is only read is never changed.
+// Unconnected units 0, 5 (reading) and 6 (writing) and consoleUnit mean the console.
+#include "recordio/units.h"
+
+#include <cerrno>    // errno, EINTR
+#include <string>    // std::to_string
+#include <unistd.h>  // read, write, close, ftruncate, lseek
+
+#include "recordio/console.h"
+#include "recordio/error_numbers.h"
+#include "recordio/run_end.h"
+#include "recordio/unit_table.h"
+
+namespace recordio {
+namespace {
+
+Connection table[maxConnected];
+bool consoleEnded = false;      // the console input met its end (end of file or Ctrl-Z)
+
+constexpr size_t blockSize = 65536;  // bytes handed to or taken from the system at once
+
+// handOver - writes the buffered records of c; false when the system refuses them.
+bool handOver(Connection& c) {
+  std::string_view rest = c.output;
+  while (!rest.empty()) {
+    long n = ::write(c.fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    rest.remove_prefix(static_cast<size_t>(n));
+  }
+  c.output.clear();
+  return true;
+}
+
+// startWriting - the first write to c: cut the file at the read position and write from there.
+void startWriting(Connection& c) {
+  if (!c.canWrite) reportRuntimeError(errAccess, StatementKind::Write, c.name);
+  long long position = c.inputOffset - static_cast<long long>(c.input.size() - c.inputNext);
+  if (::ftruncate(c.fd, position) != 0 || ::lseek(c.fd, position, SEEK_SET) < 0)
+    reportRuntimeError(errWriteFailed, StatementKind::Write, c.name);
+  c.input.clear();
+  c.inputNext = 0;
+  c.inputEnded = true;
+  c.written = true;
+}
+
+void putDiskRecord(Connection& c, std::string_view record) {
+  if (!c.written) startWriting(c);
+  c.output.append(record);
+  c.output.append("\r\n");
+  if (c.output.size() >= blockSize && !handOver(c)) {
+    c.output.clear();  // nothing more is tried at the end of the run
+    reportRuntimeError(errWriteFailed, StatementKind::Write, c.name);
+  }
+}
+
+// nextByte - the next byte of the file of c, or -1 at its end.
+int nextByte(Connection& c) {
+  if (c.inputNext == c.input.size()) {
+    if (c.inputEnded) return -1;
+    c.input.resize(blockSize);
+    long n;
+    do {
+      n = ::read(c.fd, c.input.data(), blockSize);
+    } while (n < 0 && errno == EINTR);
+    c.input.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    c.inputNext = 0;
+    if (n <= 0) {
+      c.inputEnded = true;
+      return -1;
+    }
+    c.inputOffset += n;
+  }
+  return static_cast<unsigned char>(c.input[c.inputNext++]);
+}
+
+// getDiskRecord - a record ends at CR or LF, CR ... LF is dropped; a last line without LF counts.
+bool getDiskRecord(Connection& c, std::string& record) {
+  record.clear();
+  int b = nextByte(c);
+  if (b < 0) return false;
+  while (b >= 0 && b != '\n' && b != '\r') {
+    record.push_back(static_cast<char>(b));
+    b = nextByte(c);
+  }
+  while (b >= 0 && b != '\n') b = nextByte(c);
+  return true;
+}
+
+// getConsoleRecord - one typed line; Ctrl-Z as its last character marks the end of the input.
+bool getConsoleRecord(std::string& record) {
+  if (consoleEnded || !readConsoleLine(record)) {
+    consoleEnded = true;
+    return false;
+  }
+  if (!record.empty() && record.back() == '\x1a') {
+    consoleEnded = true;
+    return false;
+  }
+  if (record.size() > static_cast<size_t>(consoleLineLimit))
+    reportRuntimeError(errConsoleLine, StatementKind::Read, "CON");
+  return true;
+}
+
+}  // namespace
+
+Connection* findConnection(int unit) {
+  for (Connection& c : table)
+    if (c.inUse && c.unit == unit) return &c;
+  return nullptr;
+}
+
+Connection* freeConnection() {
+  for (Connection& c : table)
+    if (!c.inUse) return &c;
+  return nullptr;
+}
+
+Connection* sameFileConnection(dev_t device, ino_t inode) {
+  for (Connection& c : table)
+    if (c.inUse && c.device == device && c.inode == inode) return &c;
+  return nullptr;
+}
+
+void putRecord(int unit, std::string_view record) {
+  if (Connection* c = findConnection(unit)) return putDiskRecord(*c, record);
+  if (unit == consoleUnit || unit == 6 || unit == 0) return putConsoleRecord(record);
+  reportRuntimeError(errNotConnected, StatementKind::Write, unitName(unit));
+}
+
+bool getRecord(int unit, std::string& record) {
+  if (Connection* c = findConnection(unit)) return getDiskRecord(*c, record);
+  if (unit == consoleUnit || unit == 5 || unit == 0) return getConsoleRecord(record);
+  reportRuntimeError(errNotConnected, StatementKind::Read, unitName(unit));
+}
+
+std::string unitName(int unit) {
+  if (const Connection* c = findConnection(unit)) return c->name;
+  if (unit == consoleUnit || unit == 0 || unit == 5 || unit == 6) return "CON";
+  return std::to_string(unit);
+}
+
+void closeUnit(int unit) {
+  Connection* c = findConnection(unit);
+  if (c == nullptr) return;
+  c->inUse = false;  // first, so that a failure report does not come back here
+  bool complete = handOver(*c);
+  ::close(c->fd);
+  std::string name = c->name;
+  *c = Connection{};
+  if (!complete) reportRuntimeError(errWriteFailed, StatementKind::Write, name);
+}
+
+void closeAllUnits() {
+  for (Connection& c : table) {
+    if (!c.inUse) continue;
+    c.inUse = false;
+    handOver(c);  // at the end of the run a refusal can no longer be reported
+    ::close(c.fd);
+    c.fd = -1;
+    c.output.clear();
+  }
+}
+
+}  // namespace recordio

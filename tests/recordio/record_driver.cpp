@@ -1,0 +1,155 @@
+// tests/recordio/record_driver.cpp - a test-only program that performs a script of record-layer
+// statements, so that end-to-end cases can run the layer as a real process.
+// Usage: record_driver SCRIPT [ARGUMENTS...]; the arguments after the script are the command line
+// that the blank-name rule takes file names from. In the script, '~' stands for one blank.
+//   open U NAME STATUS          openmany FIRST COUNT PREFIX STATUS (units FIRST.., files PREFIXn)
+//   put U RECORD                (the rest of the line after one blank, as it stands)
+//   list U i:N t:TEXT ...       writeList
+//   readlist U i r tL ...       readList into fresh targets (-99, -99.0, L dots)
+//   get U                       getRecord
+//   show U                      puts what the last readlist/get/div gave as a record on U
+//   div A B                     the 32-bit real division A / B
+//   stop | end | error N none|read|write|open NAME
+#include <charconv>  // std::to_chars
+#include <fstream>   // std::ifstream
+#include <sstream>   // std::istringstream
+#include <string>
+#include <vector>
+
+#include "recordio/recordio.h"
+
+using namespace recordio;
+
+namespace {
+
+std::string blanks(std::string text) {
+  for (char& ch : text)
+    if (ch == '~') ch = ' ';
+  return text;
+}
+
+// The targets of the last readlist and the results of get and div, shown by "show".
+struct Results {
+  std::vector<char> kinds;
+  std::vector<int32_t> integers;
+  std::vector<float> reals;
+  std::vector<std::string> texts;
+  std::string shown;
+};
+
+std::string realText(float value) {
+  char digits[32];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void readListCommand(int unit, std::istringstream& words, Results& results) {
+  std::vector<std::string> specs;
+  for (std::string spec; words >> spec;) specs.push_back(spec);
+  results.integers.assign(specs.size(), -99);
+  results.reals.assign(specs.size(), -99.0f);
+  results.texts.assign(specs.size(), std::string());
+  std::vector<Target> targets;
+  for (size_t k = 0; k < specs.size(); ++k) {
+    if (specs[k][0] == 'i') targets.emplace_back(&results.integers[k]);
+    else if (specs[k][0] == 'r') targets.emplace_back(&results.reals[k]);
+    else {
+      results.texts[k].assign(static_cast<size_t>(std::stoi(specs[k].substr(1))), '.');
+      targets.emplace_back(std::span<char>(results.texts[k].data(), results.texts[k].size()));
+    }
+  }
+  readList(unit, std::span<const Target>(targets));
+  results.shown.clear();
+  for (size_t k = 0; k < specs.size(); ++k) {
+    if (specs[k][0] == 'i') results.shown += " i=" + std::to_string(results.integers[k]);
+    else if (specs[k][0] == 'r') results.shown += " r=" + realText(results.reals[k]);
+    else results.shown += " t=[" + results.texts[k] + "]";
+  }
+}
+
+void listCommand(int unit, std::istringstream& words) {
+  std::vector<std::string> texts;
+  std::vector<std::string> items;
+  for (std::string item; words >> item;) items.push_back(blanks(item));
+  texts.reserve(items.size());
+  std::vector<Value> values;
+  for (const std::string& item : items) {
+    if (item[0] == 'i') {
+      values.emplace_back(static_cast<int32_t>(std::stol(item.substr(2))));
+    } else {
+      texts.push_back(item.substr(2));
+      values.emplace_back(std::string_view(texts.back()));
+    }
+  }
+  writeList(unit, std::span<const Value>(values));
+}
+
+StatementKind kindOf(const std::string& word) {
+  if (word == "read") return StatementKind::Read;
+  if (word == "write") return StatementKind::Write;
+  if (word == "open") return StatementKind::Open;
+  return StatementKind::None;
+}
+
+// perform - one script line; false at "end".
+bool perform(const std::string& line, Results& results) {
+  std::istringstream words(line);
+  std::string command;
+  int unit = 0;
+  words >> command;
+  if (command.empty() || command[0] == '#') return true;
+  if (command == "stop") stopRun();
+  if (command == "end") return false;
+  if (command == "div") {
+    volatile float a = 0.0f, b = 0.0f;  // volatile: the division happens at run time
+    float x, y;
+    words >> x >> y;
+    a = x;
+    b = y;
+    results.shown = " q=" + realText(a / b);
+    return true;
+  }
+  if (command == "error") {
+    int number;
+    std::string kind, name;
+    words >> number >> kind >> name;
+    reportRuntimeError(number, kindOf(kind), blanks(name));
+  }
+  words >> unit;
+  if (command == "open") {
+    std::string name, status;
+    words >> name >> status;
+    openUnit(unit, blanks(name), blanks(status));
+  } else if (command == "openmany") {
+    int count;
+    std::string prefix, status;
+    words >> count >> prefix >> status;
+    for (int k = 0; k < count; ++k) openUnit(unit + k, prefix + std::to_string(k + 1), status);
+  } else if (command == "put") {
+    size_t start = line.find(' ', line.find_first_not_of(' ', 4));
+    putRecord(unit, start == std::string::npos ? std::string() : line.substr(start + 1));
+  } else if (command == "list") {
+    listCommand(unit, words);
+  } else if (command == "readlist") {
+    readListCommand(unit, words, results);
+  } else if (command == "get") {
+    std::string record;
+    results.shown = getRecord(unit, record) ? " [" + record + "]" : " <end>";
+  } else if (command == "show") {
+    putRecord(unit, results.shown);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  std::ifstream script(argv[1]);
+  startRun(argc - 1, argv + 1);
+  Results results;
+  for (std::string line; std::getline(script, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!perform(line, results)) break;
+  }
+  return endRun();
+}
