@@ -1,0 +1,464 @@
+#!/usr/bin/env python3
+"""make_cases.py - writes the end-to-end cases of Tessan: deck, console answers and the expected
+bytes of every output, each report record laid out by hand from its format text.
+
+No number is formatted by a library here: integer fields are their decimal digits right-justified
+(Iw), and every real field is a literal string worked out by hand from the editing rules (E13.6
+keeps six significant digits after the point, E15.4 four, E12.4 four; no 0 before the point).
+The NOTES file of each case says how its numbers were derived. Run it from any folder; it
+rewrites the case folders beside it.
+"""
+import os
+import shutil
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CRLF = "\r\n"
+
+
+# ---- editing helpers -------------------------------------------------------------------------
+def I(value, w):
+    """Iw: the decimal digits, minus sign if negative, right-justified; asterisks if too long."""
+    text = str(value)
+    return "*" * w if len(text) > w else " " * (w - len(text)) + text
+
+
+def R(text, w):
+    """A real field: the hand-edited string right-justified in w columns."""
+    assert len(text) <= w
+    return " " * (w - len(text)) + text
+
+
+def at(*pieces):
+    """A record from (column, text) pieces: Tn places text at column n (1-based)."""
+    record = ""
+    for column, text in pieces:
+        assert len(record) <= column - 1, (record, column, text)
+        record += " " * (column - 1 - len(record)) + text
+    return record
+
+
+# ---- report records by format ----------------------------------------------------------------
+def problem_line(nprob, title):
+    # (/,' PROBLEM',I5,3X,A104)
+    return ["", " PROBLEM" + I(nprob, 5) + "   " + title.ljust(104)]
+
+
+def input_table1(numnp, numel, nummat, ntype, nbc, nqyes):
+    five = "     "
+    return [" INPUT TABLE 1.. BASIC PARAMETERS  ", "",
+            five + " NUMBER OF NODAL POINTS..................." + I(numnp, 5),
+            five + " NUMBER OF ELEMENTS......................." + I(numel, 5),
+            five + " NUMBER OF DIFFERENT MATERIALS............" + I(nummat, 5),
+            five + " TYPE OF PROBLEM:                         ",
+            five + " NTYPE =1 TORSION, =2 POT. FLOW-VEL. POT.,",
+            five + " =3 FLOW POT.-STREAM FUNC.,=4 SEEPAGE,",
+            five + " =5 HEAT FLOW............................." + I(ntype, 5),
+            five + " TOTAL NO.OF PTS.OF BOUNDARY CONDITIONS..." + I(nbc, 5),
+            five + " NQYES=0 NO FLOW,=1 COMPUTE FLOW.........." + I(nqyes, 5),
+            ""]
+
+
+def input_table2(torsion, materials):
+    # (' ',' INPUT TABLE 2.. MATERIAL PROPERTIES',/,/,2X,'MATERIAL NO.',5X,'G',14X,'THETA',10X,
+    #  'LENGTH',/,/,(T10,I2,T15,E13.6,T30,E13.6,T45,E13.6)), or KX, KY, THICKNESS
+    heading = ("  MATERIAL NO.     G              THETA          LENGTH" if torsion else
+               "  MATERIAL NO.     KX              KY          THICKNESS")
+    records = ["  INPUT TABLE 2.. MATERIAL PROPERTIES", "", heading, ""]
+    for m, (p1, p2, p3) in enumerate(materials, 1):
+        records.append(at((10, I(m, 2)), (15, R(p1, 13)), (30, R(p2, 13)), (45, R(p3, 13))))
+    return records
+
+
+def input_table3_heading():
+    return [" INPUT TABLE 3.. NODAL POINT DATA ", "", "     NODAL",
+            "     POINT          X              Y"]
+
+
+def node_line(n, x, y):  # (I10,2E15.4)
+    return I(n, 10) + R(x, 15) + R(y, 15)
+
+
+def node_card_error(n):  # (5X,'ERROR IN CARD NO.',I5)
+    return "     ERROR IN CARD NO." + I(n, 5)
+
+
+def input_table4_heading():
+    return [" INPUT TABLE 4.. ELEMENT DATA   ", "",
+            "           GLOBAL INDICES OF ELEMENT NODES",
+            "   ELEMENT       1       2       3       4  MATERIAL"]
+
+
+def element_line(n, c1, c2, c3, c4, mat):  # (I10,4I8,I10)
+    return I(n, 10) + I(c1, 8) + I(c2, 8) + I(c3, 8) + I(c4, 8) + I(mat, 10)
+
+
+def element_card_error(n):  # (5X,' ERROR IN ELEMENT CARD NO.',I5,/)
+    return ["      ERROR IN ELEMENT CARD NO." + I(n, 5), ""]
+
+
+def input_table5(entries):
+    # (' ',2X,'INPUT TABLE 5.. NODES OF SET BOUNDARY CONDITIONS',/) and
+    # (3X,'NUMBER',3X,'NODE',4X,'POTENTIAL OR FLUX',/,(T7,I3,T13,I3,T23,E13.6))
+    records = ["   INPUT TABLE 5.. NODES OF SET BOUNDARY CONDITIONS", "",
+               "   NUMBER   NODE    POTENTIAL OR FLUX"]
+    if not entries:
+        return records + [""]  # the group's first I3 finds no value: its empty record ends it
+    for i, (node, value) in enumerate(entries, 1):
+        records.append(at((7, I(i, 3)), (13, I(node, 3)), (23, R(value, 13))))
+    return records
+
+
+def input_table6(lines):
+    # (' ',' INPUT TABLE 6.. ELEMENT DATA FOR FLOW COMPUTATIONS',/,/,3X,' LINE',2X,'ELEMENTS',/)
+    # and one (3X,I5,24(2X,I3)) per line
+    records = ["  INPUT TABLE 6.. ELEMENT DATA FOR FLOW COMPUTATIONS", "", "    LINE  ELEMENTS", ""]
+    for l, elements in enumerate(lines, 1):
+        records.append("   " + I(l, 5) + "".join("  " + I(e, 3) for e in elements))
+    return records
+
+
+def band_width(mband):  # (/,/,/,/,/,/,5X,' BAND WIDTH = ',I5,/,/)
+    return [""] * 6 + ["      BAND WIDTH = " + I(mband, 5), "", ""]
+
+
+def band_too_large(mband):
+    # (/,/,/,'  BANDWIDTH=',I4,' EXCEEDS MAX. ALLOWABLE =',I4,/,/,' GO ON TO NEXT PROBLEM        ')
+    return ["", "", "", "  BANDWIDTH=" + I(mband, 4) + " EXCEEDS MAX. ALLOWABLE =" + I(20, 4), "",
+            " GO ON TO NEXT PROBLEM        "]
+
+
+def negative_area(n, nodes):
+    # ('- NEGATIVE AREA ELEMENT',I5,/,'FOLLOWING ARE THE LATEST INFORMATION,',/), then (I7,2E12.4)
+    records = ["- NEGATIVE AREA ELEMENT" + I(n, 5), "FOLLOWING ARE THE LATEST INFORMATION,", ""]
+    for k, (x, y) in enumerate(nodes, 1):
+        records.append(I(k, 7) + R(x, 12) + R(y, 12))
+    return records
+
+
+OUTPUT1 = {  # first records and the column heading of output table 1, by NTYPE
+    1: ("      RESULTS FOR TORSION", " OUTPUT TABLE 1.. NODAL STRESS FUNCTIONS", (6, "NODE"), (20, "PHI")),
+    2: ("      RESULTS FOR POTENTIAL FLOW - VELOCITY POTENTIALS",
+        " OUTPUT TABLE 1.. NODAL VELOCITY POTENTIAL", (6, "NODE"), (20, "PHI")),
+    3: ("      RESULTS FOR POTENTIAL FLOW - STREAM FUNCTIONS",
+        " OUTPUT TABLE 1.. NODAL STREAM FUNCTIONS", (6, "NODE"), (20, "PSI")),
+    4: ("      RESULTS FOR STEADY CONFINED SEEPAGE ", " OUTPUT TABLE 1.. NODAL HEADS",
+        (6, "NODE"), (20, "HEAD")),
+    5: ("      RESULTS FOR HEAT FLOW ", " OUTPUT TABLE 1.. NODAL TEMPERATURES", (6, "NODE"),
+        (18, "DEGREES")),
+}
+
+
+def output_table1(ntype, values):
+    # (' ',5X,title,/,/,/,/,' OUTPUT TABLE 1..',/,/,T6,'NODE',T20,'PHI',/,/,(T7,I3,T15,E13.6));
+    # the seepage rows are (T7,I3,5X,E13.6), which puts the field at the same column 15
+    first, second, node, name = OUTPUT1[ntype]
+    records = [first, "", "", "", second, "", at(node, name), ""]
+    for n, value in enumerate(values, 1):
+        records.append(at((7, I(n, 3)), (15, R(value, 13))))
+    return records
+
+
+OUTPUT2 = {
+    1: "    ELEMENT NO.      TAU-XZ         TAU-YZ",
+    2: "    ELEMENT NO.    VX = DPHI/DX     VY = DPHI/DY",
+    3: "    ELEMENT NO.    VX = -DPSI/DY     VY = DPSI/DX",
+    4: "    ELEMENT NO.         VX            VY",
+}
+OUTPUT2[5] = OUTPUT2[4]
+
+
+def output_table2(ntype, pairs):
+    # ('1',' OUTPUT TABLE 2.. ...',/,/,4X,heading,/,/), then per element
+    # (10X,I3,3X,E13.6,2X,E13.6) for torsion, (10X,I3,4X,E13.6,4X,E13.6) otherwise
+    title = ("1 OUTPUT TABLE 2.. SHEAR STRESSES AT ELEMENT CENTROIDS" if ntype == 1 else
+             "1 OUTPUT TABLE 2.. VELOCITIES AT ELEMENT CENTROIDS")
+    records = [title, "", OUTPUT2[ntype], "", ""]
+    gap1, gap2 = ("   ", "  ") if ntype == 1 else ("    ", "    ")
+    for e, (vx, vy) in enumerate(pairs, 1):
+        records.append(" " * 10 + I(e, 3) + gap1 + R(vx, 13) + gap2 + R(vy, 13))
+    return records
+
+
+def line_flows(lines):
+    # ('1',' OUTPUT TABLE 3.. LINE FLOW RESULTS',/,/), (3X,'LINE OF FLOW',5X,'ELEMENT',5X,
+    # '    ELEMENT FLOW',/,/), rows (3X,I12,5X,I7,5X,E15.4) and the total
+    # (/,/,/,4X,' TOTAL FLOW THRO LINE',I5,1X,' = ',E15.4)
+    records = ["1 OUTPUT TABLE 3.. LINE FLOW RESULTS", "", "",
+               "   LINE OF FLOW     ELEMENT         ELEMENT FLOW", "", ""]
+    for l, (flows, total) in enumerate(lines, 1):
+        for e, q in flows:
+            records.append("   " + I(l, 12) + "     " + I(e, 7) + "     " + R(q, 15))
+        records += ["", "", "", "     TOTAL FLOW THRO LINE" + I(l, 5) + "  = " + R(total, 15)]
+    return records
+
+
+def torque_table(torque, constant):
+    return ["1 OUTPUT TABLE 3.. TWISTING MOMENT (TORQUE)", "",
+            at((15, "NOTE:  MUST DIVIDE BY FRACTION OF SECTION")),
+            at((16, "DISCRETIZED. I.E.  FOR 1/4 SECTION  T=4T")),
+            "", "", "", "", "", "",
+            "        TORQUE =  " + R(torque, 13), "", "",
+            "        TORQUE CONSTANT =  " + R(constant, 13)]
+
+
+def count_outside(name, count, low, high):
+    # (/,5X,'ERROR: ',A,' =',I11,' IS OUTSIDE THE TABLE LIMITS',I4,' TO',I4,/,5X,
+    #  'THE DECK CANNOT BE FOLLOWED - RUN ENDED')
+    return ["", "     ERROR: " + name + " =" + I(count, 11) + " IS OUTSIDE THE TABLE LIMITS" +
+            I(low, 4) + " TO" + I(high, 4), "     THE DECK CANNOT BE FOLLOWED - RUN ENDED"]
+
+
+# ---- console and case folders ----------------------------------------------------------------
+PROMPTS = "   ENTER NAME OF DATA FILE     " + CRLF + "    ENTER NAME OF OUTPUT FILE    " + CRLF
+STOP = "Stop - Program terminated." + CRLF
+
+
+def write_case(name, deck_name, deck, report, stdout, stderr="", status=0, notes=""):
+    case = os.path.join(HERE, name)
+    shutil.rmtree(case, ignore_errors=True)
+    os.makedirs(os.path.join(case, "input"))
+    os.makedirs(os.path.join(case, "expected", "files"))
+    out_name = deck_name.split(".")[0] + ".out"
+
+    def put(path, text):
+        with open(os.path.join(case, path), "w", newline="") as f:
+            f.write(text)
+
+    put(os.path.join("input", deck_name), CRLF.join(deck) + CRLF)
+    put("stdin", deck_name + "\n" + out_name + "\n")
+    put(os.path.join("expected", "files", out_name), "".join(r + CRLF for r in report))
+    put(os.path.join("expected", "stdout"), stdout)
+    put(os.path.join("expected", "stderr"), stderr)
+    put(os.path.join("expected", "status"), str(status) + "\n")
+    put("NOTES", notes.strip() + "\n")
+
+
+UNIT_NODES = ["1 0.0 0.0", "2 1.0 0.0", "3 1.0 1.0", "4 0.0 1.0"]
+UNIT_ECHO = [node_line(1, ".0000E+00", ".0000E+00"), node_line(2, ".1000E+01", ".0000E+00"),
+             node_line(3, ".1000E+01", ".1000E+01"), node_line(4, ".0000E+00", ".1000E+01")]
+E0, E1 = ".000000E+00", ".100000E+01"
+
+
+def unit_square_problem(nprob, title, ntype, material, material_echo, bc_card, bc_echo, nqyes,
+                        values, pairs, flows=None, torque=None):
+    """Deck and report of one problem on the unit-square element 1-2-3-4."""
+    deck = [I(nprob, 5) + title, "4 1 1 " + str(ntype) + " " + str(len(bc_echo)) + " " + str(nqyes),
+            material] + UNIT_NODES + ["1 1 2 3 4 1", bc_card]
+    report = (problem_line(nprob, title) + input_table1(4, 1, 1, ntype, len(bc_echo), nqyes) +
+              input_table2(ntype == 1, [material_echo]) + input_table3_heading() + UNIT_ECHO +
+              input_table4_heading() + [element_line(1, 1, 2, 3, 4, 1)] + input_table5(bc_echo))
+    if nqyes:
+        deck += ["1", "1", "1"]
+        report += input_table6([[1]])
+    report += band_width(4) + output_table1(ntype, values) + output_table2(ntype, pairs)
+    if flows:
+        report += line_flows([flows])
+    if torque:
+        report += torque_table(*torque)
+    return deck, report
+
+
+def case_unit_square():
+    problems = [
+        unit_square_problem(1, " TORSION, STRESS FUNCTION 1 AT EVERY CORNER", 1, "2.0 0.5 1.0",
+                            (".200000E+01", ".500000E+00", E1), "1 1. 2 1. 3 1. 4 1.",
+                            [(1, E1), (2, E1), (3, E1), (4, E1)], 1, [E1] * 4, [(E0, E0)],
+                            ([(1, ".0000E+00")], ".0000E+00"), (".200000E+01", ".200000E+01")),
+        unit_square_problem(2, " VELOCITY POTENTIAL X", 2, "1.0,1.0,1.0",
+                            (E1, E1, E1), "1 0. 2 1. 3 1. 4 0.",
+                            [(1, E0), (2, E1), (3, E1), (4, E0)], 1, [E0, E1, E1, E0], [(E1, E0)],
+                            ([(1, ".1000E+01")], ".1000E+01")),
+        unit_square_problem(3, " STREAM FUNCTION Y", 3, "1 1 1",
+                            (E1, E1, E1), "1 0 2 0 3 1 4 1",
+                            [(1, E0), (2, E0), (3, E1), (4, E1)], 1, [E0, E0, E1, E1],
+                            [("-.100000E+01", E0)], ([(1, "-.1000E+01")], "-.1000E+01")),
+        unit_square_problem(4, " SEEPAGE, HEAD AT NODE 3 SOLVED", 4, "2. 3. 1.",
+                            (".200000E+01", ".300000E+01", E1), "1 0.0\n2 1.0\n4 0.0",
+                            [(1, E0), (2, E1), (4, E0)], 2, [E0, E1, ".400000E+00", E0],
+                            [("-.140000E+01", ".900000E+00")], ([(1, "-.1400E+01")], "-.1400E+01")),
+        unit_square_problem(5, " HEAT FLOW, T = 1 - Y", 5, "4 5 1",
+                            (".400000E+01", ".500000E+01", E1), "1 1.0 2 1.0 3 0.0 4 0.0",
+                            [(1, E1), (2, E1), (3, E0), (4, E0)], 0, [E1, E1, E0, E0],
+                            [(E0, ".500000E+01")]),
+    ]
+    deck = sum((d for d, _ in problems), []) + ["    0"]
+    report = sum((r for _, r in problems), [])
+    write_case("unit_square_types", "square.dat", "\n".join(deck).split("\n"), report,
+               PROMPTS + STOP, notes=NOTES_UNIT_SQUARE)
+
+
+NOTES_UNIT_SQUARE = """
+The unit-square element (0,0) (1,0) (1,1) (0,1), nodes 1 to 4, once per problem type; the deck
+also spreads a prescribed-value read over three lines and uses commas.
+Centroid derivatives (x: Y24/C0, -Y13/C0, -Y24/C0, Y13/C0; y: -X24/C0, X13/C0, X24/C0, -X13/C0)
+with C0 = 2: BX = -.5 .5 .5 -.5, BY = -.5 -.5 .5 .5, all exact. GX and GY summed over corners
+3, 2, 4, 1.
+1 torsion, phi 1 at all corners: GX = GY = 0, pair (GY, -GX) = (0, -0); negative zero prints
+  without sign. Area weights 0.25 each (to float rounding), TORQUE = 2 (1 ulp off at most, which
+  E13.6 cannot show), constant 2 / (THETA 0.5 * G 2) = 2. The line flow table comes before the
+  torque table; its flow is 0.
+2 velocity potential 0 1 1 0: (VX, VY) = (GX, GY) = (1, 0); segment (0.5,0)-(0.5,1), S 1, C 0,
+  D 1: flow 1.
+3 stream function 0 0 1 1: GX 0, GY 1; pair (-GY, GX) = (-1, 0) as the heading states; flow -1.
+4 seepage, KX 2, KY 3, heads 0 1 . 0 at nodes 1 2 4: the element matrix on the unit square is
+  KX/6 [2 -2 -1 1; -2 2 1 -1; ...] + KY/6 [2 1 -1 -2; 1 2 -2 -1; ...]; row 3 gives
+  K33 = 10/6, K32 = -4/6, so h3 = (4/6)/(10/6) = 0.4 (E13.6 .400000 for any value within a few
+  ulps). GX = .5 h3 + .5 = 0.7, GY = .5 h3 - .5 = -0.3; (VX, VY) = (-KX GX, -KY GY) =
+  (-1.4, 0.9); flow VX * 1 = -1.4.
+5 heat flow, KX 4, KY 5, T 1 1 0 0: GX 0, GY -1; (VX, VY) = (-4 * 0, -5 * -1) = (-0, 5).
+"""
+
+
+def case_repeated_cards():
+    deck = ["    1 REPEATED NODAL AND ELEMENT CARDS", "6 2 1 2 2 0", "1 1 1",
+            "1 0.0 0.0", "3 2.0 0.0", "2 5.0 5.0", "4 0.0 1.0", "6 2.0 1.0",
+            "1 1 2 5 4 1", "1 1 2 5 4 1", "2 2 3 6 5 1", "1 0.0 3 1.0",
+            "    2 A SOUND PROBLEM AFTER THE ERRORS", "8 3 1 2 4 0", "1 1 1",
+            "1 0 0", "4 3 0", "5 0 1", "8 3 1", "1 1 2 6 5 1", "3 3 4 8 7 1",
+            "1 0 5 0 4 1 8 1", "    0"]
+    one, two = ".1000E+01", ".2000E+01"
+    zero, three = ".0000E+00", ".3000E+01"
+    report = (problem_line(1, " REPEATED NODAL AND ELEMENT CARDS") + input_table1(6, 2, 1, 2, 2, 0) +
+              input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
+              [node_line(1, zero, zero), node_line(2, one, zero), node_line(3, two, zero),
+               node_card_error(2),
+               node_line(4, zero, one), node_line(5, one, one), node_line(6, two, one)] +
+              input_table4_heading() + [element_line(1, 1, 2, 5, 4, 1)] + element_card_error(1) +
+              [element_line(1, 1, 2, 5, 4, 1), element_line(2, 2, 3, 6, 5, 1)] +
+              input_table5([(1, E0), (3, E1)]) + band_width(5) +
+              problem_line(2, " A SOUND PROBLEM AFTER THE ERRORS") + input_table1(8, 3, 1, 2, 4, 0) +
+              input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
+              [node_line(1, zero, zero), node_line(2, one, zero), node_line(3, two, zero),
+               node_line(4, three, zero), node_line(5, zero, one), node_line(6, one, one),
+               node_line(7, two, one), node_line(8, three, one)] +
+              input_table4_heading() +
+              [element_line(1, 1, 2, 6, 5, 1), element_line(2, 2, 3, 7, 6, 1),
+               element_line(3, 3, 4, 8, 7, 1)] +
+              input_table5([(1, E0), (5, E0), (4, E1), (8, E1)]) + band_width(6))
+    write_case("repeated_cards", "repeat.dat", deck, report, PROMPTS + STOP, notes="""
+Problem 1 repeats nodal card 2 (after card 3 generated node 2 at (1, 0)) and element card 1.
+The repeated nodal card gives one ERROR IN CARD NO. line, and its coordinates (5, 5) replace
+those of node 2 after node 2 was listed; card 6 generates node 5 at (0 + 2/2, 1 + 0/2) = (1, 1).
+The repeated element card gives the error line, its empty record and the echo of the card.
+Both problems are echoed with their band widths (5 and 6) and neither is solved: NERR counts
+over the whole run. Problem 2 generates nodes 2, 3 (DX = 3/3 = 1) and 6, 7, and element 2 from
+element 1 (every corner plus 1, the same material).
+""")
+
+
+def case_band_width():
+    deck = ["    1 BAND WIDTH 22", "22 1 1 2 0 0", "1 1 1",
+            "1 0 0", "2 1 0", "21 1 19", "22 0 19", "1 1 2 21 22 1", "",
+            "    2 SOLVED AFTER THE SKIPPED ONE", "4 1 1 2 3 0", "1 1 1"] + UNIT_NODES + [
+            "1 1 2 3 4 1", "1 0 2 1 4 0", "    0"]
+    zero, one = ".0000E+00", ".1000E+01"
+    nodes = [node_line(1, zero, zero), node_line(2, one, zero)]
+    digits = ["1", "2", "3", "4", "5", "6", "7", "8", "9"]
+    for k in range(3, 21):  # node k at (1, k - 2): .dE+01 for 1..9, .ddE+02 below 19
+        y = k - 2
+        text = "." + digits[y - 1] + "000E+01" if y < 10 else "." + str(y) + "00E+02"
+        nodes.append(node_line(k, one, text))
+    nodes += [node_line(21, one, ".1900E+02"), node_line(22, zero, ".1900E+02")]
+    report = (problem_line(1, " BAND WIDTH 22") + input_table1(22, 1, 1, 2, 0, 0) +
+              input_table2(False, [(E1, E1, E1)]) + input_table3_heading() + nodes +
+              input_table4_heading() + [element_line(1, 1, 2, 21, 22, 1)] + input_table5([]) +
+              band_width(22) + band_too_large(22) +
+              problem_line(2, " SOLVED AFTER THE SKIPPED ONE") + input_table1(4, 1, 1, 2, 3, 0) +
+              input_table2(False, [(E1, E1, E1)]) + input_table3_heading() + UNIT_ECHO +
+              input_table4_heading() + [element_line(1, 1, 2, 3, 4, 1)] +
+              input_table5([(1, E0), (2, E1), (4, E0)]) + band_width(4) +
+              output_table1(2, [E0, E1, ".250000E+00", E0]) +
+              output_table2(2, [(".625000E+00", "-.375000E+00")]))
+    write_case("band_width_over_20", "band.dat", deck, report, PROMPTS + STOP, notes="""
+Problem 1: element 1 2 21 22 gives a band width of 22 - 1 + 1 = 22 above 20: the band width line,
+the message, and the next problem. Nodes 3 to 20 are generated from node 2 (1, 0) to node 21
+(1, 19) with DY = 19/19 = 1, all exact. NBC = 0: the prescribed-value read takes the empty line,
+and table 5 has its headings only (the group's first I3 ends the statement on an empty record).
+Problem 2 is solved: the unit square with phi 0, 1, 0 at nodes 1, 2, 4. Row 3 of the element
+matrix gives 2/3 phi3 - 1/6 * 1 = 0, so phi3 = 0.25 (1/6 over 2/3 in floats rounds to 0.25 or
+1 ulp below it; E13.6 shows .250000 either way). GX = .5 phi3 + .5 phi2 = 0.625,
+GY = .5 phi3 - .5 phi2 = -0.375.
+""")
+
+
+def case_clockwise():
+    deck = ["    1 SECOND ELEMENT CLOCKWISE", "6 2 1 4 2 0", "1 1 1",
+            "1 0 0", "3 2 0", "4 0 1", "6 2 1", "1 1 2 5 4 1", "2 2 5 6 3 1", "1 0 3 1",
+            "    2 NEVER READ", "this line is not a number"]
+    zero, one, two = ".0000E+00", ".1000E+01", ".2000E+01"
+    report = (problem_line(1, " SECOND ELEMENT CLOCKWISE") + input_table1(6, 2, 1, 4, 2, 0) +
+              input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
+              [node_line(1, zero, zero), node_line(2, one, zero), node_line(3, two, zero),
+               node_line(4, zero, one), node_line(5, one, one), node_line(6, two, one)] +
+              input_table4_heading() + [element_line(1, 1, 2, 5, 4, 1), element_line(2, 2, 5, 6, 3, 1)] +
+              input_table5([(1, E0), (3, E1)]) + band_width(5) +
+              negative_area(2, [(" .0000E+00", " .0000E+00"), (" .1000E+01", " .0000E+00"),
+                                (" .2000E+01", " .0000E+00"), (" .0000E+00", " .1000E+01"),
+                                (" .1000E+01", " .1000E+01"), (" .2000E+01", " .1000E+01")]))
+    write_case("clockwise_element", "clock.dat", deck, report, PROMPTS + STOP, notes="""
+Element 2 runs (1,0) (1,1) (2,1) (2,0), clockwise: C0 = Y24 X13 - Y13 X24 = (-1)(-1) - (-1)(-1)
+... = -2 (Y24 = 0 - 0, X13 = 1 - 2, Y13 = 0 - 1, X24 = 1 - 2: 0 - 1 = -1). The run ends in the
+assembly with the message, every node as (I7,2E12.4) and the standard stop; problem 2 is never
+read (its second record would not even read as numbers).
+""")
+
+
+def case_truncated():
+    deck = ["    1 DECK ENDS IN THE ELEMENT CARDS", "4 2 1 2 0 0", "1 1 1"] + UNIT_NODES + [
+            "1 1 2 3 4 1"]
+    report = (problem_line(1, " DECK ENDS IN THE ELEMENT CARDS") + input_table1(4, 2, 1, 2, 0, 0) +
+              input_table2(False, [(E1, E1, E1)]) + input_table3_heading() + UNIT_ECHO +
+              input_table4_heading() + [element_line(1, 1, 2, 3, 4, 1)])
+    stderr = CRLF + "run-time error F6501: READ(trunc.dat)" + CRLF + "- end of file encountered" + CRLF
+    write_case("truncated_deck", "trunc.dat", deck, report, PROMPTS, stderr, 1, notes="""
+NUMEL is 2 but the deck ends after element card 1: the read of the next card meets the end of
+the file, error 6501 on standard error (its message text is the record layer's), exit status 1.
+The report keeps every record written before; the console shows only the two prompts (the
+line ends of the two answers close them).
+""")
+
+
+def case_table_limits():
+    deck = ["    1 NODE AND ELEMENT NUMBERS OUTSIDE THEIR TABLES", "4 1 1 2 2 1", "1 1 1"] + UNIT_NODES + [
+            "1 1 2 3 4 1", "1 0. 9 1.", "1", "2", "1 3",
+            "    2 TOO MANY NODES", "301 1 1 2 0 0", "1 1 1"]
+    report = (problem_line(1, " NODE AND ELEMENT NUMBERS OUTSIDE THEIR TABLES") +
+              input_table1(4, 1, 1, 2, 2, 1) + input_table2(False, [(E1, E1, E1)]) +
+              input_table3_heading() + UNIT_ECHO + input_table4_heading() +
+              [element_line(1, 1, 2, 3, 4, 1)] + input_table5([(1, E0), (9, E1)]) +
+              ["     ERROR: ENTRY  2 NAMES NODE" + I(9, 11) + " OUTSIDE 1 TO NUMNP =" + I(4, 4) +
+               " - ENTRY NOT USED"] +
+              input_table6([[1, 3]]) +
+              ["     ERROR: LINE  1 NAMES ELEMENT" + I(3, 11) + " OUTSIDE 1 TO NUMEL =" + I(1, 4)] +
+              band_width(4) +
+              problem_line(2, " TOO MANY NODES") + input_table1(301, 1, 1, 2, 0, 0) +
+              count_outside("NUMNP", 301, 1, 300))
+    write_case("table_limits", "limits.dat", deck, report, PROMPTS + STOP, notes="""
+Problem 1 names node 9 in its prescribed values and element 3 on its line of flow, neither of
+which exists: each gets its message (table 5 shows the value as read), the card errors keep the
+problem from being solved, and nothing is stored outside the tables. Problem 2 asks for 301
+nodes: input table 1 is written, then the message, and the run ends with the standard stop
+because the rest of the deck cannot be followed.
+""")
+
+
+def case_closing_header_first():
+    write_case("closing_header_first", "empty.dat", ["     ", "4 1 1 2 0 0"], [], PROMPTS + STOP,
+               notes="""
+A blank problem number reads as 0 and closes the deck at once: the output file is created and
+stays empty, and the run ends with the standard stop.
+""")
+
+
+def main():
+    case_unit_square()
+    case_repeated_cards()
+    case_band_width()
+    case_clockwise()
+    case_truncated()
+    case_table_limits()
+    case_closing_header_first()
+
+
+if __name__ == "__main__":
+    main()
