@@ -9,7 +9,8 @@
 
 namespace recordio {
 
-// A number of the notation: a literal count, or a caret that takes the next run-time count.
+// A number of the notation: a literal count, or a caret that takes a run-time count. The carets
+// of a text are numbered from the left: for a caret, value is its index into the counts (from 0).
 struct Count {
   int value = 1;
   bool runtime = false;
@@ -44,6 +45,7 @@ struct FormatItem {
 struct FormatSpec {
   std::vector<FormatItem> items;  // the items inside the outermost parentheses
   int reversion = -1;             // index in items of the last outermost group; -1: the beginning
+  int carets = 0;                 // run-time counts the text takes
 };
 
 // Status of a parse, as a value: ok, or where and why it failed.
@@ -56,7 +58,13 @@ struct FormatStatus {
 // parseFormat - parses the format text that starts with "(" into spec.
 FormatStatus parseFormat(std::string_view text, FormatSpec& spec);
 
-// describeFormat - canonical text of a parsed format, e.g. "(2*[E20.8],'X',/)".
+// describeFormat - canonical text of a parsed format, e.g. "(2*[E20.8],'X',/)": a repeat count r
+// other than 1 stands as r*[item] before a descriptor or "/" and as r*(...) before a group, a caret
+// as ^, nX and TRn both as nX.
 std::string describeFormat(const FormatSpec& spec);
+
+// findFormat - the parsed form of a format text, parsed at its first use in the run and kept,
+// keyed by the text's content; nullptr with status set when the text is malformed.
+const FormatSpec* findFormat(std::string_view text, FormatStatus& status);
 
 }  // namespace recordio

@@ -4,11 +4,24 @@
 #pragma once
 #include <initializer_list>  // std::initializer_list
 #include <span>              // std::span
+#include <string>            // std::string
 #include <string_view>       // std::string_view
 
+#include "recordio/format_spec.h"
 #include "recordio/value.h"
 
 namespace recordio {
+
+// RecordSource - puts the next input record into record; false at the end of the input.
+using RecordSource = bool (*)(void* context, std::string& record);
+
+// scanFormatted - the statement without a unit: takes its records from source and fills the
+// targets. Returns 0, or the READ error number: 6501 no record left, 6201 a format the reader
+// cannot take, 6202 a target of the wrong kind for its descriptor, or the number readInteger gives.
+int scanFormatted(const FormatSpec& spec, std::span<const Target> targets, RecordSource source,
+                  void* context);
+
+// readFormatted - one read statement on unit; a failure ends the run with the READ error report.
 
 void readFormatted(int unit, std::string_view format, std::span<const Target> targets);
 void readFormatted(int unit, std::string_view format, std::initializer_list<Target> targets);

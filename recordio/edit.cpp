@@ -1,0 +1,172 @@
+// recordio/edit.cpp - edits one value into a field of fixed width.
+// A real is first turned into its decimal digits (exact value widened to 64 bits, 17 significant
+// digits), then rounded half up at the digits the descriptor asks for, never beyond 7; the editor
+// sizes the string, and writes it right-justified or fills the field with asterisks.
+#include "recordio/edit.h"
+
+#include <algorithm>  // std::min, std::max, std::fill, std::copy
+#include <charconv>   // std::to_chars
+#include <cmath>      // std::isfinite, std::signbit
+
+namespace recordio {
+namespace {
+
+constexpr int maxKept = 7;        // significant digits a 32-bit real ever prints
+constexpr int stringDigits = 17;  // significant digits of the exact value before that rounding
+
+// The decimal form of a real: |value| = 0.d1 d2 d3 ... x 10^x. Positions beyond count, and
+// positions before the first (p < 1), print as 0.
+struct Digits {
+  char digit[stringDigits + 1];  // digit[1..count]
+  int count = 0;
+  int x = 0;
+  bool negative = false;
+};
+
+char digitAt(const Digits& g, int p) { return (p >= 1 && p <= g.count) ? g.digit[p] : '0'; }
+
+// decimalDigits - 17 significant digits of the value widened exactly to 64 bits; zero (of either
+// sign) has no digits, x = 0 and no sign. to_chars rounds to nearest; its tie rule at digit 17 can
+// differ from half up only where digit 17 is even, and then no later rounding at 7 digits or
+// fewer can tell the two apart (neither digit 8..16 nor a carry changes).
+Digits decimalDigits(float value) {
+  Digits g;
+  if (value == 0.0f) return g;
+  g.negative = std::signbit(value);
+  char text[32];  // d.dddddddddddddddde+dd
+  const double magnitude = std::fabs(static_cast<double>(value));
+  char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                            stringDigits - 1).ptr;
+  g.digit[1] = text[0];
+  std::copy(text + 2, text + 1 + stringDigits, g.digit + 2);
+  g.count = stringDigits;
+  int exponent = 0;
+  std::from_chars(text + stringDigits + 3, end, exponent);  // after "d." 16 digits and "e"
+  g.x = (text[stringDigits + 2] == '-' ? -exponent : exponent) + 1;
+  return g;
+}
+
+// roundDigits - keeps s significant digits (at most 7), rounded half up; a carry out of the first
+// digit makes the digits 1 0 0 ... and raises x. All-zero kept digits lose the minus sign.
+void roundDigits(Digits& g, int s) {
+  const int keep = std::min(s, maxKept);
+  const bool up = keep < g.count && g.digit[keep + 1] >= '5';
+  g.count = std::min(keep, g.count);
+  if (up) {  // g.count == keep here
+    int i = keep;
+    while (i >= 1 && g.digit[i] == '9') g.digit[i--] = '0';
+    if (i >= 1) {
+      ++g.digit[i];
+    } else {  // carry out of the first digit
+      g.digit[1] = '1';
+      g.count = std::max(keep, 1);
+      ++g.x;
+    }
+  }
+  if (g.count == 0) g.negative = false;
+}
+
+void fillStars(std::span<char> field) { std::fill(field.begin(), field.end(), '*'); }
+
+// startField - blanks in front of a string of len characters; the string goes after them.
+char* startField(std::span<char> field, int len) {
+  char* p = field.data();
+  std::fill(p, p + (static_cast<int>(field.size()) - len), ' ');
+  return p + (static_cast<int>(field.size()) - len);
+}
+
+int countDigits(uint32_t n) {
+  int count = 1;
+  while (n >= 10) {
+    n /= 10;
+    ++count;
+  }
+  return count;
+}
+
+// writeDigits - n decimal digits of value with leading zeros, ending just before end.
+void writeDigits(uint32_t value, int n, char* end) {
+  for (int i = 0; i < n; ++i) {
+    *--end = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+}
+
+}  // namespace
+
+void editInteger(int32_t value, int m, std::span<char> field) {
+  const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : value;
+  const int digits = std::max(magnitude == 0 ? 0 : countDigits(magnitude), m);
+  const int len = digits + (value < 0 ? 1 : 0);
+  if (len > static_cast<int>(field.size())) return fillStars(field);
+  char* p = startField(field, len);
+  if (value < 0) *p++ = '-';
+  writeDigits(magnitude, digits, p + digits);
+}
+
+void editExponent(float value, int d, int e, int k, std::span<char> field) {
+  // k <= 0 needs a significant digit (or E w.0 without scale); k > 0 at most d + 1 digits in front.
+  const bool valid = k > 0 ? k <= d + 1 : (d + k >= 1 || (d == 0 && k == 0));
+  if (!std::isfinite(value) || d < 0 || e < 1 || !valid) return fillStars(field);
+  Digits g = decimalDigits(value);
+  roundDigits(g, k > 0 ? d + 1 : d + k);
+
+  const int exponent = value == 0.0f ? 0 : g.x - k;
+  const uint32_t expMagnitude = static_cast<uint32_t>(exponent < 0 ? -exponent : exponent);
+  const int expDigits = countDigits(expMagnitude);
+  const bool withLetter = expDigits <= e;  // else, for e = 2 only, sign and three digits
+  if (!withLetter && !(e == 2 && expDigits == 3)) return fillStars(field);
+  const int expLen = withLetter ? 2 + e : 4;
+  const int lead = k > 0 ? k : (d == 0 ? 1 : 0);  // digits before the point; a lone 0 for E w.0
+  const int after = k > 0 ? d - k + 1 : d;
+  const int len = (g.negative ? 1 : 0) + lead + 1 + after + expLen;
+  if (len > static_cast<int>(field.size())) return fillStars(field);
+
+  char* p = startField(field, len);
+  if (g.negative) *p++ = '-';
+  if (k > 0) {
+    for (int i = 1; i <= k; ++i) *p++ = digitAt(g, i);
+  } else if (d == 0) {
+    *p++ = '0';
+  }
+  *p++ = '.';
+  const int first = k > 0 ? k + 1 : 1 + k;  // position of the first digit after the point
+  for (int i = 0; i < after; ++i) *p++ = digitAt(g, first + i);
+  if (withLetter) *p++ = 'E';
+  *p++ = exponent < 0 ? '-' : '+';
+  writeDigits(expMagnitude, withLetter ? e : 3, p + (withLetter ? e : 3));
+}
+
+void editFixed(float value, int d, int k, std::span<char> field) {
+  if (!std::isfinite(value) || d < 0) return fillStars(field);
+  Digits g = decimalDigits(value);
+  if (value != 0.0f) g.x += k;
+  if (g.x < -d) {  // below half a unit of the last place written: the point and d zeros
+    g.count = 0;
+    g.x = 0;
+    g.negative = false;
+  } else {
+    roundDigits(g, g.x + d);  // a carry may add an integer digit (9.996 -> 10.00)
+  }
+  const int intDigits = std::max(g.x, 0);
+  const int len = (g.negative ? 1 : 0) + intDigits + 1 + d;
+  if (len > static_cast<int>(field.size())) return fillStars(field);
+
+  char* p = startField(field, len);
+  if (g.negative) *p++ = '-';
+  for (int i = 1; i <= intDigits; ++i) *p++ = digitAt(g, i);
+  *p++ = '.';
+  for (int i = 1; i <= d; ++i) *p++ = digitAt(g, g.x + i);
+}
+
+void editText(std::string_view text, std::span<char> field) {
+  const size_t w = field.size();
+  if (text.size() >= w) {
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(w), field.begin());
+    return;
+  }
+  char* p = startField(field, static_cast<int>(text.size()));
+  std::copy(text.begin(), text.end(), p);
+}
+
+}  // namespace recordio

@@ -1,0 +1,187 @@
+// recordio/write_formatted.cpp - one format-directed write statement.
+// formatRecords walks the parsed format against the values (one switch on the item kind) and
+// builds the statement's records; writeFormatted hands them to the unit. Error numbers:
+// 6201 for a malformed format text or a run-time count it cannot take, 6202 for a value that
+// meets a descriptor of the wrong kind (an integer at E, a text at I, ...).
+#include "recordio/write_formatted.h"
+
+#include "recordio/edit.h"
+#include "recordio/error_numbers.h"
+#include "recordio/run_end.h"
+#include "recordio/units.h"
+
+namespace recordio {
+namespace {
+
+// Go: walk on; End: no value is left for a descriptor or a colon; Fail: status says why.
+enum class Flow { Go, End, Fail };
+
+const char* kindName(ValueKind kind) {
+  return kind == ValueKind::Integer ? "an integer" : kind == ValueKind::Real ? "a real" : "a text";
+}
+
+struct Walker {
+  std::span<const Value> values;
+  std::span<const int> counts;
+  RecordList& records;
+  size_t next = 0;  // index of the next value
+  Record& record;   // the record being built
+  int k = 0;        // the scale factor, 0 at the start of every statement
+  WriteStatus status;
+
+  Flow fail(int number, std::string message) {
+    status = {number, std::move(message)};
+    return Flow::Fail;
+  }
+
+  void endRecord() {
+    records.add(record.text());
+    record.clear();
+  }
+
+  // count - the value of a number of the format, or of the run-time count its caret takes.
+  bool count(const Count& c, int minimum, int& value) {
+    if (c.runtime) {
+      if (static_cast<size_t>(c.value) >= counts.size()) {
+        fail(errFormat, "run-time count " + std::to_string(c.value + 1) + " not given");
+        return false;
+      }
+      value = counts[static_cast<size_t>(c.value)];
+    } else {
+      value = c.value;
+    }
+    if (value >= minimum) return true;
+    fail(errFormat, "count " + std::to_string(value) + " below " + std::to_string(minimum));
+    return false;
+  }
+
+  Flow edit(const FormatItem& item, const Value& v);
+  Flow walkItem(const FormatItem& item);
+  Flow walkItems(const std::vector<FormatItem>& items, size_t first);
+};
+
+// edit - one value into the field of its descriptor.
+Flow Walker::edit(const FormatItem& item, const Value& v) {
+  const ValueKind wanted = item.descriptor == 'I'   ? ValueKind::Integer
+                           : item.descriptor == 'A' ? ValueKind::Text
+                                                    : ValueKind::Real;
+  if (v.kind != wanted) {
+    return fail(errValueKind, std::string(kindName(v.kind)) + " value meets the descriptor " +
+                                  item.descriptor);
+  }
+  int w = 0, d = 0, e = 0;
+  if (item.descriptor == 'A' && !item.hasWidth) {
+    w = static_cast<int>(v.text.size());
+  } else if (!count(item.w, 1, w)) {
+    return Flow::Fail;
+  }
+  if (item.descriptor != 'A' && !count(item.d, 0, d)) return Flow::Fail;
+  if (item.descriptor == 'E' && !count(item.e, 1, e)) return Flow::Fail;
+  const std::span<char> field = record.field(static_cast<size_t>(w));
+  switch (item.descriptor) {
+    case 'I': editInteger(v.integer, d, field); break;
+    case 'E': editExponent(v.real, d, e, k, field); break;
+    case 'F': editFixed(v.real, d, k, field); break;
+    default: editText(v.text, field); break;
+  }
+  return Flow::Go;
+}
+
+// walkItem - performs one item of the format (a group with all its repetitions).
+Flow Walker::walkItem(const FormatItem& item) {
+  int n = 1;
+  switch (item.kind) {
+    case ItemKind::Literal: record.put(item.literal); return Flow::Go;
+    case ItemKind::SkipRight:
+      if (!count(item.n, 1, n)) return Flow::Fail;
+      record.moveRight(n);
+      return Flow::Go;
+    case ItemKind::SkipLeft:
+      if (!count(item.n, 1, n)) return Flow::Fail;
+      record.moveLeft(n);
+      return Flow::Go;
+    case ItemKind::Column:
+      if (!count(item.n, 1, n)) return Flow::Fail;
+      record.moveTo(n);
+      return Flow::Go;
+    case ItemKind::Scale: k = item.scale; return Flow::Go;
+    case ItemKind::Colon: return next < values.size() ? Flow::Go : Flow::End;
+    case ItemKind::Slash:
+      if (!count(item.repeat, 1, n)) return Flow::Fail;
+      for (int i = 0; i < n; ++i) endRecord();
+      return Flow::Go;
+    case ItemKind::Data:
+      if (!count(item.repeat, 1, n)) return Flow::Fail;
+      for (int i = 0; i < n; ++i) {
+        if (next == values.size()) return Flow::End;
+        if (edit(item, values[next++]) == Flow::Fail) return Flow::Fail;
+      }
+      return Flow::Go;
+    case ItemKind::Group:
+      if (!count(item.repeat, 1, n)) return Flow::Fail;
+      for (int i = 0; i < n; ++i) {
+        if (const Flow flow = walkItems(item.items, 0); flow != Flow::Go) return flow;
+      }
+      return Flow::Go;
+  }
+  return Flow::Go;
+}
+
+Flow Walker::walkItems(const std::vector<FormatItem>& items, size_t first) {
+  for (size_t i = first; i < items.size(); ++i) {
+    if (const Flow flow = walkItem(items[i]); flow != Flow::Go) return flow;
+  }
+  return Flow::Go;
+}
+
+}  // namespace
+
+WriteStatus formatRecords(const FormatSpec& spec, std::span<const Value> values,
+                          std::span<const int> counts, RecordList& records) {
+  static Record record;  // kept from statement to statement for its storage
+  record.clear();
+  Walker walker{values, counts, records, 0, record, 0, {}};
+  if (counts.size() < static_cast<size_t>(spec.carets)) {
+    return {errFormat, "the format takes " + std::to_string(spec.carets) + " run-time counts"};
+  }
+  const size_t reversion = spec.reversion < 0 ? 0 : static_cast<size_t>(spec.reversion);
+  Flow flow = walker.walkItems(spec.items, 0);
+  // The final ")" with values left: a new record, on from the reversion point.
+  while (flow == Flow::Go && walker.next < values.size()) {
+    const size_t before = walker.next;
+    walker.endRecord();
+    flow = walker.walkItems(spec.items, reversion);
+    if (flow == Flow::Go && walker.next == before) {
+      walker.fail(errFormat, "no data descriptor for the values left");
+      flow = Flow::Fail;
+    }
+  }
+  if (flow == Flow::Fail) return walker.status;
+  walker.endRecord();  // the last record is written even when it is empty
+  return {};
+}
+
+void writeFormatted(int unit, const FormatSpec& spec, std::span<const Value> values,
+                    std::span<const int> counts) {
+  static RecordList records;  // kept from statement to statement for its storage
+  records.clear();
+  const WriteStatus status = formatRecords(spec, values, counts, records);
+  for (size_t i = 0; i < records.size(); ++i) putRecord(unit, records[i]);
+  if (status.error != 0) reportRuntimeError(status.error, StatementKind::Write, unitName(unit));
+}
+
+void writeFormatted(int unit, std::string_view format, std::span<const Value> values,
+                    std::span<const int> counts) {
+  FormatStatus status;
+  const FormatSpec* spec = findFormat(format, status);
+  if (spec == nullptr) reportRuntimeError(errFormat, StatementKind::Write, unitName(unit));
+  writeFormatted(unit, *spec, values, counts);
+}
+
+void writeFormatted(int unit, std::string_view format, std::initializer_list<Value> values,
+                    std::initializer_list<int> counts) {
+  writeFormatted(unit, format, std::span<const Value>(values.begin(), values.size()),
+                 std::span<const int>(counts.begin(), counts.size()));
+}
+
+}  // namespace recordio

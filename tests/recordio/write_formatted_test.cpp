@@ -1,0 +1,186 @@
+// tests/recordio/write_formatted_test.cpp - write statements: the records a format text and its
+// values give (formatRecords, no unit), then the records on a disk file and the run-time errors.
+#include "recordio/write_formatted.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "recordio/units.h"
+
+namespace recordio {
+namespace {
+
+using Records = std::vector<std::string>;
+
+// records - the records of one statement; fails the test when the statement fails.
+Records records(const char* format, const std::vector<Value>& values,
+                const std::vector<int>& counts = {}) {
+  FormatSpec spec;
+  const FormatStatus parsed = parseFormat(format, spec);
+  EXPECT_TRUE(parsed.ok) << parsed.message;
+  RecordList list;
+  const WriteStatus status = formatRecords(spec, values, counts, list);
+  EXPECT_EQ(status.error, 0) << status.message;
+  Records out;
+  for (size_t i = 0; i < list.size(); ++i) out.emplace_back(list[i]);
+  return out;
+}
+
+TEST(WriteFormattedTest, RecordEnds) {
+  // Two empty records, the text record and one empty one.
+  EXPECT_EQ(records("(/,/,10X,'INPUT QUANTITIES',/)", {}),
+            (Records{"", "", "          INPUT QUANTITIES", ""}));
+  // Column 1 is data on a disk file: '1' and a blank, then two empty records.
+  EXPECT_EQ(records("('1',' OUTPUT TABLE 3.. LINE FLOW RESULTS',/,/)", {}),
+            (Records{"1 OUTPUT TABLE 3.. LINE FLOW RESULTS", "", ""}));
+  EXPECT_EQ(records("(' X',/)", {}), (Records{" X", ""}));
+  EXPECT_EQ(records("(I5)", {}), (Records{""}));  // no value: one empty record
+  EXPECT_EQ(records("(2/' A')", {}), (Records{"", "", " A"}));
+}
+
+TEST(WriteFormattedTest, PendingBlanksAndColumns) {
+  // X, TR and T blanks are written only before a further character.
+  EXPECT_EQ(records("(I3,5X)", {1}), (Records{"  1"}));
+  EXPECT_EQ(records("(I3,T20,:,'X')", {1}), (Records{"  1"}));
+  EXPECT_EQ(records("(I3,5X,'')", {1}), (Records{"  1"}));
+  EXPECT_EQ(records("(I3,TR2,X,'X')", {1}), (Records{"  1   X"}));
+  EXPECT_EQ(records("(T5,'X',T3,'Y')", {}), (Records{"  Y X"}));  // T back: later characters overwrite
+  EXPECT_EQ(records("('ABCDE',TL3,'X',TL9,'Z')", {}), (Records{"ZBXDE"}));
+  // Blanks that are characters of a text value or a literal are written.
+  EXPECT_EQ(records("(A,3X)", {"AB  "}), (Records{"AB  "}));
+  EXPECT_EQ(records("('AB  ')", {}), (Records{"AB  "}));
+}
+
+TEST(WriteFormattedTest, MaterialTableColumns) {
+  const char* format =
+      "(' ',' INPUT TABLE 2.. MATERIAL PROPERTIES',/,/,2X,'MATERIAL NO.',5X,'G',14X,'THETA',"
+      "10X,'LENGTH',/,/,(T10,I2,T15,E13.6,T30,E13.6,T45,E13.6))";
+  const Records got = records(format, {1, 1.0f, -0.5f, 2.0f, 12, 0.0f, 3.0f, 100.0f});
+  const Records want = {
+      "  INPUT TABLE 2.. MATERIAL PROPERTIES",
+      "",
+      "  MATERIAL NO.     G              THETA          LENGTH",
+      "",
+      // columns 10-11, 15-27, 30-42, 45-57
+      "          1     .100000E+01   -.500000E+00    .200000E+01",
+      "         12     .000000E+00    .300000E+01    .100000E+03",
+  };
+  EXPECT_EQ(got, want);
+  ASSERT_EQ(got.size(), 6u);
+  EXPECT_EQ(got[5].substr(9, 2), "12");             // columns 10-11
+  EXPECT_EQ(got[5].substr(14, 13), "  .000000E+00");  // columns 15-27
+  EXPECT_EQ(got[5].size(), 57u);
+}
+
+TEST(WriteFormattedTest, ReversionToLastOutermostGroup) {
+  const char* format =
+      "(/,' OUTPUT TABLE 1.. NODAL DISPLACEMENTS',/,/,13X,'NODE',9X,'U=R/X-DISP.',9X,"
+      "'V=R/Y-DISP.',/,(5X,I12,2E20.8))";
+  EXPECT_EQ(records(format, {1, 1.0f, -0.5f, 2, 0.0f, 0.25f}),
+            (Records{"",
+                     " OUTPUT TABLE 1.. NODAL DISPLACEMENTS",
+                     "",
+                     "             NODE         U=R/X-DISP.         V=R/Y-DISP.",
+                     "                1       .10000000E+01      -.50000000E+00",
+                     "                2       .00000000E+00       .25000000E+00"}));
+  // The group is taken again with its repeat count.
+  EXPECT_EQ(records("(I2,2(I3,I4))", {1, 2, 3, 4, 5, 6, 7, 8, 9}),
+            (Records{" 1  2   3  4   5", "  6   7  8   9"}));
+  // Without a group the whole format is taken again.
+  EXPECT_EQ(records("(I3,I3)", {1, 2, 3, 4, 5}), (Records{"  1  2", "  3  4", "  5"}));
+  // A caret count repeats the group on every record.
+  EXPECT_EQ(records("(^(2X,E10.4))", {1.0f, 2.0f, 3.0f, 4.0f, 5.0f}, {3}),
+            (Records{"   .1000E+01   .2000E+01   .3000E+01", "   .4000E+01   .5000E+01"}));
+}
+
+TEST(WriteFormattedTest, StatementEndsWhereNoValueIsLeft) {
+  // The statement ends at the first I3 without a value; its 2X is never written.
+  EXPECT_EQ(records("(3X,I5,24(2X,I3))", {1, 2, 3}), (Records{"       1    2    3"}));
+  EXPECT_EQ(records("(I3,' UNITS')", {1}), (Records{"  1 UNITS"}));
+  EXPECT_EQ(records("(I3,:,' UNITS')", {1}), (Records{"  1"}));
+  EXPECT_EQ(records("(I3,:,' UNITS',I3)", {1, 2}), (Records{"  1 UNITS  2"}));
+}
+
+TEST(WriteFormattedTest, ScaleFactorLastsForTheStatement) {
+  // 1P still applies to the seventh value on the third record.
+  EXPECT_EQ(records("(1P,6E12.4,/,2X,'ANGLE',/,E12.4)", {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f}),
+            (Records{"  1.0000E+00  2.0000E+00  3.0000E+00  4.0000E+00  5.0000E+00  6.0000E+00",
+                     "  ANGLE", "  7.0000E+00"}));
+  // Not reset by reversion, reset at the next statement; a later P replaces it.
+  EXPECT_EQ(records("(1P,E12.4,(E12.4))", {1.0f, 2.0f, 3.0f}),
+            (Records{"  1.0000E+00  2.0000E+00", "  3.0000E+00"}));
+  EXPECT_EQ(records("(E12.4)", {1.0f}), (Records{"   .1000E+01"}));
+  EXPECT_EQ(records("(1PE12.4,-1PE12.4,0PF6.2)", {1.0f, 1.0f, 1.0f}),
+            (Records{"  1.0000E+00   .0100E+02  1.00"}));
+}
+
+TEST(WriteFormattedTest, Failures) {
+  struct FailureCase {
+    int line;
+    const char* format;
+    std::vector<Value> values;
+    std::vector<int> counts;
+    int error;
+    const char* message;
+  };
+  const FailureCase cases[] = {
+      {__LINE__, "(I5)", {1.0f}, {}, 6202, "a real value meets the descriptor I"},
+      {__LINE__, "(E12.4)", {1}, {}, 6202, "an integer value meets the descriptor E"},
+      {__LINE__, "(F10.2)", {"A"}, {}, 6202, "a text value meets the descriptor F"},
+      {__LINE__, "(A)", {1}, {}, 6202, "an integer value meets the descriptor A"},
+      {__LINE__, "(^I3)", {1}, {}, 6201, "the format takes 1 run-time counts"},
+      {__LINE__, "(^I3)", {1}, {0}, 6201, "count 0 below 1"},
+      {__LINE__, "(I^)", {1}, {-2}, 6201, "count -2 below 1"},
+      {__LINE__, "(' X')", {1}, {}, 6201, "no data descriptor for the values left"},
+      {__LINE__, "(I3,(' X'))", {1, 2}, {}, 6201, "no data descriptor for the values left"},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    FormatSpec spec;
+    ASSERT_TRUE(parseFormat(c.format, spec).ok);
+    RecordList list;
+    const WriteStatus status = formatRecords(spec, c.values, c.counts, list);
+    EXPECT_EQ(status.error, c.error);
+    EXPECT_EQ(status.message, c.message);
+  }
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(WriteFormattedTest, DiskRecordsEndInCarriageReturnLineFeed) {
+  char folder[] = "/tmp/write_formatted_testXXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/report.out";
+  openUnit(7, path, "REPLACE");
+  writeFormatted(7, "('1',' TITLE',/,/)");
+  writeFormatted(7, "(5X,I12,2E20.8)", {3, 1.0f, -0.5f});
+  writeFormatted(7, "(^(2X,E10.4))", {1.0f, 2.0f}, {2});
+  closeUnit(7);
+  EXPECT_EQ(readFile(path),
+            "1 TITLE\r\n\r\n\r\n"
+            "                3       .10000000E+01      -.50000000E+00\r\n"
+            "   .1000E+01   .2000E+01\r\n");
+  std::remove(path.c_str());
+  rmdir(folder);
+}
+
+TEST(WriteFormattedDeathTest, FailuresEndTheRun) {
+  EXPECT_EXIT(writeFormatted(consoleUnit, "(I5", {1}), testing::ExitedWithCode(1),
+              "run-time error F6201: WRITE\\(CON\\)");
+  EXPECT_EXIT(writeFormatted(consoleUnit, "(I5)", {1.0f}), testing::ExitedWithCode(1),
+              "run-time error F6202: WRITE\\(CON\\)");
+}
+
+}  // namespace
+}  // namespace recordio
