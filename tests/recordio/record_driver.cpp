@@ -6,6 +6,8 @@
 //   put U RECORD                (the rest of the line after one blank, as it stands)
 //   list U i:N t:TEXT ...       writeList
 //   readlist U i r tL ...       readList into fresh targets (-99, -99.0, L dots)
+//   readfmt U i tL ... | FORMAT readFormatted into fresh targets
+//   write U i:N r:X t:TEXT ... | FORMAT   writeFormatted
 //   get U                       getRecord
 //   show U                      puts what the last readlist/get/div gave as a record on U
 //   div A B                     the 32-bit real division A / B
@@ -42,9 +44,9 @@ std::string realText(float value) {
   return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-void readListCommand(int unit, std::istringstream& words, Results& results) {
-  std::vector<std::string> specs;
-  for (std::string spec; words >> spec;) specs.push_back(spec);
+// readCommand - readList, or readFormatted with the format, into fresh targets of the specs.
+void readCommand(int unit, const std::vector<std::string>& specs, bool formatted,
+                 const std::string& format, Results& results) {
   results.integers.assign(specs.size(), -99);
   results.reals.assign(specs.size(), -99.0f);
   results.texts.assign(specs.size(), std::string());
@@ -57,7 +59,8 @@ void readListCommand(int unit, std::istringstream& words, Results& results) {
       targets.emplace_back(std::span<char>(results.texts[k].data(), results.texts[k].size()));
     }
   }
-  readList(unit, std::span<const Target>(targets));
+  if (!formatted) readList(unit, std::span<const Target>(targets));
+  else readFormatted(unit, format, std::span<const Target>(targets));
   results.shown.clear();
   for (size_t k = 0; k < specs.size(); ++k) {
     if (specs[k][0] == 'i') results.shown += " i=" + std::to_string(results.integers[k]);
@@ -66,21 +69,26 @@ void readListCommand(int unit, std::istringstream& words, Results& results) {
   }
 }
 
-void listCommand(int unit, std::istringstream& words) {
-  std::vector<std::string> texts;
-  std::vector<std::string> items;
-  for (std::string item; words >> item;) items.push_back(blanks(item));
-  texts.reserve(items.size());
+// splitFormat - the words before " | " and the format text after it.
+std::vector<std::string> splitFormat(const std::string& line, std::string& format) {
+  size_t bar = line.find(" | ");
+  format = bar == std::string::npos ? std::string() : line.substr(bar + 3);
+  std::istringstream words(line.substr(0, bar));
+  std::vector<std::string> list;
+  for (std::string word; words >> word;) list.push_back(blanks(word));
+  list.erase(list.begin(), list.begin() + 2);  // the command and the unit
+  return list;
+}
+
+// valuesOf - the values of items i:N, r:X and t:TEXT; texts point into items.
+std::vector<Value> valuesOf(const std::vector<std::string>& items) {
   std::vector<Value> values;
   for (const std::string& item : items) {
-    if (item[0] == 'i') {
-      values.emplace_back(static_cast<int32_t>(std::stol(item.substr(2))));
-    } else {
-      texts.push_back(item.substr(2));
-      values.emplace_back(std::string_view(texts.back()));
-    }
+    if (item[0] == 'i') values.emplace_back(static_cast<int32_t>(std::stol(item.substr(2))));
+    else if (item[0] == 'r') values.emplace_back(std::stof(item.substr(2)));
+    else values.emplace_back(std::string_view(item).substr(2));
   }
-  writeList(unit, std::span<const Value>(values));
+  return values;
 }
 
 StatementKind kindOf(const std::string& word) {
@@ -127,10 +135,16 @@ bool perform(const std::string& line, Results& results) {
   } else if (command == "put") {
     size_t start = line.find(' ', line.find_first_not_of(' ', 4));
     putRecord(unit, start == std::string::npos ? std::string() : line.substr(start + 1));
-  } else if (command == "list") {
-    listCommand(unit, words);
-  } else if (command == "readlist") {
-    readListCommand(unit, words, results);
+  } else if (command == "list" || command == "write") {
+    std::string format;
+    std::vector<std::string> items = splitFormat(line, format);
+    std::vector<Value> values = valuesOf(items);
+    if (command == "list") writeList(unit, std::span<const Value>(values));
+    else writeFormatted(unit, format, std::span<const Value>(values));
+  } else if (command == "readlist" || command == "readfmt") {
+    std::string format;
+    std::vector<std::string> specs = splitFormat(line, format);
+    readCommand(unit, specs, command == "readfmt", format, results);
   } else if (command == "get") {
     std::string record;
     results.shown = getRecord(unit, record) ? " [" + record + "]" : " <end>";
