@@ -1,0 +1,210 @@
+// tests/bandsolve/band_test.cpp - imposeValue, factorBand and substituteBand.
+// Exact small systems first (results compared bit for bit), then seeded symmetric positive
+// definite bands of 101 x 3, 300 x 20 and 440 x 35 against a double-precision dense solution.
+// Entries outside the system are NaN, so any read of them would spoil the solution.
+#include "bandsolve/band.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>  // std::min, std::max
+#include <cmath>    // std::isnan, std::fabs
+#include <cstring>  // std::memcmp
+#include <limits>   // quiet_NaN
+#include <random>   // std::mt19937
+#include <vector>   // std::vector
+
+#include "recordio/run_end.h"
+
+namespace {
+
+using bandsolve::BandMatrix;
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// Band - a band table with its right-hand side; entries that lie outside the system are NaN.
+struct Band {
+  int N, B;
+  int columns;
+  std::vector<float> entries, rhs;
+  Band(int N_, int columns_, int B_)
+      : N(N_), B(B_), columns(columns_), entries(N_ * columns_, 0.0f), rhs(N_ + 1, 0.0f) {
+    for (int i = 1; i <= N; ++i)
+      for (int j = 1; j <= columns; ++j)
+        if (i + j - 1 > N) view().at(i, j) = kNaN;
+  }
+  BandMatrix view() { return BandMatrix{entries.data(), N, columns}; }
+  void set(int r, int c, float a) { view().at(r, c - r + 1) = a; }  // A(r, c), r <= c
+  void solve() {
+    BandMatrix m = view();
+    bandsolve::factorBand(m, N, B);
+    bandsolve::substituteBand(m, rhs.data(), N, B);
+  }
+  void impose(int n, float v) {
+    BandMatrix m = view();
+    bandsolve::imposeValue(m, rhs.data(), N, B, n, v);
+  }
+};
+
+TEST(BandSolve, ThreeEquationExampleGivesOnes) {
+  Band s(3, 2, 2);
+  for (int i = 1; i <= 3; ++i) s.set(i, i, 2.0f);
+  s.set(1, 2, -1.0f), s.set(2, 3, -1.0f);
+  s.rhs = {0.0f, 1.0f, 0.0f, 1.0f};
+  s.solve();
+  for (int i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(s.rhs[i], 1.0f) << i;  // within 4 units in the last place
+  EXPECT_EQ(s.view().at(1, 1), 2.0f);   // pivots 2, 3/2, 4/3
+  EXPECT_EQ(s.view().at(2, 1), 1.5f);
+  EXPECT_EQ(s.view().at(1, 2), -0.5f);  // multiplier: coupling / pivot
+}
+
+TEST(BandSolve, SingleEquationDividesByItsDiagonal) {
+  Band s(1, 3, 3);
+  s.set(1, 1, 4.0f);
+  s.rhs[1] = 3.0f;
+  s.solve();
+  EXPECT_EQ(s.rhs[1], 0.75f);
+  EXPECT_EQ(s.view().at(1, 1), 4.0f);
+  EXPECT_TRUE(std::isnan(s.view().at(1, 2)));  // outside the system: never written
+}
+
+TEST(BandSolve, DiagonalMatrixIsLeftAsItIs) {
+  Band s(4, 3, 3);
+  const float d[] = {0.0f, 2.0f, 4.0f, 8.0f, 5.0f};
+  for (int i = 1; i <= 4; ++i) s.set(i, i, d[i]), s.rhs[i] = 1.0f;
+  const std::vector<float> before = s.entries;
+  s.solve();
+  for (size_t k = 0; k < before.size(); ++k)
+    if (!std::isnan(before[k])) {
+      EXPECT_EQ(s.entries[k], before[k]) << k;
+    }
+  EXPECT_EQ(s.rhs[1], 0.5f);
+  EXPECT_EQ(s.rhs[2], 0.25f);
+  EXPECT_EQ(s.rhs[3], 0.125f);
+  EXPECT_EQ(s.rhs[4], 0.2f);
+}
+
+// A tridiagonal 5 x 5 system with a coupling pattern that makes every entry distinct.
+Band tridiagonal(int columns, int B) {
+  Band s(5, columns, B);
+  for (int i = 1; i <= 5; ++i) s.set(i, i, 4.0f + i), s.rhs[i] = 1.0f + 0.5f * i;
+  for (int i = 1; i <= 4; ++i) s.set(i, i + 1, -1.0f - 0.25f * i);
+  return s;
+}
+
+TEST(BandSolve, WiderBandThanNeededGivesTheSameSolution) {
+  Band narrow = tridiagonal(2, 2);
+  narrow.solve();
+  for (int B : {3, 5}) {
+    SCOPED_TRACE(B);
+    Band wide = tridiagonal(5, B);
+    wide.solve();
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(wide.rhs[i], narrow.rhs[i]) << i;
+  }
+}
+
+TEST(ImposeValue, FirstAndLastEquationTouchOnlyTheirCouplings) {
+  struct Case { int line; int n; float v; };
+  const Case kCases[] = {{__LINE__, 1, 2.0f}, {__LINE__, 5, -3.0f}, {__LINE__, 3, 0.0f}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    Band s = tridiagonal(3, 3);
+    for (int i = 1; i <= 3; ++i) s.set(i, i + 2, 0.125f * i);  // fill band column 3 as well
+    Band before = s;
+    s.impose(c.n, c.v);
+    for (int r = 1; r <= 5; ++r) {
+      for (int col = r; col <= std::min(5, r + 2); ++col) {
+        const float a = s.view().at(r, col - r + 1), a0 = before.view().at(r, col - r + 1);
+        if (r == c.n && col == c.n) EXPECT_EQ(a, 1.0f);
+        else if (r == c.n || col == c.n) EXPECT_EQ(a, 0.0f) << r << "," << col;
+        else EXPECT_EQ(a, a0) << r << "," << col;
+      }
+      // known value moved to the neighbours' right-hand sides: r couples with n at A(min, max)
+      float expected = before.rhs[r];
+      if (r == c.n) expected = c.v;
+      else if (std::abs(r - c.n) <= 2)
+        expected = before.rhs[r] - before.view().at(std::min(r, c.n), std::abs(r - c.n) + 1) * c.v;
+      EXPECT_EQ(s.rhs[r], expected) << r;
+    }
+    s.solve();
+    EXPECT_EQ(s.rhs[c.n], c.v);  // the prescribed value comes back exactly
+  }
+}
+
+TEST(ImposeValue, SecondCallForTheSameVariableChangesNothingElse) {
+  Band once = tridiagonal(2, 2), twice = tridiagonal(2, 2);
+  once.impose(2, 7.0f);
+  twice.impose(2, 7.0f);
+  twice.impose(2, 7.0f);
+  EXPECT_EQ(once.rhs, twice.rhs);
+  EXPECT_EQ(0, std::memcmp(once.entries.data(), twice.entries.data(),  // NaN entries included
+                           once.entries.size() * sizeof(float)));
+}
+
+// solveDense - Gaussian elimination in double precision on the full symmetric matrix.
+std::vector<double> solveDense(Band& s) {
+  const int N = s.N;
+  std::vector<std::vector<double>> A(N + 1, std::vector<double>(N + 2, 0.0));
+  for (int r = 1; r <= N; ++r) {
+    for (int j = 1; j <= s.B && r + j - 1 <= N; ++j)
+      A[r][r + j - 1] = A[r + j - 1][r] = s.view().at(r, j);
+    A[r][N + 1] = s.rhs[r];
+  }
+  for (int i = 1; i <= N; ++i)
+    for (int r = i + 1; r <= N; ++r) {
+      const double c = A[r][i] / A[i][i];
+      for (int k = i; k <= N + 1; ++k) A[r][k] -= c * A[i][k];
+    }
+  std::vector<double> x(N + 1, 0.0);
+  for (int i = N; i >= 1; --i) {
+    double t = A[i][N + 1];
+    for (int k = i + 1; k <= N; ++k) t -= A[i][k] * x[k];
+    x[i] = t / A[i][i];
+  }
+  return x;
+}
+
+TEST(BandSolve, RandomPositiveDefiniteBandsMatchDoublePrecision) {
+  struct Case { int rows, columns, B; };
+  const Case kCases[] = {{101, 3, 2}, {101, 3, 3}, {300, 20, 20}, {300, 20, 7}, {440, 35, 35}};
+  std::mt19937 random(20240611);
+  std::uniform_real_distribution<float> coupling(-1.0f, 1.0f);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.rows << " x " << c.columns << ", B = " << c.B);
+    Band s(c.rows, c.columns, c.B);
+    for (int r = 1; r <= c.rows; ++r) {
+      for (int j = 2; j <= c.B && r + j - 1 <= c.rows; ++j) s.view().at(r, j) = coupling(random);
+      s.rhs[r] = coupling(random);
+    }
+    // A diagonal above the sum of the row's couplings makes the matrix positive definite.
+    for (int r = 1; r <= c.rows; ++r) s.view().at(r, 1) = 2.0f * c.B + 1.0f;
+    const std::vector<double> x = solveDense(s);
+    s.solve();
+    double worst = 0.0, largest = 0.0;
+    for (int i = 1; i <= c.rows; ++i) {
+      ASSERT_FALSE(std::isnan(s.rhs[i])) << i;
+      worst = std::max(worst, std::fabs(s.rhs[i] - x[i]));
+      largest = std::max(largest, std::fabs(x[i]));
+    }
+    EXPECT_LT(worst / largest, 1.0e-5);
+    for (int i = 1; i <= c.rows; ++i)  // entries outside the system are still untouched
+      for (int j = 1; j <= c.columns; ++j)
+        if (i + j - 1 > c.rows) {
+          EXPECT_TRUE(std::isnan(s.view().at(i, j)));
+        }
+  }
+}
+
+// solveWithZeroPivot - the trap on, then a system whose first pivot is exactly zero.
+void solveWithZeroPivot() {
+  recordio::startRun(0, nullptr);
+  Band s(2, 2, 2);
+  s.set(1, 1, 0.0f), s.set(1, 2, 1.0f), s.set(2, 2, 1.0f);
+  s.rhs[1] = 1.0f;
+  s.solve();
+}
+
+TEST(BandSolveDeathTest, ExactlyZeroPivotIsTrapped) {
+  EXPECT_EXIT(solveWithZeroPivot(), testing::ExitedWithCode(1), "run-time error M6103: MATH");
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+"""cases.py - the decks of the umbrik end-to-end cases and how derive.py treats each.
+
+Each entry: case folder, deck text, and for a run that ends in a failed read the standard error
+that the record layer gives (its message wording is the record layer's own)."""
+import os
+
+DECKS = {
+    # stress-deformation: nodes 2-3 and element 2 generated, a traction, the self-weight
+    'bar': ('bar.dat', 'bar.out', """LOADED BAR WITH SELF-WEIGHT
+4 1 1 1 1 2 0
+200.0 0.0 0.0 2.0
+1 1 0.0 0.0
+4 0 3.0 10.0
+1 1 2 1
+3 3 4 1
+1
+0.5
+1 4.0
+"""),
+    # flow: nodes 2-4 and elements 2-3 generated, linear areas, MBAND 3
+    'flow': ('flow.dat', 'flow.out', """STEADY FLOW THROUGH A TAPERED PIPE
+5 1 0 0 2 3 0
+0.5 0.0 0.0 0.0
+1 1 0.0 10.0
+5 1 4.0 0.0
+1 1 2 1
+4 4 5 1
+2
+1.0 2.0
+"""),
+    # temperature: ends held at 0, a heat input at the middle node, 0.3125 never matches a step
+    'heat': ('slab.dat', 'slab.out', """TRANSIENT HEAT IN A SLAB
+5 1 0 0 3 2 3
+1.0 1.0 1.0 0.0
+1 1 0.0 0.0
+3 0 0.5 5.0
+5 1 1.0 0.0
+1 1 2 1
+4 4 5 1
+1
+1.0
+0.125 0.375 1
+0.125 0.3125 0.375
+100.0
+"""),
+    # consolidation: drained at both ends, initial values linear in Y from Y = 2, ends at 0.98
+    'consolidation': ('layer.dat', 'layer.out', """CONSOLIDATION OF A LAYER DRAINED AT BOTH ENDS
+6 1 0 0 4 2 5
+1.0 1.0 1.0 0.0
+1 1 2.0 0.0
+6 1 3.0 0.0
+1 1 2 1
+5 5 6 1
+1
+1.0
+0.01 1.0 2
+0.05 0.1 0.2 0.3 0.5
+100.0 50.0
+"""),
+    # a repeated node card
+    'node_card_error': ('deck.dat', 'deck.out', """REPEATED NODE
+4 1 0 0 1 2 0
+1.0 0.0 0.0 0.0
+1 1 0.0 0.0
+2 0 1.0 0.0
+2 0 2.0 0.0
+"""),
+    # element cards out of order
+    'element_card_error': ('deck.dat', 'deck.out', """ELEMENTS OUT OF ORDER
+4 1 0 0 1 2 0
+1.0 0.0 0.0 0.0
+1 1 0.0 0.0
+4 0 3.0 1.0
+1 1 2 1
+2 2 3 1
+1 1 2 1
+"""),
+    # generation before the first node card would start from a node 0
+    'first_node_not_one': ('deck.dat', 'deck.out', """NO NODE 1
+3 1 0 0 1 2 0
+1.0 0.0 0.0 0.0
+2 1 0.0 0.0
+"""),
+    'first_element_not_one': ('deck.dat', 'deck.out', """NO ELEMENT 1
+3 1 0 0 1 2 0
+1.0 0.0 0.0 0.0
+1 1 0.0 0.0
+3 0 2.0 1.0
+2 2 3 1
+"""),
+    # more nodes than the node table holds
+    'too_many_nodes': ('deck.dat', 'deck.out', """TOO MANY NODES
+150 1 0 0 1 2 0
+"""),
+    'material_outside_table': ('deck.dat', 'deck.out', """MATERIAL 101
+3 1 0 0 1 2 0
+1.0 0.0 0.0 0.0
+1 1 0.0 0.0
+3 0 2.0 1.0
+1 1 2 101
+"""),
+    'traction_no_element': ('deck.dat', 'deck.out', """TRACTION ON ELEMENT 5 OF 2
+3 1 2 0 1 2 0
+1.0 0.0 0.0 0.0
+1 1 0.0 0.0
+3 0 2.0 1.0
+1 1 2 1
+2 2 3 1
+1
+1.0
+1 2.0
+5 3.0
+"""),
+    'negative_dt': ('deck.dat', 'deck.out', """NEGATIVE TIME INCREMENT
+3 1 0 0 3 2 1
+1.0 1.0 1.0 0.0
+1 1 0.0 0.0
+3 1 2.0 0.0
+1 1 2 1
+2 2 3 1
+1
+1.0
+-0.1 1.0 1
+0.5
+0.0
+"""),
+    # DT 0.0: the number of steps divides by zero
+    'dt_zero': ('deck.dat', 'deck.out', """ZERO TIME INCREMENT
+3 1 0 0 3 2 1
+1.0 1.0 1.0 0.0
+1 1 0.0 0.0
+3 1 2.0 0.0
+1 1 2 1
+2 2 3 1
+1
+1.0
+0.0 1.0 1
+0.5
+0.0
+"""),
+    # a decimal point in an integer field
+    'malformed_number': ('deck.dat', 'deck.out', """MALFORMED NUMBER
+3.0 1 0 0 1 2 0
+"""),
+    # the deck ends inside the node cards
+    'truncated_deck': ('deck.dat', 'deck.out', """TRUNCATED
+4 1 0 0 1 2 0
+1.0 0.0 0.0 0.0
+1 1 0.0 0.0
+"""),
+}
+
+# The standard error of the runs that end in a failed read: filled from the record layer's
+# message texts (number and statement are fixed, the wording is the record layer's).
+def read_error(number, message):
+    return '\r\nrun-time error F%d: READ(deck.dat)\r\n- %s\r\n' % (number, message)
+
+
+READ_ERRORS = {
+    'truncated_deck': read_error(6501, 'end of file encountered'),
+    'malformed_number': read_error(6101, 'invalid character in integer value'),
+}
+
+# Failed opens: no deck is read; the console shows the dialogue only.
+DIALOGUE = 'GIVE INPUT FILE:  \r\nGIVE OUTPUT FILE: \r\n'
+OPEN_CASES = {
+    # the deck does not exist: unit 8 fails, the report is never opened
+    'missing_deck': ('nodeck.dat', 'deck.out', None,
+                     '\r\nrun-time error F6416: OPEN(nodeck.dat)\r\n- file not found\r\n'),
+    # the report named like the deck: unit 6 fails, the deck stays as it was
+    'same_name': ('deck.dat', 'deck.dat', 'SAME NAME\n2 1 0 0 1 2 0\n',
+                  '\r\nrun-time error F6413: OPEN(deck.dat)\r\n'
+                  '- file already connected to another unit\r\n'),
+}
+
+
+def put(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w', newline='') as f:
+        f.write(text)
+
+
+def derive_open_cases(here):
+    for name, (deck, report, text, stderr) in OPEN_CASES.items():
+        case = os.path.join(here, name)
+        put(os.path.join(case, 'stdin'), deck + '\n' + report + '\n')
+        put(os.path.join(case, 'expected', 'stdout'), DIALOGUE)
+        put(os.path.join(case, 'expected', 'stderr'), stderr)
+        put(os.path.join(case, 'expected', 'status'), '1\n')
+        if text is not None:
+            put(os.path.join(case, 'input', deck), text)
+            put(os.path.join(case, 'expected', 'files', deck), text)
+
+
+def derive_all(run_case):
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name, (deck, report, text) in DECKS.items():
+        inp = os.path.join(here, name, 'input')
+        os.makedirs(inp, exist_ok=True)
+        with open(os.path.join(inp, deck), 'w', newline='') as f:
+            f.write(text)
+        run_case(name, deck, report, READ_ERRORS.get(name, ''))
+    derive_open_cases(here)

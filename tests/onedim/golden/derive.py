@@ -1,0 +1,617 @@
+#!/usr/bin/env python3
+"""derive.py - writes the expected files of the umbrik end-to-end cases from their decks.
+
+An independent calculation, kept beside the cases: it works from the report's format texts and
+the editing rules (exact decimals of each 32-bit value, 17 digits rounded half up, then half up
+at the descriptor's digit, at most 7), the console byte rules, and the arithmetic of the
+analysis with every operation rounded to a 32-bit real by struct.pack('f'). It shares no code
+with the program. Run it from this folder after changing a case: python3 derive.py
+"""
+import os
+import struct
+from decimal import Decimal
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def f32(x):
+    return struct.unpack('<f', struct.pack('<f', x))[0]
+
+
+# ---------------------------------------------------------------- editing of one value
+def digits_of(v):
+    """(negative, digit string, x) with |v| = 0.d1d2... * 10**x, 17 digits half up."""
+    if v == 0:
+        return False, '0', 0
+    d = Decimal(v)  # the exact value of the binary number
+    neg, d = d < 0, abs(d)
+    ds, x = ''.join(map(str, d.as_tuple().digits)), d.adjusted() + 1
+    if len(ds) > 17:
+        ds, x = round_at(ds, x, 17)
+    return neg, ds.rstrip('0') or '0', x
+
+
+def round_at(ds, x, cut):
+    """Keep cut digits, raised by one unit when the next digit is 5 to 9."""
+    keep = ds[:cut]
+    if len(ds) > cut and ds[cut] >= '5':
+        if keep == '':
+            return '1', x + 1
+        raised = str(int(keep) + 1)
+        if len(raised) > len(keep):  # carry out of the first digit
+            return '1' + '0' * (len(keep) - 1), x + 1
+        return raised.zfill(len(keep)), x
+    return keep, x
+
+
+def significant(ds, x, s):
+    """s significant digits (never rounded beyond the 7th), x after any carry."""
+    keep, x = round_at(ds, x, min(s, 7))
+    return keep, x
+
+
+def edit_E(v, w, d):
+    neg, ds, x = digits_of(v)
+    if v == 0:
+        body, exp = '0' * d, 0
+    else:
+        keep, exp = significant(ds, x, d)
+        body = (keep + '0' * d)[:d]
+    allzero = set(body) <= {'0'}
+    s = ('-' if neg and not allzero else '') + '.' + body
+    s += 'E' + ('-' if exp < 0 else '+') + '%02d' % abs(exp)
+    return s.rjust(w) if len(s) <= w else '*' * w
+
+
+def edit_F(v, w, d):
+    neg, ds, x = digits_of(v)
+    if v == 0 or x < -d:
+        s = '.' + '0' * d
+    else:
+        keep, x = significant(ds, x, x + d)
+        kept = (keep + '0' * (x + d))[:x + d]
+        intpart = kept[:x] if x > 0 else ''
+        frac = kept[x:] if x > 0 else '0' * (-x) + kept
+        allzero = set(intpart + frac) <= {'0'}
+        s = ('-' if neg and not allzero else '') + intpart + '.' + frac
+    return s.rjust(w) if len(s) <= w else '*' * w
+
+
+def edit_I(v, w):
+    s = str(v)
+    return s.rjust(w) if len(s) <= w else '*' * w
+
+
+# ---------------------------------------------------------------- one write statement
+def parse(fmt):
+    items, i = [], 1
+    while fmt[i] != ')':
+        c = fmt[i]
+        if c in ', ':
+            i += 1
+        elif c == "'":
+            j = fmt.index("'", i + 1)
+            items.append(('lit', fmt[i + 1:j]))
+            i = j + 1
+        elif c == '/':
+            items.append(('/',))
+            i += 1
+        else:
+            j = i
+            while fmt[j].isdigit():
+                j += 1
+            r = int(fmt[i:j]) if j > i else 1
+            kind = fmt[j]
+            if kind == 'X':
+                items.append(('X', r))
+                i = j + 1
+                continue
+            k = j + 1
+            while k < len(fmt) and (fmt[k].isdigit() or fmt[k] == '.'):
+                k += 1
+            spec = fmt[j + 1:k]
+            for _ in range(r):
+                items.append((kind, spec))
+            i = k
+    return items
+
+
+def write(fmt, values=()):
+    """The records of one write statement."""
+    records, rec, pend, vals = [], '', 0, list(values)
+    for it in parse(fmt):
+        if it[0] == 'lit':
+            rec += ' ' * pend + it[1]
+            pend = 0
+        elif it[0] == 'X':
+            pend += it[1]
+        elif it[0] == '/':
+            records.append(rec)
+            rec, pend = '', 0
+        else:
+            if not vals:
+                break
+            v = vals.pop(0)
+            kind, spec = it
+            if kind == 'I':
+                field = edit_I(v, int(spec))
+            elif kind == 'A':
+                field = v if not spec else v[:int(spec)].rjust(int(spec))
+            else:
+                w, d = map(int, spec.split('.'))
+                field = edit_E(v, w, d) if kind == 'E' else edit_F(v, w, d)
+            rec += ' ' * pend + field
+            pend = 0
+    assert not vals, (fmt, vals)
+    records.append(rec)
+    return records
+
+
+class Console:
+    """Console bytes: the first character of a record is its control, not shown."""
+
+    def __init__(self):
+        self.out, self.open = '', False
+
+    def record(self, rec):
+        rec = rec or ' '
+        assert rec[0] not in '01+'
+        if self.open:
+            self.out += '\r\n'
+        self.out += rec[1:]
+        self.open = True
+
+    def read(self):
+        if self.open:
+            self.out += '\r\n'
+        self.open = False
+
+    def stop(self):
+        if self.open:
+            self.out += '\r\n'
+        self.out += 'Stop - Program terminated.\r\n'
+        if self.open:  # the end of the run ends the line once more
+            self.out += '\r\n'
+
+
+# ---------------------------------------------------------------- the program's formats
+F = {
+    'title': "(A104)",
+    'heading': "(/,/,10X,'INPUT QUANTITIES',/)",
+    't1a': "(10X,'INPUT TABLE  1A .. PROBLEM  PARAMETERS',/)",
+    't1ab': "(5X,'NUMBER OF NODE POINTS              ...=',I5,/,5X,'NUMBER OF MATERIALS                ...=',I5,/,5X,'NUMBER OF TRACTION CARDS           ...=',I5,/,5X,'OPTION FOR BODY FORCE =0 OR 1      ...=',I5,/,5X,'OPTION FOR PROBLEM TYPE            ...=',I5,/,5X,'SEMI-BAND WIDTH                    ...=',I5,/,5X,'NUMBER OF OUTPUT TIME LEVELS       ...=',I5)",
+    't1b': "(/,/,10X,'INPUT TABLE 1B...MATERIAL PROPERTIES',/,/,5X,'  MAT           K     C 0R MV  RO/DEN OF WAT    MATDENS',/)",
+    't1br': "(5X,I5,2X,E10.3,2X,E10.3,2X,E13.3,2X,E10.3)",
+    't2': "(/,/,10X,'INPUT TABLE 2 .. NODAL POINT DATA',/,/,5X,' NODE   KODE       Y-COORD    DISP/FORCE',/)",
+    't2r': "(5X,I5,2X,I5,2X,E10.3,2X,E12.3)",
+    'nodeerr': "(10X,'ERROR IN NODE CARD=',I5)",
+    't3': "(/,/,10X,'INPUT TABLE  3 .. ELEMENT DATA',/,/,5X,'EL NO  NODE I  NODE J  MTYPE        AREA',/)",
+    'elerr': "(5X,'ERROR IN ELEMENT DATA',I5)",
+    't3r': "(5X,I5,2I8,2X,I6,2X,E10.3)",
+    't4': "(/,/,10X,'INPUT TABLE  4 .. SURFACE TRACTIONS',/,/,5X,'NUMBER   ELEM     TRACTION',/)",
+    't4r': "(5X,I6,2X,I5,2X,E10.3)",
+    't5a': "(/,/,10X,'INPUT TABLE  5A .. DATA FOR TIME DEPENDENT PROBLEMS',/)",
+    't5ab': "(5X,'TIME INCREMENT=',E10.3,2X,'TOTAL SOLUTION TIME=',E10.3,5X,'OPTION=',I2)",
+    't5b': "(/,/,10X,'INPUT TABLE 5B.. DATA FOR OUTPUT TIME LEVELS',/,/,5X,'NUMBER        OUTPUT  TIME',/)",
+    't5br': "(5X,I6,10X,E12.3)",
+    't5c': "(/,/,10X,'INPUT TABLE 5C.. INITIALS CONDITIONS ',/,/,5X,'NODE            TEMP/PRES',/)",
+    't5cr': "(5X,I4,10X,E10.3)",
+    'jobend': "(/,/,' ** JOB   END **')",
+    'out': "(/,/,/,10X,'OUTPUT  QUANTITIES')",
+    'flow': "(/,/,10X,'OUTPUT TABLE  1 ..  FLOW PROBLEM',/)",
+    'pot': "(/,5X,'NODE           POTENTIAL')",
+    'vel': "(/,5X,'ELEM               VELOCITY',/)",
+    'stress': "(/,/,10X,'OUTPUT TABLE  1 .. STRESS-DEFORMATION PROBLEM ',/,/)",
+    'disp': "(/,5X,' NODE          DISPLACEMENT',/)",
+    'sth': "(/,5X,'ELEM              STRESS')",
+    'noderow': "(5X,I5,10X,E14.5)",
+    'elrow': "(5X,I4,10X,E12.5)",
+    'temp': "(/,/,10X,'OUTPUT TABLE 1 ..  TEMPERATURE PROBLEM',/)",
+    'ttime': "(/,/,10X,'ELAPSED TIME =',E10.3,/)",
+    'ctime': "(30X,F9.2)",
+    'tnode': "(/,5X,' NODE            TEMPERATURE',/)",
+    'cons': "(/,/,/,10X,'OUTPUT TABLE  1 .. RESULTS FOR CONSOLIDATION PROBLEM',/)",
+    'ctimeline': "(/,/,/,'ELAPSED TIME=',E10.3,2X,'TIME FACTOR=',E10.3,2X,'DEGREE OF CONSOL=',E10.3,/)",
+    'pph': "(10X,' NODE          PORE PRESSURE',/)",
+    'pprow': "(10X,I5,10X,E13.4)",
+    # umbrik's own deck-check messages
+    'lim_np': "(/,10X,'ERROR IN PROBLEM PARAMETERS: NUMBER OF NODE POINTS MUST BE 2 TO 101')",
+    'first_node': "(10X,'ERROR IN NODE CARD=',I5,'   THE FIRST NODE CARD MUST BE NODE 1')",
+    'first_el': "(5X,'ERROR IN ELEMENT DATA',I5,'   THE FIRST ELEMENT CARD MUST BE ELEMENT 1')",
+    'el_mat': "(5X,'ERROR IN ELEMENT DATA',I5,'   MATERIAL NUMBER OUTSIDE 1 TO 100')",
+    'trac_el': "(/,5X,'ERROR IN TRACTION CARD',I5,'   NO ELEMENT',I5)",
+    'neg_dt': "(/,10X,'ERROR IN TIME DATA: TIME INCREMENT MUST NOT BE NEGATIVE')",
+}
+
+
+class JobEnd(Exception):
+    pass
+
+
+class Trap(Exception):
+    def __init__(self, text):
+        self.text = text
+
+
+DIV0 = '\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n'
+
+
+def div(a, b):
+    if b == 0:
+        raise Trap(DIV0 if a != 0 else
+                   '\r\nrun-time error M6101: MATH\r\n- floating-point error: invalid\r\n')
+    return f32(a / b)
+
+
+# ---------------------------------------------------------------- the run
+class Run:
+    def __init__(self, deck_lines):
+        self.lines, self.pos = deck_lines, 1
+        self.report, self.con = [], Console()
+
+    def w(self, key, *values):
+        self.report += write(F[key], values)
+
+    def wc(self, key, *values):
+        for r in write(F[key], values):
+            self.con.record(r)
+
+    def job_end(self):
+        self.w('jobend')
+        self.wc('jobend')
+        raise JobEnd
+
+    def read(self, n):
+        """One list-directed read of n plain values (blank separated)."""
+        vals = []
+        while True:
+            if self.pos >= len(self.lines):
+                raise EOFError
+            toks = self.lines[self.pos].split()
+            self.pos += 1
+            vals += toks
+            if len(vals) >= n:
+                return vals[:n]
+
+    def ints(self, n):
+        return [int(t) for t in self.read(n)]
+
+    def reals(self, n):
+        return [f32(float(t)) for t in self.read(n)]
+
+    def card(self, kinds):
+        toks = self.read(len(kinds))
+        return [int(t) if k == 'i' else f32(float(t)) for t, k in zip(toks, kinds)]
+
+    def deck(self):
+        title = self.lines[0][:104].ljust(104)
+        self.w('title', title)
+        self.w('heading')
+        self.w('t1a')
+        p = self.ints(7)
+        self.NUMNP, self.NUMMAT, self.NUMTC, self.NBODY, self.NTYPE, self.MBAND, self.NTIME = p
+        self.w('t1ab', *p)
+        if not 2 <= self.NUMNP <= 101:
+            self.w('lim_np')
+            self.job_end()
+        N, NE = self.NUMNP, self.NUMNP - 1
+        self.w('t1b')
+        self.mat = [None] + [self.reals(4) for _ in range(self.NUMMAT)]
+        for m in range(1, self.NUMMAT + 1):
+            self.w('t1br', m, *self.mat[m])
+        self.w('t2')
+        self.KODE, self.Y, self.DF, self.ELEN = [0] * 102, [0.0] * 102, [0.0] * 102, [0.0] * 102
+        L = 1
+        while L <= N:
+            n, kode, y, df = self.card('iirr')
+            if n < L:
+                self.w('nodeerr', n)
+                self.job_end()
+            if L == 1 and n > 1:
+                self.w('first_node', n)
+                self.job_end()
+            self.KODE[n], self.Y[n], self.DF[n] = kode, y, df
+            if n > L:
+                step = div(f32(self.Y[n] - self.Y[L - 1]), float(n + 1 - L))
+                while L < n:
+                    self.KODE[L], self.Y[L], self.DF[L] = 0, f32(self.Y[L - 1] + step), 0.0
+                    self.node_row(L)
+                    L += 1
+            self.node_row(L)
+            L += 1
+        self.w('t3')
+        self.NI, self.NJ, self.MT, self.AREA = [0] * 102, [0] * 102, [0] * 102, [0.0] * 102
+        L = 0
+        while True:
+            e, ni, nj, mt = self.card('iiii')
+            L += 1
+            if e < L:
+                self.w('elerr', e)
+                self.job_end()
+            if L == 1 and e > 1:
+                self.w('first_el', e)
+                self.job_end()
+            self.NI[e], self.NJ[e], self.MT[e] = ni, nj, mt
+            if not 1 <= mt <= 100:
+                self.w('el_mat', e)
+                self.job_end()
+            while L < e:
+                self.NI[L], self.NJ[L], self.MT[L] = self.NI[L - 1] + 1, self.NJ[L - 1] + 1, self.MT[L - 1]
+                L += 1
+            if L >= NE:
+                break
+        iarea = self.ints(1)[0]
+        if iarea == 2:
+            self.AREA[1], self.AREA[NE] = self.reals(2)
+            if NE >= 3:
+                D = f32(f32(self.Y[N] - self.Y[1]) - div(f32(self.ELEN[NE] + self.ELEN[1]), 2.0))
+                slope = div(f32(self.AREA[NE] - self.AREA[1]), D)
+                S = 0.0
+                for e in range(2, NE):
+                    S = f32(S + div(f32(self.ELEN[e - 1] + self.ELEN[e]), 2.0))
+                    self.AREA[e] = f32(f32(S * slope) + self.AREA[1])
+        elif iarea == 3:
+            self.AREA[1:NE + 1] = self.reals(NE)
+        else:
+            self.AREA[1:NE + 1] = self.reals(1) * NE
+        for e in range(1, NE + 1):
+            self.w('t3r', e, self.NI[e], self.NJ[e], self.MT[e], self.AREA[e])
+        self.TR = [None]
+        if self.NUMTC != 0:
+            self.w('t4')
+            self.TR += [self.card('ir') for _ in range(self.NUMTC)]
+            for k in range(1, self.NUMTC + 1):
+                self.w('t4r', k, *self.TR[k])
+            for k in range(1, self.NUMTC + 1):
+                if not 1 <= self.TR[k][0] <= NE:
+                    self.w('trac_el', k, self.TR[k][0])
+                    self.job_end()
+        if self.NTYPE >= 3:
+            self.w('t5a')
+            self.DT, self.TTOTAL, self.INIOPT = self.card('rri')
+            self.w('t5ab', self.DT, self.TTOTAL, self.INIOPT)
+            if self.DT < 0:
+                self.w('neg_dt')
+                self.job_end()
+            self.w('t5b')
+            self.TOUT = [None] + self.reals(self.NTIME) if self.NTIME else [None]
+            if not self.NTIME:
+                self.pos += 1
+            for i in range(1, self.NTIME + 1):
+                self.w('t5br', i, self.TOUT[i])
+            V = [0.0] * 102
+            if self.INIOPT == 2:
+                V[1], V[N] = self.reals(2)
+                slope = div(f32(V[N] - V[1]), f32(self.Y[N] - self.Y[1]))
+                for n in range(2, N):
+                    V[n] = f32(V[1] + f32(slope * f32(self.Y[n] - self.Y[1])))
+            elif self.INIOPT == 3:
+                V[1:N + 1] = self.reals(N)
+            else:
+                V[1:N + 1] = self.reals(1) * N
+            self.VINIT = V
+            self.w('t5c')
+            for n in range(1, N + 1):
+                self.w('t5cr', n, V[n])
+
+    def node_row(self, L):
+        if L > 1:
+            self.ELEN[L - 1] = f32(self.Y[L] - self.Y[L - 1])
+        self.w('t2r', L, self.KODE[L], self.Y[L], self.DF[L])
+
+    # ------------------------------------------------------------ band equations
+    def solve(self, A, R, N, B):
+        """A[r][b] 1-based upper band; imposition done by the caller."""
+        for i in range(1, N):
+            p = A[i][1]
+            mr = min(N - i + 1, B)
+            for j in range(2, mr + 1):
+                c = div(A[i][j], p)
+                r = i + j - 1
+                for k in range(j, mr + 1):
+                    A[r][k - j + 1] = f32(A[r][k - j + 1] - f32(c * A[i][k]))
+                A[i][j] = c
+        for i in range(1, N):
+            t = R[i]
+            R[i] = div(t, A[i][1])
+            for j in range(2, min(N - i + 1, B) + 1):
+                R[i + j - 1] = f32(R[i + j - 1] - f32(A[i][j] * t))
+        R[N] = div(R[N], A[N][1])
+        for i in range(N - 1, 0, -1):
+            for k in range(2, min(N - i + 1, B) + 1):
+                R[i] = f32(R[i] - f32(A[i][k] * R[i + k - 1]))
+
+    def impose(self, A, R, N, B, n, v):
+        for m in range(2, B + 1):
+            k = n - m + 1
+            if k >= 1:
+                R[k] = f32(R[k] - f32(A[k][m] * v))
+                A[k][m] = 0.0
+            k = n + m - 1
+            if k <= N:
+                R[k] = f32(R[k] - f32(A[n][m] * v))
+                A[n][m] = 0.0
+        A[n][1] = 1.0
+        R[n] = v
+
+    def analyse(self):
+        N, B, NE, T = self.NUMNP, self.MBAND, self.NUMNP - 1, self.NTYPE
+        if T >= 3:
+            self.STEPS = div(self.TTOTAL, self.DT)
+        SK = [[0.0] * 4 for _ in range(N + 2)]
+        CP = [[0.0] * 4 for _ in range(N + 2)]
+        R = [0.0] * (N + 2)
+        U = [0.0] * (N + 2) if T < 3 else list(self.VINIT)
+        if T == 4:
+            s = 0.0
+            for k in range(1, NE + 1):
+                Km, C, RO, _ = self.mat[self.MT[k]]
+                s = f32(s + div(Km, f32(RO * C)))
+            self.CVAVG = div(s, float(NE))
+            self.HALFH = div(f32(self.Y[N] - self.Y[1]), 2.0)
+            self.TFCOEF = div(self.CVAVG, f32(self.HALFH * self.HALFH))
+            u0 = 0.0
+            for n in range(1, N + 1):
+                u0 = f32(u0 + self.VINIT[n])
+            self.USUM0 = u0
+        for e in range(1, NE + 1):
+            Km, C, RO, MD = self.mat[self.MT[e]]
+            EF, ECM = [0.0, 0.0], 0.0
+            if T >= 3:
+                Le = abs(f32(self.Y[self.NI[e]] - self.Y[self.NJ[e]]))
+                if T == 3:
+                    k = div(f32(self.AREA[e] * Km), Le)
+                    c = div(f32(f32(f32(self.AREA[e] * RO) * C) * Le), self.DT)
+                else:
+                    k = div(Km, f32(RO * Le))
+                    c = div(f32(C * Le), self.DT)
+                d = f32(c * f32(0.33333334))
+                ECM = (d, div(d, 2.0))
+            else:
+                L = self.ELEN[e]
+                k = div(f32(self.AREA[e] * Km), L)
+                for tr in self.TR[1:]:
+                    if tr[0] == e:
+                        load = div(f32(tr[1] * L), 2.0)
+                        EF = [f32(EF[0] + load), f32(EF[1] + load)]
+                        break
+                if self.NBODY == 1:
+                    wgt = div(f32(f32(self.AREA[e] * L) * MD), 2.0)
+                    EF = [f32(EF[0] + wgt), f32(EF[1] + wgt)]
+            R[e] = f32(R[e] + EF[0])
+            R[e + 1] = f32(R[e + 1] + EF[1])
+            SK[e][1] = f32(SK[e][1] + k)
+            SK[e][2] = f32(SK[e][2] - k)
+            SK[e + 1][1] = f32(SK[e + 1][1] + k)
+            if T >= 3:
+                CP[e][1] = f32(CP[e][1] + ECM[0])
+                CP[e][2] = f32(CP[e][2] + ECM[1])
+                CP[e + 1][1] = f32(CP[e + 1][1] + ECM[0])
+        istep = 0
+        while True:
+            istep += 1
+            if T >= 3:
+                self.TELAPS = f32(div(float(istep), self.STEPS) * self.TTOTAL)
+                if T == 4:
+                    self.TFACT = f32(self.TFCOEF * self.TELAPS)
+            WK = [row[:] for row in SK]
+            for i in range(1, N + 1):
+                if T >= 3:
+                    R[i] = 0.0
+            for i in range(1, N + 1):
+                if self.KODE[i] == 0:
+                    R[i] = f32(R[i] + self.DF[i])
+            for i in range(1, N + 1):
+                for b in range(1, B + 1):
+                    WK[i][b] = f32(WK[i][b] + CP[i][b])
+            for n in range(1, N + 1):
+                if self.KODE[n] != 0:
+                    self.impose(WK, R, N, B, n, self.DF[n])
+            if T >= 3:
+                for i in range(1, N + 1):
+                    s = 0.0
+                    for c in range(1, i):
+                        if i - c + 1 <= B:
+                            s = f32(s + f32(CP[c][i - c + 1] * U[c]))
+                    for b in range(1, B + 1):
+                        if i + b - 1 <= N:
+                            s = f32(s + f32(CP[i][b] * U[i + b - 1]))
+                    if self.KODE[i] != 0:
+                        s = 0.0
+                    R[i] = f32(R[i] + s)
+            self.solve(WK, R, N, B)
+            U = list(R)
+            if T < 3:
+                return self.steady_output(R)
+            self.time_output(R)
+
+    def steady_output(self, u):
+        N = self.NUMNP
+        self.w('out')
+        flow = self.NTYPE == 2
+        self.w('flow' if flow else 'stress')
+        self.wc('flow' if flow else 'stress')
+        self.w('pot' if flow else 'disp')
+        for i in range(1, N + 1):
+            self.w('noderow', i, u[i])
+        self.w('vel' if flow else 'sth')
+        for e in range(1, N):
+            g = div(f32(f32(u[e + 1] - u[e]) * self.mat[self.MT[e]][0]), self.ELEN[e])
+            self.w('elrow', e, -g if flow else g)
+        self.job_end()
+
+    def time_output(self, u):
+        tol = f32(self.DT * f32(0.45))
+        cons = self.NTYPE == 4
+        if self.TELAPS <= self.DT:
+            self.w('out')
+            self.w('cons' if cons else 'temp')
+            self.wc('cons' if cons else 'temp')
+        if self.TELAPS > self.TTOTAL:
+            self.job_end()
+        for t in self.TOUT[1:]:
+            if abs(f32(self.TELAPS - t)) < tol:
+                break
+        else:
+            return
+        if not cons:
+            self.w('ttime', self.TELAPS)
+            self.wc('ctime', self.TELAPS)
+            self.w('tnode')
+            for n in range(1, self.NUMNP + 1):
+                self.w('noderow', n, u[n])
+            return
+        r = 0.0
+        for n in range(1, self.NUMNP + 1):
+            r = f32(r + div(u[n], self.USUM0))
+        deg = f32(1.0 - r)
+        self.w('ctimeline', self.TELAPS, self.TFACT, deg)
+        self.wc('ctime', self.TELAPS)
+        self.w('pph')
+        for n in range(1, self.NUMNP + 1):
+            self.w('pprow', n, u[n])
+        if deg >= f32(0.98):
+            self.job_end()
+
+
+def run_case(name, deck_name, report_name, read_error=None):
+    """Writes expected/ of one case; read_error(deck position) gives the stderr of a failed read."""
+    case = os.path.join(HERE, name)
+    with open(os.path.join(case, 'input', deck_name), newline='') as f:
+        lines = f.read().replace('\r\n', '\n').split('\n')
+    run = Run(lines)
+    run.con.record(' GIVE INPUT FILE:  ')
+    run.con.read()
+    run.con.record(' GIVE OUTPUT FILE: ')
+    run.con.read()
+    stderr, status = '', 0
+    try:
+        run.deck()
+        run.analyse()
+    except JobEnd:
+        run.con.stop()
+    except Trap as t:
+        stderr, status = t.text, 1
+        if run.con.open:
+            run.con.out += '\r\n'
+    except (EOFError, ValueError):
+        stderr, status = read_error, 1
+        if run.con.open:
+            run.con.out += '\r\n'
+    exp = os.path.join(case, 'expected')
+    os.makedirs(os.path.join(exp, 'files'), exist_ok=True)
+    put(os.path.join(exp, 'stdout'), run.con.out)
+    put(os.path.join(exp, 'stderr'), stderr)
+    put(os.path.join(exp, 'status'), '%d\n' % status)
+    put(os.path.join(exp, 'files', report_name), ''.join(r + '\r\n' for r in run.report))
+    put(os.path.join(case, 'stdin'), deck_name + '\n' + report_name + '\n')
+
+
+def put(path, text):
+    with open(path, 'w', newline='') as f:
+        f.write(text)
+
+
+if __name__ == '__main__':
+    import cases  # the list of cases and their decks
+    cases.derive_all(run_case)
