@@ -442,6 +442,44 @@ because the rest of the deck cannot be followed.
 """)
 
 
+def case_card_numbers():
+    deck = ["    1 FIRST CARDS NOT NUMBERED 1", "4 3 1 2 0 -1", "1 1 1",
+            "2 1.0 0.0", "3 1.0 1.0", "4 0.0 1.0", "2 1 2 3 4 1", "3 1 2 3 5 2", "",
+            "1", "2", "2 3",
+            "    2 NUMBERS ABOVE THEIR COUNTS", "2 1 1 2 1 0", "1 1 1",
+            "1 0 0", "5 1 1", "0 1 1 1 1 1", "1 1 2 2 1 1", "1 0.", "    0"]
+    zero, one = ".0000E+00", ".1000E+01"
+    report = (problem_line(1, " FIRST CARDS NOT NUMBERED 1") + input_table1(4, 3, 1, 2, 0, -1) +
+              input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
+              ["     ERROR: FIRST NODAL CARD IS NO.    2, NOT 1 - NODES BELOW IT NOT GENERATED",
+               node_line(2, one, zero), node_line(3, one, one), node_line(4, zero, one)] +
+              input_table4_heading() +
+              ["     ERROR: FIRST ELEMENT CARD IS NO.    2, NOT 1 - ELEMENTS BELOW IT NOT GENERATED",
+               element_line(2, 1, 2, 3, 4, 1), element_line(3, 1, 2, 3, 5, 2),
+               "     ERROR: ELEMENT    3 HAS A CORNER NODE OUTSIDE 1 TO NUMNP =   4",
+               "     ERROR: ELEMENT    3 HAS MATERIAL" + I(2, 11) + " OUTSIDE 1 TO NUMMAT =  1"] +
+              input_table5([]) + input_table6([[2, 3]]) + band_width(5) +
+              problem_line(2, " NUMBERS ABOVE THEIR COUNTS") + input_table1(2, 1, 1, 2, 1, 0) +
+              input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
+              [node_line(1, zero, zero),
+               "     ERROR: NODAL CARD NO." + I(5, 11) + " IS OUTSIDE 1 TO NUMNP =   2 - CARD NOT USED"] +
+              input_table4_heading() +
+              ["     ERROR: ELEMENT CARD NO." + I(0, 11) + " IS OUTSIDE 1 TO NUMEL =   1 - CARD NOT USED",
+               element_line(1, 1, 2, 2, 1, 1)] +
+              input_table5([(1, E0)]) + band_width(2))
+    write_case("card_numbers", "cards.dat", deck, report, PROMPTS + STOP, notes="""
+Problem 1: the first nodal card is node 2 and the first element card element 2; with no node or
+element 0 to generate from, each gets its message, the card is listed, and nothing below it is
+generated. Element 3 names node 5 of 4 and material 2 of 1: one message each. NQYES = -1: the
+line of flow is read and listed, and would not be computed. The band width takes element 1 as
+the tables hold it (never set: all corners 0), element 2 (4 - 1 + 1 = 4) and element 3
+(5 - 1 + 1 = 5).
+Problem 2: nodal card 5 lies above NUMNP = 2: its message, and the node section ends there as it
+would have after that card (node 2 is neither read nor listed). Element card 0 names no element:
+its message, and the next card is read. Neither problem is solved.
+""")
+
+
 def case_closing_header_first():
     write_case("closing_header_first", "empty.dat", ["     ", "4 1 1 2 0 0"], [], PROMPTS + STOP,
                notes="""
@@ -457,6 +495,7 @@ def main():
     case_clockwise()
     case_truncated()
     case_table_limits()
+    case_card_numbers()
     case_closing_header_first()
 
 
