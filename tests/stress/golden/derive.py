@@ -432,6 +432,14 @@ def main():
     write_case('truncated_deck', 'cut', text, DIALOGUE, {'cut.out': disk(out), 'cut.mtx': b''},
                stderr='\r\nrun-time error F6501: READ(cut.dat)\r\n- end of file encountered\r\n', status=1)
 
+    # Plane strain with PR = 0.5: the factor of [C] divides by 1 - 2 PR = 0, which the trap
+    # reports at once; the trace has nothing after the band block, the console's last line (the
+    # empty record before assembly) is ended at the end of the run.
+    deck = square((3, 2, 0, 1), title='POISSON HALF', ntype=1, mat=(1000.0, 0.5, 0.0, 1.0), loads=())
+    write_case('poisson_half', 'half', deck.text(), console(band_block(8, 8) + [listed('')]),
+               {'half.out': disk(echo(deck)), 'half.mtx': disk(band_block(8, 8))},
+               stderr='\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n', status=1)
+
     # No deck of that name: the open fails before the report and the trace exist.
     write_case('missing_deck', 'nodeck', None, DIALOGUE, {},
                stderr='\r\nrun-time error F6416: OPEN(nodeck.dat)\r\n- file not found\r\n', status=1)
