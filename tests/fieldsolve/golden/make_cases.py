@@ -277,8 +277,8 @@ def case_unit_square():
                             [(1, E0), (2, E1), (4, E0)], 2, [E0, E1, ".400000E+00", E0],
                             [("-.140000E+01", ".900000E+00")], ([(1, "-.1400E+01")], "-.1400E+01")),
         unit_square_problem(5, " HEAT FLOW, T = 1 - Y", 5, "4 5 1",
-                            (".400000E+01", ".500000E+01", E1), "1 1.0 2 1.0 3 0.0 4 0.0",
-                            [(1, E1), (2, E1), (3, E0), (4, E0)], 0, [E1, E1, E0, E0],
+                            (".400000E+01", ".500000E+01", E1), "1 7.0 2 1.0 3 0.0 4 0.0 1 1.0",
+                            [(1, E1), (2, E1), (3, E0), (4, E0), (1, E1)], 0, [E1, E1, E0, E0],
                             [(E0, ".500000E+01")]),
     ]
     deck = sum((d for d, _ in problems), []) + ["    0"]
@@ -306,6 +306,7 @@ with C0 = 2: BX = -.5 .5 .5 -.5, BY = -.5 -.5 .5 .5, all exact. GX and GY summed
   ulps). GX = .5 h3 + .5 = 0.7, GY = .5 h3 - .5 = -0.3; (VX, VY) = (-KX GX, -KY GY) =
   (-1.4, 0.9); flow VX * 1 = -1.4.
 5 heat flow, KX 4, KY 5, T 1 1 0 0: GX 0, GY -1; (VX, VY) = (-4 * 0, -5 * -1) = (-0, 5).
+  Node 1 is given twice (7, then 1): both rows of table 5 show the later value 1.
 """
 
 
@@ -480,6 +481,22 @@ its message, and the next card is read. Neither problem is solved.
 """)
 
 
+def case_torque_zero_modulus():
+    deck, report = unit_square_problem(1, " TORSION WITH G = 0", 1, "0.0 0.5 1.0",
+                                       (E0, ".500000E+00", E1), "1 1. 2 1. 3 1. 4 1.",
+                                       [(1, E1), (2, E1), (3, E1), (4, E1)], 0, [E1] * 4,
+                                       [(E0, E0)])
+    stderr = (CRLF + "run-time error M6103: MATH" + CRLF + "- floating-point error: divide by zero" +
+              CRLF)
+    write_case("torque_zero_modulus", "zerog.dat", deck + ["    0"], report, PROMPTS, stderr, 1,
+               notes="""
+Torsion on the unit square with G = 0 and the stress function fixed at 1: the load is 0, the
+solution the prescribed values, TORQUE = 2, and the torque constant 2 / (THETA 0.5 * G 0)
+divides by zero. The floating-point trap ends the run before the torque table with the M6103
+report and exit status 1; output tables 1 and 2 are kept.
+""")
+
+
 def case_closing_header_first():
     write_case("closing_header_first", "empty.dat", ["     ", "4 1 1 2 0 0"], [], PROMPTS + STOP,
                notes="""
@@ -496,6 +513,7 @@ def main():
     case_truncated()
     case_table_limits()
     case_card_numbers()
+    case_torque_zero_modulus()
     case_closing_header_first()
 
 
