@@ -3,6 +3,7 @@
 #include "bandsolve/band.h"
 
 #include <algorithm>  // std::min
+#include <cstring>    // std::memcpy
 
 namespace bandsolve {
 
@@ -10,6 +11,23 @@ namespace {
 
 // mr(i): the number of stored entries of row i that lie inside the system.
 int mr(int i, int NEQ, int IBAND) { return std::min(NEQ - i + 1, IBAND); }
+
+// subtractMultiple - y[t] = y[t] - c * x[t] for t = 0..n-1; y and x never overlap.
+// Four entries at a time: each is rounded exactly as the one-by-one loop rounds it (a product,
+// then a difference, no fused operation), so the results do not change, only the speed.
+void subtractMultiple(float* __restrict y, const float* __restrict x, float c, int n) {
+  typedef float Four __attribute__((vector_size(16)));
+  const Four cc = {c, c, c, c};
+  int t = 0;
+  for (; t + 4 <= n; t += 4) {
+    Four a, b;
+    std::memcpy(&a, y + t, sizeof a);
+    std::memcpy(&b, x + t, sizeof b);
+    a = a - cc * b;
+    std::memcpy(y + t, &a, sizeof a);
+  }
+  for (; t < n; ++t) y[t] = y[t] - c * x[t];
+}
 
 }  // namespace
 
@@ -38,7 +56,7 @@ void factorBand(BandMatrix& BAND, int NEQ, int IBAND) {
     for (int j = 2; j <= last; ++j) {
       const float c = pivotRow[j - 1] / p;
       float* row = &BAND.at(i + j - 1, 1);  // row r = i+j-1, entry (r, k-j+1) = row[k-j]
-      for (int k = j; k <= last; ++k) row[k - j] = row[k - j] - c * pivotRow[k - 1];
+      subtractMultiple(row, pivotRow + j - 1, c, last - j + 1);  // k = j..last
       BAND.at(i, j) = c;  // the multiplier replaces the coupling only after its use
     }
   }
