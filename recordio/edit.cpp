@@ -5,19 +5,22 @@
 #include "recordio/edit.h"
 
 #include <algorithm>  // std::min, std::max, std::fill, std::copy
-#include <charconv>   // std::to_chars
-#include <cmath>      // std::isfinite, std::signbit
+#include <array>      // std::array
+#include <bit>        // std::bit_cast
+#include <charconv>   // std::to_chars, std::from_chars
+#include <cmath>      // std::isfinite, std::signbit, std::floor
 
 namespace recordio {
 namespace {
 
 constexpr int maxKept = 7;        // significant digits a 32-bit real ever prints
 constexpr int stringDigits = 17;  // significant digits of the exact value before that rounding
+constexpr int heldDigits = maxKept + 1;  // the digits of those 17 that rounding at 7 can look at
 
-// The decimal form of a real: |value| = 0.d1 d2 d3 ... x 10^x. Positions beyond count, and
-// positions before the first (p < 1), print as 0.
+// The decimal form of a real: |value| = 0.d1 d2 d3 ... x 10^x, of which the first 8 digits are
+// held. Positions beyond count, and positions before the first (p < 1), print as 0.
 struct Digits {
-  char digit[stringDigits + 1];  // digit[1..count]
+  char digit[heldDigits + 1];  // digit[1..count]
   int count = 0;
   int x = 0;
   bool negative = false;
@@ -25,21 +28,93 @@ struct Digits {
 
 char digitAt(const Digits& g, int p) { return (p >= 1 && p <= g.count) ? g.digit[p] : '0'; }
 
-// decimalDigits - 17 significant digits of the value widened exactly to 64 bits; zero (of either
-// sign) has no digits, x = 0 and no sign. to_chars rounds to nearest; its tie rule at digit 17 can
-// differ from half up only where digit 17 is even, and then no later rounding at 7 digits or
-// fewer can tell the two apart (neither digit 8..16 nor a carry changes).
+__extension__ typedef unsigned __int128 Wide;  // exact products of a mantissa and a power of 5
+
+// powers[q] = 5^q for q = 0..27, the largest power of 5 below 2^63.
+constexpr int maxPower5 = 27;
+constexpr auto powers5 = [] {
+  std::array<uint64_t, maxPower5 + 1> p{};
+  p[0] = 1;
+  for (int q = 1; q <= maxPower5; ++q) p[q] = p[q - 1] * 5;
+  return p;
+}();
+constexpr uint64_t power10(int n) { return n == 0 ? 1 : 10 * power10(n - 1); }
+constexpr uint64_t ten16 = power10(stringDigits - 1);
+constexpr uint64_t ten17 = power10(stringDigits);
+
+// scaledDigits - n = |value| x 10^(17 - x) cut to an integer, and whether the part cut off is at
+// least one half. value = m x 2^e exactly, m < 2^24. False where the integer arithmetic does not
+// reach (17 - x beyond 27, values below about 1E-10).
+bool scaledDigits(uint32_t m, int e, int x, uint64_t& n, bool& half) {
+  const int q = stringDigits - x;
+  if (q > maxPower5) return false;
+  if (q < 0) {  // |value| >= 1E17 is an integer: m x 2^e / 10^-q, e <= 104
+    const Wide v = static_cast<Wide>(m) << e;
+    const Wide divisor = static_cast<Wide>(powers5[-q]) << -q;
+    n = static_cast<uint64_t>(v / divisor);
+    half = 2 * (v % divisor) >= divisor;
+    return true;
+  }
+  const Wide p = static_cast<Wide>(m) * powers5[q];  // value x 10^q = p x 2^(e + q)
+  const int shift = -(e + q);
+  if (shift <= 0) {
+    n = static_cast<uint64_t>(p << -shift);
+    half = false;
+  } else if (shift >= 100) {
+    n = 0;
+    half = false;
+  } else {
+    n = static_cast<uint64_t>(p >> shift);
+    half = ((p >> (shift - 1)) & 1) != 0;
+  }
+  return true;
+}
+
+// exactDigits - the 17 digits by integer arithmetic, rounded half up; false where it cannot.
+bool exactDigits(float magnitude, Digits& g) {
+  const uint32_t bits = std::bit_cast<uint32_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 23);
+  if (biased == 0) return false;  // a denormal value
+  const uint32_t m = (bits & 0x7fffffu) | 0x800000u;
+  const int e = biased - 150;  // magnitude = m x 2^e, 2^(e+23) <= magnitude < 2^(e+24)
+  // x lies in floor((e + 23) log10 2) + 1 plus 0 or 1.
+  int x = static_cast<int>(std::floor((e + 23) * 0.30102999566398120)) + 1;
+  uint64_t n = 0;
+  bool half = false;
+  if (!scaledDigits(m, e, x, n, half)) return false;
+  if (n >= ten17 && !scaledDigits(m, e, ++x, n, half)) return false;
+  n += half ? 1 : 0;
+  if (n == ten17) {  // the rounding carried out of the 17th digit
+    n = ten16;
+    ++x;
+  }
+  n /= power10(stringDigits - heldDigits);
+  for (int i = heldDigits; i >= 1; --i) {
+    g.digit[i] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  g.count = heldDigits;
+  g.x = x;
+  return true;
+}
+
+// decimalDigits - 17 significant digits, rounded half up, of the value widened exactly to 64
+// bits; zero (of either sign) has no digits, x = 0 and no sign. Values beyond the reach of the
+// integer arithmetic take the digits of to_chars, which rounds to nearest: its tie rule at digit
+// 17 can differ from half up only where digit 17 is even, and then no later rounding at 7 digits
+// or fewer can tell the two apart (neither digits 8..16 nor a carry change).
 Digits decimalDigits(float value) {
   Digits g;
   if (value == 0.0f) return g;
   g.negative = std::signbit(value);
-  char text[32];  // d.dddddddddddddddde+dd
+  if (exactDigits(std::fabs(value), g)) return g;
+  char text[32];  // d.dddddddddddddddde-dd
   const double magnitude = std::fabs(static_cast<double>(value));
   char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
                             stringDigits - 1).ptr;
   g.digit[1] = text[0];
-  std::copy(text + 2, text + 1 + stringDigits, g.digit + 2);
-  g.count = stringDigits;
+  std::copy(text + 2, text + 1 + heldDigits, g.digit + 2);
+  g.count = heldDigits;
   int exponent = 0;
   std::from_chars(text + stringDigits + 3, end, exponent);  // after "d." 16 digits and "e"
   g.x = (text[stringDigits + 2] == '-' ? -exponent : exponent) + 1;
