@@ -88,6 +88,10 @@ TEST(EditRealTest, LimitsRoundingAndScale) {
       // Extremes of the 32-bit range.
       {__LINE__, "E13.6", 0, 3.4028234e38f, "  .340282E+39"},
       {__LINE__, "E13.6", 0, 1.0e-40f, "  .999995E-40"},
+      {__LINE__, "E13.6", 0, -1.0e-20f, " -.100000E-19"},  // .99999997E-20: the carry raises x
+      {__LINE__, "E14.7", 0, 1.0e-20f, "  .1000000E-19"},
+      {__LINE__, "E12.4", 0, 1.0e20f, "   .1000E+21"},
+      {__LINE__, "F10.2", 0, 1.0e-20f, "       .00"},
       // Scale factors: 2P puts two digits in front of the point, -1P a zero after it.
       {__LINE__, "E12.4", 2, 123.456f, "  12.346E+01"},
       {__LINE__, "E12.4", -1, 123.456f, "   .0123E+04"},
