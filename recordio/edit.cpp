@@ -30,7 +30,7 @@ char digitAt(const Digits& g, int p) { return (p >= 1 && p <= g.count) ? g.digit
 
 __extension__ typedef unsigned __int128 Wide;  // exact products of a mantissa and a power of 5
 
-// powers[q] = 5^q for q = 0..27, the largest power of 5 below 2^63.
+// powers5[q] = 5^q for q = 0..27, the largest power of 5 below 2^63.
 constexpr int maxPower5 = 27;
 constexpr auto powers5 = [] {
   std::array<uint64_t, maxPower5 + 1> p{};
