@@ -4,6 +4,7 @@
 // every echo line one write statement, in the order in which the report shows them.
 #include "onedim/deck.h"
 
+#include <cstddef>      // size_t
 #include <span>         // std::span
 #include <string_view>  // std::string_view
 
@@ -23,13 +24,15 @@ using recordio::writeFormatted;
 char INFILE[80];   // deck file name as typed
 char OUTFILE[80];  // report file name as typed
 
-// checkParameters - refuses a deck that needs more than the tables hold (message, job end).
+// checkParameters - refuses a deck that needs more than the tables hold, or a problem type above
+// 4, which would step in time with no output and no end (message, job end). A type below 1 runs
+// as a stress-deformation problem.
 void checkParameters() {
   const char* message = nullptr;
   if (NUMNP < 2 || NUMNP > MAXNP) message = kNodePointsLimit;
   else if (NUMMAT < 0 || NUMMAT > MAXMAT) message = kMaterialsLimit;
   else if (NUMTC < 0 || NUMTC > MAXTC) message = kTractionsLimit;
-  else if (NTYPE < 1 || NTYPE > 4) message = kProblemTypeLimit;
+  else if (NTYPE > 4) message = kProblemTypeLimit;
   else if (MBAND < 2 || MBAND > MAXBW) message = kBandWidthLimit;
   else if (NTYPE >= 3 && (NTIME < 0 || NTIME > MAXOUT)) message = kTimeLevelsLimit;
   if (message == nullptr) return;
@@ -65,20 +68,27 @@ void distributeAreas(int NE) {
   }
 }
 
+// readSpread - one record of a table by its option: 2 the first and the last entry (the caller
+// fills the inner ones), 3 entries 1 to count in one read, any other one value for every entry.
+template <size_t N>
+void readSpread(int option, float (&table)[N], int count) {
+  if (option == 2) {
+    readList(8, {&table[1], &table[count]});
+  } else if (option == 3) {
+    const auto targets = realTargets<N - 1>(&table[1]);
+    readList(8, std::span(targets).first(count));
+  } else {
+    readList(8, {&table[1]});
+    for (int i = 2; i <= count; ++i) table[i] = table[1];
+  }
+}
+
 // readAreas - deck records 6 and 7, then the rows of input table 3.
 void readAreas() {
   const int NE = NUMNP - 1;
   readList(8, {&IAREA});
-  if (IAREA == 2) {
-    readList(8, {&AREA[1], &AREA[NE]});
-    distributeAreas(NE);
-  } else if (IAREA == 3) {
-    const auto targets = realTargets<MAXEL>(&AREA[1]);
-    readList(8, std::span(targets).first(NE));
-  } else {
-    readList(8, {&AREA[1]});
-    for (int e = 2; e <= NE; ++e) AREA[e] = AREA[1];
-  }
+  readSpread(IAREA, AREA, NE);
+  if (IAREA == 2) distributeAreas(NE);
   for (int e = 1; e <= NE; ++e)
     writeFormatted(6, kTable3Row, {e, NODE_I[e], NODE_J[e], MTYPE[e], AREA[e]});
 }
@@ -97,20 +107,14 @@ void readTractions() {
   }
 }
 
-// readInitialValues - deck record 11 by INIOPT, then the rows of input table 5C.
+// readInitialValues - the table 5C title, deck record 11 by INIOPT, then the rows of table 5C.
 void readInitialValues() {
-  if (INIOPT == 2) {
-    readList(8, {&VINIT[1], &VINIT[NUMNP]});
+  writeFormatted(6, kTable5CTitle);
+  readSpread(INIOPT, VINIT, NUMNP);
+  if (INIOPT == 2) {  // the inner nodes on the line through both end values, by Y
     const float slope = (VINIT[NUMNP] - VINIT[1]) / (Y[NUMNP] - Y[1]);
     for (int n = 2; n <= NUMNP - 1; ++n) VINIT[n] = VINIT[1] + slope * (Y[n] - Y[1]);
-  } else if (INIOPT == 3) {
-    const auto targets = realTargets<MAXNP>(&VINIT[1]);
-    readList(8, std::span(targets).first(NUMNP));
-  } else {
-    readList(8, {&VINIT[1]});
-    for (int n = 2; n <= NUMNP; ++n) VINIT[n] = VINIT[1];
   }
-  writeFormatted(6, kTable5CTitle);
   for (int n = 1; n <= NUMNP; ++n) writeFormatted(6, kTable5CRow, {n, VINIT[n]});
 }
 

@@ -91,7 +91,7 @@ constexpr const char* kMaterialsLimit =
 constexpr const char* kTractionsLimit =
     "(/,10X,'ERROR IN PROBLEM PARAMETERS: NUMBER OF TRACTION CARDS MUST BE 0 TO 100')";
 constexpr const char* kProblemTypeLimit =
-    "(/,10X,'ERROR IN PROBLEM PARAMETERS: OPTION FOR PROBLEM TYPE MUST BE 1 TO 4')";
+    "(/,10X,'ERROR IN PROBLEM PARAMETERS: OPTION FOR PROBLEM TYPE MUST NOT EXCEED 4')";
 constexpr const char* kBandWidthLimit =
     "(/,10X,'ERROR IN PROBLEM PARAMETERS: SEMI-BAND WIDTH MUST BE 2 OR 3')";
 constexpr const char* kTimeLevelsLimit =

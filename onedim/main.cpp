@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   recordio::startRun(argc, argv);
   onedim::openFiles();
   onedim::readDeck();
-  if (onedim::NTYPE >= 3) onedim::setUpTime();  // STEPS is needed by the capacity matrices
+  if (onedim::NTYPE >= 3) onedim::setUpTime();  // STEPS first: DT 0.0 ends the run here
   onedim::setUpSystem();
   onedim::assembleSystem();
   if (onedim::NTYPE < 3) {

@@ -19,7 +19,7 @@ extern int32_t NUMNP;   // number of nodes
 extern int32_t NUMMAT;  // number of material cards
 extern int32_t NUMTC;   // number of traction cards, 0 none
 extern int32_t NBODY;   // 1 applies the body force
-extern int32_t NTYPE;   // 1 stress-deformation, 2 flow, 3 temperature, 4 consolidation
+extern int32_t NTYPE;   // 1 (or below) stress-deformation, 2 flow, 3 temperature, 4 consolidation
 extern int32_t MBAND;   // band columns the solution uses, 2 or 3
 extern int32_t NTIME;   // number of output times (types 3 and 4)
 extern int32_t IAREA;   // area option: 2 linear, 3 one per element, else one for all

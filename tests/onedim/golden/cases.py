@@ -138,6 +138,33 @@ DECKS = {
 0.5
 0.0
 """),
+    # problem type 0 runs as stress-deformation: u = 5 / 100, stress 5
+    'problem_type_zero': ('deck.dat', 'deck.out', """TYPE 0 BAR
+2 1 0 0 0 2 0
+100.0 0.0 0.0 0.0
+1 1 0.0 0.0
+2 0 1.0 5.0
+1 1 2 1
+1
+1.0
+"""),
+    # problem type 5 has no output and no end: refused
+    'problem_type_five': ('deck.dat', 'deck.out', """TYPE 5
+2 1 0 0 5 2 0
+"""),
+    # the deck ends before the initial values: the table 5C title is already written
+    'truncated_initial_values': ('deck.dat', 'deck.out', """NO INITIAL VALUES
+3 1 0 0 3 2 1
+1.0 1.0 1.0 0.0
+1 1 0.0 0.0
+3 1 2.0 0.0
+1 1 2 1
+2 2 3 1
+1
+1.0
+0.1 1.0 1
+0.1
+"""),
     # a decimal point in an integer field
     'malformed_number': ('deck.dat', 'deck.out', """MALFORMED NUMBER
 3.0 1 0 0 1 2 0
@@ -158,6 +185,7 @@ def read_error(number, message):
 
 READ_ERRORS = {
     'truncated_deck': read_error(6501, 'end of file encountered'),
+    'truncated_initial_values': read_error(6501, 'end of file encountered'),
     'malformed_number': read_error(6101, 'invalid character in integer value'),
 }
 

@@ -216,6 +216,7 @@ F = {
     'pprow': "(10X,I5,10X,E13.4)",
     # umbrik's own deck-check messages
     'lim_np': "(/,10X,'ERROR IN PROBLEM PARAMETERS: NUMBER OF NODE POINTS MUST BE 2 TO 101')",
+    'lim_type': "(/,10X,'ERROR IN PROBLEM PARAMETERS: OPTION FOR PROBLEM TYPE MUST NOT EXCEED 4')",
     'first_node': "(10X,'ERROR IN NODE CARD=',I5,'   THE FIRST NODE CARD MUST BE NODE 1')",
     'first_el': "(5X,'ERROR IN ELEMENT DATA',I5,'   THE FIRST ELEMENT CARD MUST BE ELEMENT 1')",
     'el_mat': "(5X,'ERROR IN ELEMENT DATA',I5,'   MATERIAL NUMBER OUTSIDE 1 TO 100')",
@@ -293,6 +294,9 @@ class Run:
         self.w('t1ab', *p)
         if not 2 <= self.NUMNP <= 101:
             self.w('lim_np')
+            self.job_end()
+        if self.NTYPE > 4:  # a type below 1 runs as stress-deformation
+            self.w('lim_type')
             self.job_end()
         N, NE = self.NUMNP, self.NUMNP - 1
         self.w('t1b')
@@ -379,6 +383,7 @@ class Run:
                 self.pos += 1
             for i in range(1, self.NTIME + 1):
                 self.w('t5br', i, self.TOUT[i])
+            self.w('t5c')  # the title stands before the record is read
             V = [0.0] * 102
             if self.INIOPT == 2:
                 V[1], V[N] = self.reals(2)
@@ -390,7 +395,6 @@ class Run:
             else:
                 V[1:N + 1] = self.reals(1) * N
             self.VINIT = V
-            self.w('t5c')
             for n in range(1, N + 1):
                 self.w('t5cr', n, V[n])
 
