@@ -155,11 +155,14 @@ void elementStiffness(int e) {
   for (int g = 1; g <= 4; ++g) {
     strainMatrix(e, signS[g] / root3, signT[g] / root3);
     stressStrainProduct(e);
-    const float weight = NTYPE == 3 ? DET * RADIUS : DET;  // |J|, times r about the axis
     for (int i = 1; i <= 8; ++i) {
       for (int j = 1; j <= 8; ++j) {
         float sum = 0.0f;
-        for (int k = 1; k <= n; ++k) sum = sum + B[k][i] * CB[k][j] * weight;
+        for (int k = 1; k <= n; ++k) {
+          float term = B[k][i] * CB[k][j] * DET;
+          if (NTYPE == 3) term = term * RADIUS;  // about the axis the integrand carries r
+          sum = sum + term;
+        }
         QK[i][j] = QK[i][j] + sum;
       }
     }

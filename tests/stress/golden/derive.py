@@ -192,12 +192,15 @@ class Analysis:
         for ss, st in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
             self.strain(e, div(float(ss), root3), div(float(st), root3))
             self.product(e)
-            w = mul(self.DET, self.r) if self.d.ntype == 3 else self.DET
             for i in range(1, 9):
                 for j in range(1, 9):
                     acc = 0.0
                     for k in range(1, self.nstr + 1):
-                        acc = add(acc, mul(mul(self.B[k][i], self.CB[k][j]), w))
+                        # B(k,i) CB(k,j) |J| (times r about the axis), left to right
+                        term = mul(mul(self.B[k][i], self.CB[k][j]), self.DET)
+                        if self.d.ntype == 3:
+                            term = mul(term, self.r)
+                        acc = add(acc, term)
                     QK[i][j] = add(QK[i][j], acc)
         self.trace += ['           T', 'Product [B] [C][B] for element:' + I(e, 4)]
         self.rows(QK, 8, 8)
@@ -367,6 +370,14 @@ def main():
     report, trace, cons = Analysis(deck).run()
     write_case('one_element_axi', 'ring', deck.text(), cons, {'ring.out': disk(report), 'ring.mtx': disk(trace)})
 
+    # A ring off the unit radii, 1.3 <= r <= 2.7, 0 <= z <= 0.7: here the order of the product
+    # B CB |J| r shows in the report; (B CB)(|J| r) would print other last digits.
+    deck = Deck('RING OFF THE UNIT RADII', 3, [(1000.0, 0.3, 0.0, 1.0)],
+                [(2, 1.3, 0.0, 0.0, 0.0), (2, 2.7, 0.0, 0.0, 0.0), (2, 2.7, 0.7, 0.0, 0.0), (2, 1.3, 0.7, 0.0, 0.0)],
+                [(1, 2, 3, 4, 1)], [(4, 1, 1.0, 1.0, 0.0, 0.0)])
+    report, trace, cons = Analysis(deck).run()
+    write_case('ring_offset', 'ring2', deck.text(), cons, {'ring2.out': disk(report), 'ring2.mtx': disk(trace)})
+
     # The corners listed clockwise: the trace holds the band block and [C], then the messages.
     deck = square((3, 2, 0, 1), title='CLOCKWISE', corners=(1, 4, 3, 2))
     a = Analysis(deck)
@@ -411,6 +422,27 @@ def main():
             element_row(2, (2, 3, 4, 5, 1)), element_row(3, (3, 4, 5, 6, 1)),
             '', '', '', ' ASSEMBLY AND SOLUTION WILL NOT BE PERFORMED,' + I(2, 5) + '  FATAL CARD ERRORS  ']
     write_case('card_errors', 'cards', deck_text, console([], stop=True), {'cards.out': disk(out), 'cards.mtx': b''})
+
+    # Null fields on repeated cards keep what the card's slot held: node 2 is repeated with only
+    # Y given (the slash ends the card), then with a null number, which repeats the number of
+    # the card before (2 again); element 1 is repeated with only its fourth corner. Node 3 is
+    # generated from node 2 as the repeated cards left it, (7, 7), towards node 4 at (0, 1).
+    deck_text = '\r\n'.join(['NULL FIELDS', '4 2 1 0 2 0', '1000. 0.25 0.0 1.0',
+                             '1 3 0.0 0.0 0.0 0.0', '2 2 1.0 0.0 0.5 0.0', '2,,,5.0/',
+                             ',0 7.0 7.0 0.0 0.0', '4 1 0.0 1.0 0.0 0.0',
+                             '1 1 2 3 4 1', '1,,,,9/', '2 2 3 4 4 1', '']).encode()
+    out = basic_data('NULL FIELDS', (4, 2, 1, 0), 2, 0) + MATERIAL_HEADING
+    out += [material_row(1, (1000.0, 0.25, 0.0, 1.0)), *NODE_HEADING,
+            node_row(1, (3, 0.0, 0.0, 0.0, 0.0)), node_row(2, (2, 1.0, 0.0, 0.5, 0.0)),
+            listed('ERROR IN MATERAIL NUMBER: ', 2), node_row(2, (2, 1.0, 5.0, 0.5, 0.0)),
+            listed('ERROR IN MATERAIL NUMBER: ', 2), node_row(2, (0, 7.0, 7.0, 0.0, 0.0)),
+            node_row(3, (0, 3.5, 4.0, 0.0, 0.0)),     # D = 2: DX = (0 - 7)/2, DY = (1 - 7)/2
+            node_row(4, (1, 0.0, 1.0, 0.0, 0.0)), *ELEMENT_HEADING,
+            element_row(1, (1, 2, 3, 4, 1)),
+            sp(5) + 'ERROR IN ELEMENT CARD NO.' + I(1, 5), '', listed(1, 1, 2, 3, 9, 1),
+            element_row(2, (2, 3, 4, 4, 1)),
+            '', '', '', ' ASSEMBLY AND SOLUTION WILL NOT BE PERFORMED,' + I(3, 5) + '  FATAL CARD ERRORS  ']
+    write_case('null_fields', 'nulls', deck_text, console([], stop=True), {'nulls.out': disk(out), 'nulls.mtx': b''})
 
     # 221 nodes: the basic data block, then the limit messages on the console.
     deck_text = b'TOO MANY NODES\r\n221 1 1 0 2 0\r\n'
