@@ -57,6 +57,22 @@ DECKS = {
 0.05 0.1 0.2 0.3 0.5
 100.0 50.0
 """),
+    # uneven spacing: IAREA 2 goes by the elements' mid-points (0.5, 2, 4.5), so the inner
+    # area is 1.75; two traction cards on element 3, only the first (2.0) counts
+    'area_midpoints': ('deck.dat', 'deck.out', """UNEVEN BAR
+4 1 2 0 1 2 0
+100.0 0.0 0.0 0.0
+1 1 0.0 0.0
+2 0 1.0 0.0
+3 0 3.0 0.0
+4 0 6.0 0.0
+1 1 2 1
+3 3 4 1
+2
+1.0 3.0
+3 2.0
+3 50.0
+"""),
     # a repeated node card
     'node_card_error': ('deck.dat', 'deck.out', """REPEATED NODE
 4 1 0 0 1 2 0
