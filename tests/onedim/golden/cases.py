@@ -181,6 +181,20 @@ DECKS = {
 0.1 1.0 1
 0.1
 """),
+    # TTOTAL 0.0: no steps; the first step (at DT) ends the run with the headings only
+    'total_time_zero': ('deck.dat', 'deck.out', """ZERO TOTAL TIME
+3 1 0 0 3 2 1
+1.0 1.0 1.0 0.0
+1 1 0.0 0.0
+3 1 2.0 0.0
+1 1 2 1
+2 2 3 1
+1
+1.0
+0.5 0.0 1
+0.5
+1.0
+"""),
     # a decimal point in an integer field
     'malformed_number': ('deck.dat', 'deck.out', """MALFORMED NUMBER
 3.0 1 0 0 1 2 0

@@ -495,7 +495,10 @@ class Run:
         while True:
             istep += 1
             if T >= 3:
-                self.TELAPS = f32(div(float(istep), self.STEPS) * self.TTOTAL)
+                if self.STEPS == 0:  # umbrik's choice: no steps, the first lies at DT
+                    self.TELAPS = f32(istep * self.DT)
+                else:
+                    self.TELAPS = f32(div(float(istep), self.STEPS) * self.TTOTAL)
                 if T == 4:
                     self.TFACT = f32(self.TFCOEF * self.TELAPS)
             WK = [row[:] for row in SK]
