@@ -36,9 +36,6 @@ void addStiffness(bandsolve::BandMatrix& K, int e) {
 // (a third for a triangle) of RHO x THICK x AREA; about the axis the integral of Ni r by the
 // 2 x 2 rule, so the repeated corner of a triangle hands its share to the third node.
 void addBodyForce() {
-  const float root3 = std::sqrt(3.0f);
-  const float signS[5] = {0.0f, -1.0f, 1.0f, 1.0f, -1.0f};
-  const float signT[5] = {0.0f, -1.0f, -1.0f, 1.0f, 1.0f};
   for (int e = 1; e <= NUMEL; ++e) {
     MAT = NOD[e][5];
     elementGeometry(e);
@@ -52,9 +49,10 @@ void addBodyForce() {
     }
     float W[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};  // integral of Ni r over the element
     for (int g = 1; g <= 4; ++g) {
-      computeStrainMatrix(signS[g] / root3, signT[g] / root3);
-      float N[5];
-      shapeFunctions(signS[g] / root3, signT[g] / root3, N);
+      float s, t, N[5];
+      gaussPoint(g, s, t);
+      computeStrainMatrix(s, t);
+      shapeFunctions(s, t, N);
       for (int c = 1; c <= 4; ++c) W[c] = W[c] + N[c] * RADIUS * DET;
     }
     for (int c = 1; c <= 4; ++c) {
@@ -76,7 +74,7 @@ void addSurfaceLoads() {
       XI[l] = XI[l] * X[I], XJ[l] = XJ[l] * X[J];
       YI[l] = YI[l] * X[I], YJ[l] = YJ[l] * X[J];
     }
-    const float h = THICK[edgeMaterial(I, J)];
+    const float h = THICK[NOD[edgeElement(I, J)][5]];
     const float PXI = XI[l] * h * L, PXJ = XJ[l] * h * L;
     const float PYI = YI[l] * h * L, PYJ = YJ[l] * h * L;
     R[2 * I - 1] = R[2 * I - 1] + (PXI / 3.0f + PXJ / 6.0f);

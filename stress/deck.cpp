@@ -190,7 +190,7 @@ void readSurfaceLoads() {
     recordio::writeFormatted(6, kLoadRow, {NODI[l], NODJ[l], XI[l], XJ[l], YI[l], YJ[l]});
     if (NODI[l] < 1 || NODI[l] > NUMNP || NODJ[l] < 1 || NODJ[l] > NUMNP)
       rejectDeck("DECK ERROR: SURFACE LOAD NODE OUTSIDE 1..NUMNP IN LOAD", l);
-    if (edgeMaterial(NODI[l], NODJ[l]) == 0)
+    if (edgeElement(NODI[l], NODJ[l]) == 0)
       rejectDeck("DECK ERROR: SURFACE LOAD NODES IN NO COMMON ELEMENT, LOAD", l);
   }
 }
@@ -201,9 +201,9 @@ bool hasCorner(int e, int n) {
 
 }  // namespace
 
-int edgeMaterial(int I, int J) {
+int edgeElement(int I, int J) {
   for (int e = 1; e <= NUMEL; ++e) {
-    if (hasCorner(e, I) && hasCorner(e, J)) return NOD[e][5];
+    if (hasCorner(e, I) && hasCorner(e, J)) return e;
   }
   return 0;
 }

@@ -56,6 +56,14 @@ void elementGeometry(int e) {
   if (!(g.AREA > 0.0f)) rejectElement(e);
 }
 
+void gaussPoint(int g, float& s, float& t) {
+  const float root3 = std::sqrt(3.0f);
+  const float signS[5] = {0.0f, -1.0f, 1.0f, 1.0f, -1.0f};
+  const float signT[5] = {0.0f, -1.0f, -1.0f, 1.0f, 1.0f};
+  s = signS[g] / root3;
+  t = signT[g] / root3;
+}
+
 void shapeFunctions(float s, float t, float N[5]) {
   N[1] = (1.0f - s) * (1.0f - t) * 0.25f;
   N[2] = (s + 1.0f) * (1.0f - t) * 0.25f;
@@ -148,12 +156,11 @@ void elementStiffness(int e) {
     for (float& q : row) q = 0.0f;
   constitutiveMatrix(e);
   elementGeometry(e);
-  const float root3 = std::sqrt(3.0f);
-  const float signS[5] = {0.0f, -1.0f, 1.0f, 1.0f, -1.0f};
-  const float signT[5] = {0.0f, -1.0f, -1.0f, 1.0f, 1.0f};
   const int n = stressRows();
   for (int g = 1; g <= 4; ++g) {
-    strainMatrix(e, signS[g] / root3, signT[g] / root3);
+    float s, t;
+    gaussPoint(g, s, t);
+    strainMatrix(e, s, t);
     stressStrainProduct(e);
     for (int i = 1; i <= 8; ++i) {
       for (int j = 1; j <= 8; ++j) {

@@ -26,6 +26,10 @@ void stressStrainProduct(int e);
 // radius when axisymmetric), traced, then times the thickness, traced again.
 void elementStiffness(int e);
 
+// gaussPoint - (s, t) of integration point g = 1..4 of the 2 x 2 rule, in the order of the sign
+// pairs (-1,-1), (1,-1), (1,1), (-1,1), each sign over sqrt(3); every weight is 1.
+void gaussPoint(int g, float& s, float& t);
+
 // shapeFunctions - N1..N4 at (s, t) into N[1..4].
 void shapeFunctions(float s, float t, float N[5]);
 
