@@ -109,9 +109,9 @@ def parse(fmt):
             k = j + 1
             while k < len(fmt) and (fmt[k].isdigit() or fmt[k] == '.'):
                 k += 1
-            spec = fmt[j + 1:k]
+            size = fmt[j + 1:k]
             for _ in range(r):
-                items.append((kind, spec))
+                items.append((kind, size))
             i = k
     return items
 
@@ -132,13 +132,13 @@ def write(fmt, values=()):
             if not vals:
                 break
             v = vals.pop(0)
-            kind, spec = it
+            kind, size = it
             if kind == 'I':
-                field = edit_I(v, int(spec))
+                field = edit_I(v, int(size))
             elif kind == 'A':
-                field = v if not spec else v[:int(spec)].rjust(int(spec))
+                field = v if not size else v[:int(size)].rjust(int(size))
             else:
-                w, d = map(int, spec.split('.'))
+                w, d = map(int, size.split('.'))
                 field = edit_E(v, w, d) if kind == 'E' else edit_F(v, w, d)
             rec += ' ' * pend + field
             pend = 0
