@@ -457,6 +457,29 @@ def main():
     write_case('bad_corner', 'bad', deck.text(), console(msg, stop=True),
                {'bad.out': disk(echo(deck) + msg), 'bad.mtx': b''})
 
+    # Deck errors that would reach outside a table or name what does not exist: each is refused
+    # with its message on the report (after the echo so far) and the console, then the stop.
+    def refused(name, prefix, deck_text, report, msg):
+        msg = [listed(*msg)]
+        write_case(name, prefix, deck_text, console(msg, stop=True),
+                   {prefix + '.out': disk(report + msg), prefix + '.mtx': b''})
+    # A node number far above NUMNP: no slot of the node tables is written.
+    refused('node_out_of_range', 'far',
+            b'FAR NODE\r\n4 1 1 0 2 0\r\n1000. 0.25 0.0 1.0\r\n1 3 0 0 0 0\r\n999999 0 1 0 0 0\r\n',
+            basic_data('FAR NODE', (4, 1, 1, 0), 2, 0) + MATERIAL_HEADING
+            + [material_row(1, (1000.0, 0.25, 0.0, 1.0))] + NODE_HEADING + [node_row(1, (3, 0.0, 0.0, 0.0, 0.0))],
+            ('DECK ERROR: NODE NUMBER OUTSIDE 1..NUMNP:', 999999))
+    # An idealization code other than 1, 2 or 3, refused right after the basic data.
+    refused('ntype_bad', 'kind', b'BAD NTYPE\r\n4 1 1 0 7 0\r\n',
+            basic_data('BAD NTYPE', (4, 1, 1, 0), 7, 0), ('DECK ERROR: IDEALIZATION NTYPE NOT 1, 2 OR 3:', 7))
+    # A surface load from node 1 to node 6 of a strip of two elements: no element holds both.
+    deck = Deck('EDGE ACROSS TWO ELEMENTS', 2, [(1000.0, 0.0, 0.0, 1.0)],
+                [(3, 0.0, 0.0, 0.0, 0.0), (0, 1.0, 0.0, 0.0, 0.0), (0, 1.0, 1.0, 0.0, 0.0),
+                 (1, 0.0, 1.0, 0.0, 0.0), (0, 2.0, 0.0, 0.0, 0.0), (0, 2.0, 1.0, 0.0, 0.0)],
+                [(1, 2, 3, 4, 1), (2, 5, 6, 3, 1)], [(1, 6, 1.0, 1.0, 0.0, 0.0)])
+    refused('load_no_common_element', 'edge', deck.text(), echo(deck),
+            ('DECK ERROR: SURFACE LOAD NODES IN NO COMMON ELEMENT, LOAD', 1))
+
     # The deck ends inside the nodal-point cards: end-of-file report, exit status 1.
     deck = square((3, 2, 0, 1), title='TRUNCATED')
     text = b'\r\n'.join(deck.text().split(b'\r\n')[:5]) + b'\r\n'
