@@ -73,6 +73,17 @@ DECKS = {
 3 2.0
 3 50.0
 """),
+    # IAREA 2 with one element: first and last are the same element, the second value (3.0)
+    # stays, and no slope is formed (its distance between mid-points would be 0.0)
+    'area_one_element': ('deck.dat', 'deck.out', """ONE ELEMENT, IAREA 2
+2 1 0 0 1 2 0
+300.0 0.0 0.0 0.0
+1 1 0.0 0.0
+2 0 2.0 6.0
+1 1 2 1
+2
+1.0 3.0
+"""),
     # a repeated node card
     'node_card_error': ('deck.dat', 'deck.out', """REPEATED NODE
 4 1 0 0 1 2 0
