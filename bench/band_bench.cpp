@@ -1,7 +1,8 @@
 // bench/band_bench.cpp - factor-and-solve of the shared band solver against LAPACK's
 // single-precision symmetric band solver spbsv, at the three programs' table sizes
 // (101 x 3, 300 x 20, 440 x 35). Each iteration copies the assembled band and right-hand side
-// and solves; both sides pay the same copy. After the runs the ratios ours / LAPACK are printed
+// and solves; both sides pay the same copy. Each size runs at least 0.2 s per repetition, five
+// repetitions, and the ratios ours / LAPACK of the median times are printed
 // (goal: at most 0.5 at 440 x 35 and at most 1.0 at the other sizes).
 #include <benchmark/benchmark.h>
 
@@ -68,7 +69,10 @@ void lapack(benchmark::State& state) {
 }
 #endif
 
-void sizes(benchmark::internal::Benchmark* b) { b->Args({101, 3})->Args({300, 20})->Args({440, 35}); }
+void sizes(benchmark::internal::Benchmark* b) {
+  b->Args({101, 3})->Args({300, 20})->Args({440, 35});
+  b->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
+}
 
 BENCHMARK(ours)->Apply(sizes);
 #ifdef FESUITE_HAVE_LAPACK
@@ -78,9 +82,11 @@ BENCHMARK(lapack)->Apply(sizes);
 // Reporter - the console report, keeping each run's time per iteration for the ratios.
 class Reporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> seconds;  // "ours/440/35" -> time per iteration
+  std::map<std::string, double> seconds;  // "ours/440/35" -> median time per iteration
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        seconds[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
 };
@@ -92,7 +98,7 @@ int main(int argc, char** argv) {
   Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 #ifdef FESUITE_HAVE_LAPACK
-  std::printf("\nfactor-and-solve time, ours / LAPACK spbsv (goal):\n");
+  std::printf("\nfactor-and-solve median time, ours / LAPACK spbsv (goal):\n");
   for (const char* size : {"101/3", "300/20", "440/35"}) {
     const std::string key(size);
     if (!reporter.seconds.count("ours/" + key) || !reporter.seconds.count("lapack/" + key)) continue;

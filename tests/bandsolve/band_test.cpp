@@ -1,6 +1,7 @@
 // tests/bandsolve/band_test.cpp - imposeValue, factorBand and substituteBand.
 // Exact small systems first (results compared bit for bit), then seeded symmetric positive
-// definite bands of 101 x 3, 300 x 20 and 440 x 35 against a double-precision dense solution.
+// definite bands of 101 x 3, 300 x 20 and 440 x 35 against a double-precision dense solution and,
+// bit for bit, against the algorithm written one entry at a time.
 // Entries outside the system are NaN, so any read of them would spoil the solution.
 #include "bandsolve/band.h"
 
@@ -191,6 +192,64 @@ TEST(BandSolve, RandomPositiveDefiniteBandsMatchDoublePrecision) {
         if (i + j - 1 > c.rows) {
           EXPECT_TRUE(std::isnan(s.view().at(i, j)));
         }
+  }
+}
+
+// referenceFactor, referenceSubstitute - the elimination and substitution written straight
+// from the algorithm, one entry at a time, as the yardstick for the faster loops of the solver.
+void referenceFactor(BandMatrix A, int N, int B) {
+  for (int i = 1; i <= N - 1; ++i) {
+    const float p = A.at(i, 1);
+    const int last = std::min(N - i + 1, B);
+    for (int j = 2; j <= last; ++j) {
+      const float c = A.at(i, j) / p;
+      const int r = i + j - 1;
+      for (int k = j; k <= last; ++k) A.at(r, k - j + 1) = A.at(r, k - j + 1) - c * A.at(i, k);
+      A.at(i, j) = c;
+    }
+  }
+}
+
+void referenceSubstitute(BandMatrix A, float* RHS, int N, int B) {
+  for (int i = 1; i <= N - 1; ++i) {
+    const float t = RHS[i];
+    RHS[i] = t / A.at(i, 1);
+    for (int j = 2; j <= std::min(N - i + 1, B); ++j)
+      RHS[i + j - 1] = RHS[i + j - 1] - A.at(i, j) * t;
+  }
+  RHS[N] = RHS[N] / A.at(N, 1);
+  for (int i = N - 1; i >= 1; --i)
+    for (int k = 2; k <= std::min(N - i + 1, B); ++k)
+      RHS[i] = RHS[i] - A.at(i, k) * RHS[i + k - 1];
+}
+
+// Every stored bit, the NaN entries outside the system included, must match the reference:
+// the solver may visit entries in another order, never round them differently. Sizes cover
+// N < B, N = 1, each remainder of N modulo four, and the widths of the three programs.
+TEST(BandSolve, FactorAndSubstituteMatchTheReferenceLoopBitForBit) {
+  struct Case { int N, columns, B; };
+  const Case kCases[] = {{1, 3, 3},    {1, 1, 1},    {7, 1, 1},     {2, 2, 2},     {101, 3, 2},
+                         {101, 3, 3},  {9, 20, 20},  {30, 20, 8},   {31, 20, 9},   {33, 20, 19},
+                         {300, 20, 20}, {298, 20, 20}, {40, 35, 35}, {34, 35, 35}, {437, 35, 35},
+                         {440, 35, 35}, {439, 36, 35}, {200, 40, 12}, {150, 40, 40}};
+  std::mt19937 random(4711);
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "N = " << c.N << ", columns " << c.columns << ", B = " << c.B);
+    Band s(c.N, c.columns, c.B);
+    for (int r = 1; r <= c.N; ++r) {
+      s.view().at(r, 1) = 2.0f * c.B + 1.0f + u(random);
+      for (int j = 2; j <= c.B && r + j - 1 <= c.N; ++j) s.view().at(r, j) = u(random);
+      for (int j = c.B + 1; j <= c.columns && r + j - 1 <= c.N; ++j) s.view().at(r, j) = 9.0f;  // unused
+      s.rhs[r] = u(random);
+    }
+    Band expected = s;
+    referenceFactor(expected.view(), c.N, c.B);
+    referenceSubstitute(expected.view(), expected.rhs.data(), c.N, c.B);
+    s.solve();
+    EXPECT_EQ(0, std::memcmp(s.entries.data(), expected.entries.data(),
+                             s.entries.size() * sizeof(float)));
+    EXPECT_EQ(0, std::memcmp(s.rhs.data(), expected.rhs.data(), s.rhs.size() * sizeof(float)));
   }
 }
 
