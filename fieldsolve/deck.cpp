@@ -1,11 +1,11 @@
 // fieldsolve/deck.cpp - the record groups of one problem, each read and echoed in deck order:
 // header, basic parameters, materials, nodal cards, element cards, prescribed values and lines
 // of flow. Nothing is read into or written from outside a table: a number is checked before it
-// indexes one, and a null value in a card leaves the entry it names unchanged.
+// indexes one.
 #include "fieldsolve/deck.h"
 
 #include <cmath>        // std::isnan
-#include <cstdint>      // INT32_MIN, INT32_MAX
+#include <cstdint>      // int32_t, INT32_MAX
 #include <limits>       // std::numeric_limits
 #include <span>         // std::span
 #include <string_view>  // std::string_view
@@ -18,16 +18,12 @@ namespace fieldsolve {
 
 namespace {
 
-// Markers for "no value read" (a null value or a slash) in the temporaries of a card whose
-// entries can only be located once its number is known.
+// A real card value is read into a temporary until its node is known; the temporary starts as
+// NaN, which no deck value can be, so a null value or a slash leaves the node's entry as it was.
 constexpr float kNoReal = std::numeric_limits<float>::quiet_NaN();
-constexpr int32_t kNoInteger = INT32_MIN;
 
 void store(float& entry, float read) {
   if (!std::isnan(read)) entry = read;
-}
-void store(int32_t& entry, int32_t read) {
-  if (read != kNoInteger) entry = read;
 }
 
 // A count outside low..high: the rest of the deck cannot be followed, so the run ends.
@@ -140,7 +136,9 @@ void readElements(FieldProblem& P, int32_t& NERR) {
   int32_t M = 0;  // the last element accepted
   int32_t N = 0;
   while (M < P.NUMEL) {
-    int32_t card[6] = {kNoInteger, kNoInteger, kNoInteger, kNoInteger, kNoInteger, kNoInteger};
+    // A corner or material left out of the card reads as 0, which names no node or material,
+    // so writeElement reports the card; every integer the deck can hold is taken as it stands.
+    int32_t card[6] = {0, 0, 0, 0, 0, 0};
     recordio::readList(5, {&N, &card[1], &card[2], &card[3], &card[4], &card[5]});
     if (N < 1 || N > P.NUMEL) {  // names no element of the problem: not stored
       recordio::writeFormatted(6, kElementNumberError, {N, P.NUMEL});
@@ -148,8 +146,8 @@ void readElements(FieldProblem& P, int32_t& NERR) {
       if (N > P.NUMEL) return;  // the card that would have ended the section
       continue;
     }
-    for (int i = 1; i <= 4; ++i) store(P.NODES[N][i], card[i]);
-    store(P.MAT[N], card[5]);
+    for (int i = 1; i <= 4; ++i) P.NODES[N][i] = card[i];
+    P.MAT[N] = card[5];
     if (N <= M) {
       recordio::writeFormatted(6, kElementCardError, {N});
       ++NERR;

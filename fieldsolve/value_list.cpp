@@ -6,12 +6,14 @@
 namespace fieldsolve {
 
 namespace {
+
 constexpr size_t kCapacity = 2 * MAXNP + 16;  // the largest statement: output table 1
-}
 
-std::vector<recordio::Value>& valueList() {
-  static std::vector<recordio::Value> items = [] {
-    std::vector<recordio::Value> v;
+// The one list of its kind, reserved at its first use and emptied at every use.
+template <typename Item>
+std::vector<Item>& emptiedList() {
+  static std::vector<Item> items = [] {
+    std::vector<Item> v;
     v.reserve(kCapacity);
     return v;
   }();
@@ -19,14 +21,10 @@ std::vector<recordio::Value>& valueList() {
   return items;
 }
 
-std::vector<recordio::Target>& targetList() {
-  static std::vector<recordio::Target> items = [] {
-    std::vector<recordio::Target> v;
-    v.reserve(kCapacity);
-    return v;
-  }();
-  items.clear();
-  return items;
-}
+}  // namespace
+
+std::vector<recordio::Value>& valueList() { return emptiedList<recordio::Value>(); }
+
+std::vector<recordio::Target>& targetList() { return emptiedList<recordio::Target>(); }
 
 }  // namespace fieldsolve

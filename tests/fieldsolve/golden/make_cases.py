@@ -397,8 +397,8 @@ def case_clockwise():
                                 (" .2000E+01", " .0000E+00"), (" .0000E+00", " .1000E+01"),
                                 (" .1000E+01", " .1000E+01"), (" .2000E+01", " .1000E+01")]))
     write_case("clockwise_element", "clock.dat", deck, report, PROMPTS + STOP, notes="""
-Element 2 runs (1,0) (1,1) (2,1) (2,0), clockwise: C0 = Y24 X13 - Y13 X24 = (-1)(-1) - (-1)(-1)
-... = -2 (Y24 = 0 - 0, X13 = 1 - 2, Y13 = 0 - 1, X24 = 1 - 2: 0 - 1 = -1). The run ends in the
+Element 2 runs (1,0) (1,1) (2,1) (2,0), clockwise: Y24 = 1 - 0 = 1, X13 = 1 - 2 = -1,
+Y13 = 0 - 1 = -1, X24 = 1 - 2 = -1, so C0 = Y24 X13 - Y13 X24 = (1)(-1) - (-1)(-1) = -2. The run ends in the
 assembly with the message, every node as (I7,2E12.4) and the standard stop; problem 2 is never
 read (its second record would not even read as numbers).
 """)
@@ -497,6 +497,34 @@ report and exit status 1; output tables 1 and 2 are kept.
 """)
 
 
+def case_element_card_values():
+    sound, sound_report = unit_square_problem(
+        1, " SOLVED, SO THE NEXT PROBLEM STARTS WITHOUT ERRORS", 2, "1 1 1", (E1, E1, E1),
+        "1 0. 2 1. 3 1. 4 0.", [(1, E0), (2, E1), (3, E1), (4, E0)], 0, [E0, E1, E1, E0],
+        [(E1, E0)])
+    deck = sound + ["    2 A CORNER OF -2147483648 AND A CORNER LEFT OUT", "4 2 1 2 0 0", "1 1 1"] + \
+        UNIT_NODES + ["1 -2147483648 2 3 4 1", "2 1 2 3,,1", "", "    0"]
+    corner_error = "     ERROR: ELEMENT    {} HAS A CORNER NODE OUTSIDE 1 TO NUMNP =   4"
+    report = (sound_report +
+              problem_line(2, " A CORNER OF -2147483648 AND A CORNER LEFT OUT") +
+              input_table1(4, 2, 1, 2, 0, 0) + input_table2(False, [(E1, E1, E1)]) +
+              input_table3_heading() + UNIT_ECHO + input_table4_heading() +
+              [element_line(1, -2147483648, 2, 3, 4, 1), corner_error.format(1),
+               element_line(2, 1, 2, 3, 0, 1), corner_error.format(2)] +
+              input_table5([]) + band_width(2147483647) + band_too_large(2147483647))
+    write_case("element_card_values", "corner.dat", deck, report, PROMPTS + STOP, notes="""
+Problem 1 is the unit square solved for phi = x (all four corners prescribed), so the tables
+hold element 1 as 1 2 3 4 with material 1 when problem 2 is read, and NERR is still 0.
+Problem 2 gives element 1 the corner -2147483648 and leaves corner 4 of element 2 out
+("2 1 2 3,,1": two commas with nothing between them). Neither card may take a corner from the
+earlier problem: the first is listed as read (-2147483648 needs 11 columns, so its I8 field is
+8 asterisks), the left-out corner reads as 0, and each card has its corner message.
+Band width: 4 - (-2147483648) + 1 is beyond the integers, so it is held at 2147483647, which
+fills the I5 of the band width line and the I4 of the message with asterisks; the problem is
+not solved and the run ends at the closing header.
+""")
+
+
 def case_closing_header_first():
     write_case("closing_header_first", "empty.dat", ["     ", "4 1 1 2 0 0"], [], PROMPTS + STOP,
                notes="""
@@ -515,6 +543,7 @@ def main():
     case_card_numbers()
     case_torque_zero_modulus()
     case_closing_header_first()
+    case_element_card_values()
 
 
 if __name__ == "__main__":
