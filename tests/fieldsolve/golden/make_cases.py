@@ -525,6 +525,34 @@ not solved and the run ends at the closing header.
 """)
 
 
+def case_torque_two_materials():
+    zero, one, two = ".0000E+00", ".1000E+01", ".2000E+01"
+    deck = ["    1 TORSION, TWO MATERIALS, CONSTANT FROM THE LAST ELEMENT", "6 2 2 1 6 0",
+            "2.0 0.5 1.0", "4.0 1.0 1.0", "1 0 0", "3 2 0", "4 0 1", "6 2 1",
+            "1 1 2 5 4 1", "2 2 3 6 5 2", "1 1. 2 1. 3 1. 4 1. 5 1. 6 1.", "    0"]
+    report = (problem_line(1, " TORSION, TWO MATERIALS, CONSTANT FROM THE LAST ELEMENT") +
+              input_table1(6, 2, 2, 1, 6, 0) +
+              input_table2(True, [(".200000E+01", ".500000E+00", E1), (".400000E+01", E1, E1)]) +
+              input_table3_heading() +
+              [node_line(1, zero, zero), node_line(2, one, zero), node_line(3, two, zero),
+               node_line(4, zero, one), node_line(5, one, one), node_line(6, two, one)] +
+              input_table4_heading() + [element_line(1, 1, 2, 5, 4, 1), element_line(2, 2, 3, 6, 5, 2)] +
+              input_table5([(k, E1) for k in range(1, 7)]) + band_width(5) +
+              output_table1(1, [E1] * 6) + output_table2(1, [(E0, E0), (E0, E0)]) +
+              torque_table(".400000E+01", E1))
+    write_case("torque_two_materials", "twomat.dat", deck, report, PROMPTS + STOP, notes="""
+Two unit squares side by side, nodes 1 2 3 along y = 0 and 4 5 6 along y = 1 (nodes 2 and 5
+generated), element 1 of material 1 (G 2, THETA 0.5: THETA G = 1) and element 2 of material 2
+(G 4, THETA 1: THETA G = 4). Every node is fixed at 1, so phi = 1 exactly and the loads do not
+matter. Input table 2 lists both materials, one record each (the format's last group again).
+Each element: the derivatives are those of the unit square, so GX = GY = 0 exactly in the order
+3, 2, 4, 1, and the pair (GY, -GX) prints as zeros; its area weights are 0.25 each (to float
+rounding), so it adds 2 (1 x 4 x 0.25) to TORQUE, which is 4 (.400000E+01 for anything within
+a few ulps). The torque constant takes THETA G of element 2's material: 4 / 4 = 1 (the first
+material's would give 4).
+""")
+
+
 def case_closing_header_first():
     write_case("closing_header_first", "empty.dat", ["     ", "4 1 1 2 0 0"], [], PROMPTS + STOP,
                notes="""
@@ -544,6 +572,7 @@ def main():
     case_torque_zero_modulus()
     case_closing_header_first()
     case_element_card_values()
+    case_torque_two_materials()
 
 
 if __name__ == "__main__":
