@@ -284,6 +284,11 @@ FormatStatus parseFormat(std::string_view text, FormatSpec& spec) {
   return {true, step.next, ""};
 }
 
+std::string describeFailure(const FormatStatus& status, std::string_view text) {
+  return status.message + " at character " + std::to_string(status.position + 1) + " of " +
+         std::string(text);
+}
+
 std::string describeFormat(const FormatSpec& spec) {
   std::string out;
   describeItems(spec.items, out);

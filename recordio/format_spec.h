@@ -58,6 +58,10 @@ struct FormatStatus {
 // parseFormat - parses the format text that starts with "(" into spec.
 FormatStatus parseFormat(std::string_view text, FormatSpec& spec);
 
+// describeFailure - why and where a parse failed, for the run-time error report, e.g.
+// "closing parenthesis missing at character 4 of (I5".
+std::string describeFailure(const FormatStatus& status, std::string_view text);
+
 // describeFormat - canonical text of a parsed format, e.g. "(2*[E20.8],'X',/)": a repeat count r
 // other than 1 stands as r*[item] before a descriptor or "/" and as r*(...) before a group, a caret
 // as ^, nX and TRn both as nX.

@@ -181,7 +181,10 @@ int scanFormatted(const FormatSpec& spec, std::span<const Target> targets, Recor
 void readFormatted(int unit, std::string_view format, std::span<const Target> targets) {
   FormatStatus status;
   const FormatSpec* spec = findFormat(format, status);
-  if (spec == nullptr) reportRuntimeError(errFormat, StatementKind::Read, unitName(unit));
+  if (spec == nullptr) {
+    reportRuntimeError(errFormat, StatementKind::Read, unitName(unit),
+                       describeFailure(status, format));
+  }
   if (const int number = scanFormatted(*spec, targets, unitRecord, &unit); number != 0) {
     reportRuntimeError(number, StatementKind::Read, unitName(unit));
   }

@@ -87,7 +87,8 @@ int endRun() {
   return 0;
 }
 
-void reportRuntimeError(int number, StatementKind kind, std::string_view unit) {
+void reportRuntimeError(int number, StatementKind kind, std::string_view unit,
+                        std::string_view detail) {
   static const char* const kindTexts[] = {"", ": READ(", ": WRITE(", ": OPEN("};
   std::string report = "\r\nrun-time error F";
   std::string digits = std::to_string(number);
@@ -100,6 +101,10 @@ void reportRuntimeError(int number, StatementKind kind, std::string_view unit) {
   }
   report += "\r\n- ";
   report += errorText(number);
+  if (!detail.empty()) {
+    report += ": ";
+    report += detail;
+  }
   report += "\r\n";
   std::string_view rest = report;
   while (!rest.empty()) {

@@ -19,7 +19,9 @@ void startRun(int argc, char** argv);
 int endRun();
 
 // reportRuntimeError - the run-time error report on standard error, then exit status 1.
-// kind and unit name the failed statement; StatementKind::None leaves that part out.
-[[noreturn]] void reportRuntimeError(int number, StatementKind kind, std::string_view unit);
+// kind and unit name the failed statement; StatementKind::None leaves that part out. A detail,
+// when given, follows the message after ": " (why a format text was refused, for instance).
+[[noreturn]] void reportRuntimeError(int number, StatementKind kind, std::string_view unit,
+                                     std::string_view detail = {});
 
 }  // namespace recordio

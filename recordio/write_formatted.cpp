@@ -167,14 +167,18 @@ void writeFormatted(int unit, const FormatSpec& spec, std::span<const Value> val
   records.clear();
   const WriteStatus status = formatRecords(spec, values, counts, records);
   for (size_t i = 0; i < records.size(); ++i) putRecord(unit, records[i]);
-  if (status.error != 0) reportRuntimeError(status.error, StatementKind::Write, unitName(unit));
+  if (status.error != 0)
+    reportRuntimeError(status.error, StatementKind::Write, unitName(unit), status.message);
 }
 
 void writeFormatted(int unit, std::string_view format, std::span<const Value> values,
                     std::span<const int> counts) {
   FormatStatus status;
   const FormatSpec* spec = findFormat(format, status);
-  if (spec == nullptr) reportRuntimeError(errFormat, StatementKind::Write, unitName(unit));
+  if (spec == nullptr) {
+    reportRuntimeError(errFormat, StatementKind::Write, unitName(unit),
+                       describeFailure(status, format));
+  }
   writeFormatted(unit, *spec, values, counts);
 }
 

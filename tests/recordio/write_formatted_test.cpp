@@ -175,11 +175,14 @@ TEST(WriteFormattedTest, DiskRecordsEndInCarriageReturnLineFeed) {
   rmdir(folder);
 }
 
+// The report names why the statement failed: the parse reason with its place, or the pairing.
 TEST(WriteFormattedDeathTest, FailuresEndTheRun) {
   EXPECT_EXIT(writeFormatted(consoleUnit, "(I5", {1}), testing::ExitedWithCode(1),
-              "run-time error F6201: WRITE\\(CON\\)");
+              "^\r\nrun-time error F6201: WRITE\\(CON\\)\r\n- malformed format specification: "
+              "closing parenthesis missing at character 4 of \\(I5\r\n$");
   EXPECT_EXIT(writeFormatted(consoleUnit, "(I5)", {1.0f}), testing::ExitedWithCode(1),
-              "run-time error F6202: WRITE\\(CON\\)");
+              "^\r\nrun-time error F6202: WRITE\\(CON\\)\r\n- value of the wrong kind for its "
+              "format descriptor: a real value meets the descriptor I\r\n$");
 }
 
 }  // namespace
