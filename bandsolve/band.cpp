@@ -76,6 +76,33 @@ void subtractFourMultiples(float* __restrict y, const float* __restrict x0,
   }
 }
 
+// subtractFourMultiplesTwoRows - subtractFourMultiples on two rows at once that share the four
+// x rows: y0[t] with multipliers c, y1[t] with multipliers d, each x[t] loaded once for both.
+void subtractFourMultiplesTwoRows(float* __restrict y0, float* __restrict y1,
+                                  const float* __restrict x0, const float* __restrict x1,
+                                  const float* __restrict x2, const float* __restrict x3,
+                                  const float c[4], const float d[4], int n) {
+  const Four c0 = splat(c[0]), c1 = splat(c[1]), c2 = splat(c[2]), c3 = splat(c[3]);
+  const Four d0 = splat(d[0]), d1 = splat(d[1]), d2 = splat(d[2]), d3 = splat(d[3]);
+  int t = 0;
+  for (; t + 4 <= n; t += 4) {
+    Four a = load(y0 + t), b = load(y1 + t), x = load(x0 + t);
+    a = a - c0 * x, b = b - d0 * x, x = load(x1 + t);
+    a = a - c1 * x, b = b - d1 * x, x = load(x2 + t);
+    a = a - c2 * x, b = b - d2 * x, x = load(x3 + t);
+    a = a - c3 * x, b = b - d3 * x;
+    store(y0 + t, a), store(y1 + t, b);
+  }
+  for (; t < n; ++t) {
+    float a = y0[t], b = y1[t];
+    a = a - c[0] * x0[t], b = b - d[0] * x0[t];
+    a = a - c[1] * x1[t], b = b - d[1] * x1[t];
+    a = a - c[2] * x2[t], b = b - d[2] * x2[t];
+    a = a - c[3] * x3[t], b = b - d[3] * x3[t];
+    y0[t] = a, y1[t] = b;
+  }
+}
+
 // eliminateRow - the elimination step of pivot row i, one row r = i+j-1 after another.
 void eliminateRow(BandMatrix& BAND, int NEQ, int IBAND, int i) {
   const float p = BAND.at(i, 1);  // the pivot, read once for the whole row
@@ -89,66 +116,85 @@ void eliminateRow(BandMatrix& BAND, int NEQ, int IBAND, int i) {
   }
 }
 
-// eliminateFourRows - the elimination steps of the four pivot rows i0..i0+3 (i0+3 <= NEQ-1).
-// Equation r receives one subtraction from each pivot row i < r that couples with it, in
-// increasing i, on each of its entries; this pass keeps that order per entry and only changes
-// which entries are visited first:
-//   1. the pivot rows among themselves: row i0+a is reduced by the pivot rows above it in the
-//      block, as the one-row step would, so all four hold their final values and pivots;
-//   2. each equation r below the block takes all its subtractions from the four rows in one
-//      visit, entry by entry in pivot order; pivot row i0+a couples with equations up to
-//      reach+a (reach = i0+IBAND-1), so columns s <= reach take four and s = reach+1..reach+3
-//      only the last 3, 2, 1;
+// PivotRows - the four pivot rows of one pass, addressed by the equation each entry couples
+// with: at(a, s) is entry (i0+a, s-i0-a+1) of BAND, i0+a <= s <= i0+a+IBAND-1.
+struct PivotRows {
+  float* row[4];
+  int i0;
+  float* at(int a, int s) const { return row[a] + (s - i0 - a); }
+};
+
+// multipliersFor - the multipliers c[a] = A(i0+a, r) / pivot of row i0+a of equation r, which
+// all four rows couple with; one division of four lanes, each a correctly rounded quotient.
+inline void multipliersFor(const PivotRows& P, Four pivots, int r, float c[4]) {
+  const Four q = Four{*P.at(0, r), *P.at(1, r), *P.at(2, r), *P.at(3, r)} / pivots;
+  c[0] = q[0], c[1] = q[1], c[2] = q[2], c[3] = q[3];
+}
+
+// eliminateFourRows - the elimination steps of the four pivot rows i0..i0+3, for a pass whose
+// rows all couple with equations up to reach+3 inside the system (reach = i0+IBAND-1,
+// reach+3 <= NEQ). Equation r receives one subtraction from each pivot row i < r that couples
+// with it, in increasing i, on each of its entries; this pass keeps that order per entry and
+// only changes which entries are visited first:
+//   1. the pivot rows among themselves: row i0+a is reduced by the rows above it in the pass,
+//      as the one-row step would, so all four hold their final values and pivots;
+//   2. each equation r below takes all its subtractions from the four rows in one visit, entry
+//      by entry in pivot order; row i0+a couples with equations up to reach+a, so the columns
+//      of equations s <= reach take four and s = reach+1, reach+2, reach+3 the last 3, 2, 1;
 //   3. each multiplier c = coupling / pivot is formed once and replaces its coupling right
 //      after the last read of that coupling, as in the one-row step.
 void eliminateFourRows(BandMatrix& BAND, int NEQ, int IBAND, int i0) {
   for (int i = i0; i <= i0 + 2; ++i) {  // step 1
     const float p = BAND.at(i, 1);
     const int last = mr(i, NEQ, IBAND);
-    for (int j = 2; j <= std::min(last, i0 + 4 - i); ++j) {  // r = i+j-1 <= i0+3
+    for (int j = 2; j <= i0 + 4 - i; ++j) {  // r = i+j-1 <= i0+3
       const float c = BAND.at(i, j) / p;
       subtractMultiple(&BAND.at(i + j - 1, 1), &BAND.at(i, j), c, last - j + 1);
       BAND.at(i, j) = c;
     }
   }
-  const Four p = {BAND.at(i0, 1), BAND.at(i0 + 1, 1), BAND.at(i0 + 2, 1), BAND.at(i0 + 3, 1)};
-  const int reach = i0 + IBAND - 1;  // the last equation pivot row i0 couples with
-  const int tailEnd = std::min(NEQ, reach + 3);  // the last equation any of the four reaches
-  // A(i, s): the stored entry of row i for equation s, i <= s <= i + IBAND - 1.
-  auto A = [&BAND](int i, int s) -> float& { return BAND.at(i, s - i + 1); };
-  // Columns reach+1..reach+3 of pivot rows i0+1..i0+3, which only those rows reach: u(a, t) is
-  // entry A(i0+a, reach+t); read once for the whole block when all three lie inside the system.
-  const bool fullTail = tailEnd == reach + 3;
-  float u[4][4] = {};
-  if (fullTail)
-    for (int a = 1; a < 4; ++a)
-      for (int t = 1; t <= a; ++t) u[a][t] = A(i0 + a, reach + t);
-  for (int r = i0 + 4; r <= std::min(NEQ, reach); ++r) {  // step 2: all four couple with r
-    const Four x = {A(i0, r), A(i0 + 1, r), A(i0 + 2, r), A(i0 + 3, r)};
-    const Four q = x / p;  // four multipliers, each a correctly rounded quotient
-    const float c[4] = {q[0], q[1], q[2], q[3]};
-    subtractFourMultiples(&A(r, r), &A(i0, r), &A(i0 + 1, r), &A(i0 + 2, r), &A(i0 + 3, r), c,
-                          std::min(NEQ, reach) - r + 1);  // columns s = r..min(NEQ, reach)
-    if (fullTail) {  // columns reach+1..reach+3: the last 3, 2 and 1 pivot rows
-      float* y = &A(r, reach + 1);
-      y[0] = y[0] - c[1] * u[1][1];
-      y[0] = y[0] - c[2] * u[2][1];
-      y[0] = y[0] - c[3] * u[3][1];
-      y[1] = y[1] - c[2] * u[2][2];
-      y[1] = y[1] - c[3] * u[3][2];
-      y[2] = y[2] - c[3] * u[3][3];
-    } else {  // near the last equation
-      for (int s = reach + 1; s <= tailEnd; ++s)
-        for (int a = s - reach; a < 4; ++a) A(r, s) = A(r, s) - c[a] * A(i0 + a, s);
+  const PivotRows P{{&BAND.at(i0, 1), &BAND.at(i0 + 1, 1), &BAND.at(i0 + 2, 1), &BAND.at(i0 + 3, 1)},
+                    i0};
+  const Four pivots = {*P.at(0, i0), *P.at(1, i0 + 1), *P.at(2, i0 + 2), *P.at(3, i0 + 3)};
+  const int reach = i0 + IBAND - 1;
+  const float u11 = *P.at(1, reach + 1), u21 = *P.at(2, reach + 1), u31 = *P.at(3, reach + 1);
+  const float u22 = *P.at(2, reach + 2), u32 = *P.at(3, reach + 2), u33 = *P.at(3, reach + 3);
+  // subtractTail - columns of equations reach+1..reach+3 of one equation r <= reach (y[0] at
+  // reach+1): the products of the last 3, 2 and 1 pivot rows, which do not change in the pass.
+  auto subtractTail = [&](float* y, const float c[4]) {
+    y[0] = y[0] - c[1] * u11;
+    y[0] = y[0] - c[2] * u21;
+    y[0] = y[0] - c[3] * u31;
+    y[1] = y[1] - c[2] * u22;
+    y[1] = y[1] - c[3] * u32;
+    y[2] = y[2] - c[3] * u33;
+  };
+  float c[16][4];  // the multipliers of up to 16 equations, formed ahead of their use
+  for (int r0 = i0 + 4; r0 <= reach; r0 += 16) {  // step 2
+    const int r1 = std::min(reach, r0 + 15);
+    for (int r = r0; r <= r1; ++r) multipliersFor(P, pivots, r, c[r - r0]);
+    for (int r = r0; r <= r1; r += 2) {  // equations r and r+1 per visit
+      const float* cr = c[r - r0];
+      float* y0 = &BAND.at(r, 1);  // y0[s-r] is the column of equation s in row r
+      subtractFourMultiples(y0, P.at(0, r), P.at(1, r), P.at(2, r), P.at(3, r), cr, 1);
+      if (r + 1 <= r1) {
+        const float* cn = c[r + 1 - r0];
+        float* y1 = y0 + BAND.columns;  // row r+1
+        subtractFourMultiplesTwoRows(y0 + 1, y1, P.at(0, r + 1), P.at(1, r + 1), P.at(2, r + 1),
+                                     P.at(3, r + 1), cr, cn, reach - r);  // equations r+1..reach
+        subtractTail(y1 + (reach - r), cn);
+      }
+      subtractTail(y0 + (reach + 1 - r), cr);
     }
-    for (int a = 0; a < 4; ++a) A(i0 + a, r) = c[a];  // step 3
+    for (int r = r0; r <= r1; ++r)  // step 3
+      for (int a = 0; a < 4; ++a) *P.at(a, r) = c[r - r0][a];
   }
-  for (int r = std::max(i0 + 4, reach + 1); r <= tailEnd; ++r)  // equations only the last reach
+  for (int r = reach + 1; r <= reach + 3; ++r)  // equations that only the last 3, 2, 1 rows reach
     for (int a = r - reach; a < 4; ++a) {
-      const int i = i0 + a;
-      const float c = A(i, r) / p[a];
-      for (int s = r; s <= std::min(tailEnd, reach + a); ++s) A(r, s) = A(r, s) - c * A(i, s);
-      A(i, r) = c;  // step 3
+      const float c = *P.at(a, r) / pivots[a];
+      float* y = &BAND.at(r, 1);  // y[s-r] is the column of equation s
+      for (int s = r; s <= reach + a; ++s) y[s - r] = y[s - r] - c * *P.at(a, s);
+      *P.at(a, r) = c;  // step 3
     }
 }
 
@@ -173,8 +219,8 @@ void imposeValue(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float 
 
 void factorBand(BandMatrix& BAND, int NEQ, int IBAND) {
   int i = 1;
-  if (IBAND >= kFourRowBand)
-    for (; i + 3 <= NEQ - 1; i += 4) eliminateFourRows(BAND, NEQ, IBAND, i);
+  if (IBAND >= kFourRowBand)  // passes of four whose rows reach 3 equations past reach
+    for (; i + IBAND + 2 <= NEQ; i += 4) eliminateFourRows(BAND, NEQ, IBAND, i);
   for (; i <= NEQ - 1; ++i) eliminateRow(BAND, NEQ, IBAND, i);
 }
 
@@ -183,7 +229,8 @@ void substituteBand(const BandMatrix& BAND, float* RHS, int NEQ, int IBAND) {
     const float t = RHS[i];
     RHS[i] = t / BAND.at(i, 1);
     const int last = mr(i, NEQ, IBAND);
-    for (int j = 2; j <= last; ++j) RHS[i + j - 1] = RHS[i + j - 1] - BAND.at(i, j) * t;
+    const float* row = BAND.entries + (i - 1) * BAND.columns;  // row[j-1] = entry (i, j)
+    subtractMultiple(&RHS[i + 1], row + 1, t, last - 1);  // RHS(i+j-1) - entry (i,j) * t, j = 2..last
   }
   RHS[NEQ] = RHS[NEQ] / BAND.at(NEQ, 1);
   for (int i = NEQ - 1; i >= 1; --i) {  // back substitution
