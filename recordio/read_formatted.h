@@ -22,7 +22,6 @@ int scanFormatted(const FormatSpec& spec, std::span<const Target> targets, Recor
                   void* context);
 
 // readFormatted - one read statement on unit; a failure ends the run with the READ error report.
-
 void readFormatted(int unit, std::string_view format, std::span<const Target> targets);
 void readFormatted(int unit, std::string_view format, std::initializer_list<Target> targets);
 

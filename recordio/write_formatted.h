@@ -5,9 +5,8 @@
 #pragma once
 #include <initializer_list>  // std::initializer_list
 #include <span>              // std::span
-#include <string_view>       // std::string_view
-
 #include <string>            // std::string
+#include <string_view>       // std::string_view
 
 #include "recordio/format_spec.h"
 #include "recordio/record.h"
