@@ -55,8 +55,11 @@ const char* errorText(int number) {
 }
 
 // finishRun - the end of every run: files completed and closed, an open console line ended.
-void finishRun() {
-  closeAllUnits();
+// At a normal end a file that refused its last records is a failed write, not a success.
+void finishRun(bool normalEnd) {
+  const Connection* refused = closeAllUnits();
+  if (normalEnd && refused != nullptr)
+    reportRuntimeError(errWriteFailed, StatementKind::Write, refused->name);
   endConsoleLine();
 }
 
@@ -78,12 +81,12 @@ void startRun(int argc, char** argv) {
 void stopRun() {
   endConsoleLine(false);  // the open state stays: the end of the run ends the line once more
   writeConsoleBytes("Stop - Program terminated.\r\n");
-  finishRun();
+  finishRun(true);
   std::exit(0);
 }
 
 int endRun() {
-  finishRun();
+  finishRun(true);
   return 0;
 }
 
@@ -112,7 +115,7 @@ void reportRuntimeError(int number, StatementKind kind, std::string_view unit,
     if (n <= 0) break;
     rest.remove_prefix(static_cast<size_t>(n));
   }
-  finishRun();
+  finishRun(false);  // a refusal now cannot be reported once more
   std::exit(1);
 }
 

@@ -35,7 +35,8 @@ Connection* freeConnection();
 Connection* sameFileConnection(dev_t device, ino_t inode);
 
 // closeAllUnits - completes (writes its buffered records) and closes every connected file.
-// Uses only write and close, so the floating-point trap handler may call it.
-void closeAllUnits();
+// Returns the connection of the first file that refused its records, or nullptr; its name stays
+// until the next openUnit. Uses only write and close, so the floating-point trap handler may call it.
+const Connection* closeAllUnits();
 
 }  // namespace recordio

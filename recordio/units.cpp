@@ -153,15 +153,17 @@ void closeUnit(int unit) {
   if (!complete) reportRuntimeError(errWriteFailed, StatementKind::Write, name);
 }
 
-void closeAllUnits() {
+const Connection* closeAllUnits() {
+  const Connection* refused = nullptr;
   for (Connection& c : table) {
     if (!c.inUse) continue;
     c.inUse = false;
-    handOver(c);  // at the end of the run a refusal can no longer be reported
+    if (!handOver(c) && refused == nullptr) refused = &c;
     ::close(c.fd);
     c.fd = -1;
     c.output.clear();
   }
+  return refused;
 }
 
 }  // namespace recordio

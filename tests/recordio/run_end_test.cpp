@@ -4,7 +4,11 @@
 #include "recordio/run_end.h"
 
 #include <gtest/gtest.h>
-#include <cstdio>  // std::remove
+#include <sys/resource.h>  // setrlimit, RLIMIT_FSIZE
+
+#include <csignal>  // std::signal, SIGXFSZ
+#include <cstdio>   // std::remove
+#include <cstdlib>  // std::exit
 #include <string>
 
 #include "deck_folder.h"
@@ -76,6 +80,25 @@ TEST(RunEndDeathTest, FilesKeepTheirRecordsAtEveryEnd) {
   EXPECT_EXIT(writeThen(divide), testing::ExitedWithCode(1),
               "^\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n$");
   EXPECT_EQ(folder.read("report.out"), " KEPT\r\n");
+}
+
+// A report that cannot take its last buffered records (the file may not grow) makes the stop
+// and the end of the main procedure a failed write, never a success.
+TEST(RunEndDeathTest, FileRefusingItsLastRecordsFailsTheEnd) {
+  DeckFolder folder;
+  auto endWithFullFile = [&](auto end) {
+    openUnit(6, folder.file("report.out"), "REPLACE");
+    const std::string record(400, 'X');
+    writeList(6, {std::string_view(record)});
+    std::signal(SIGXFSZ, SIG_IGN);  // the write is refused instead of ending the process
+    rlimit limit{300, 300};         // room for the report on standard error, not for the record
+    setrlimit(RLIMIT_FSIZE, &limit);
+    end();
+  };
+  const char* report =
+      "^\r\nrun-time error F6420: WRITE\\(.*report.out\\)\r\n- the file cannot take the records\r\n$";
+  EXPECT_EXIT(endWithFullFile([] { stopRun(); }), testing::ExitedWithCode(1), report);
+  EXPECT_EXIT(endWithFullFile([] { std::exit(endRun()); }), testing::ExitedWithCode(1), report);
 }
 
 struct TrapCase {
