@@ -3,6 +3,7 @@
 #include "bandsolve/band.h"
 
 #include <algorithm>  // std::min
+#include <bit>        // std::bit_cast
 #include <cstring>    // std::memcpy
 
 namespace bandsolve {
@@ -20,6 +21,11 @@ Four load(const float* p) {
 void store(float* p, Four v) { std::memcpy(p, &v, sizeof v); }
 
 Four splat(float c) { return Four{c, c, c, c}; }
+
+typedef int Lanes __attribute__((vector_size(16)));  // a lane mask: all bits set or none
+
+// masked - v where the mask is set, +0 (no bits) elsewhere.
+Four masked(Four v, Lanes m) { return std::bit_cast<Four>(std::bit_cast<Lanes>(v) & m); }
 
 // Bands at least this wide are eliminated four pivot rows per pass; narrower ones row by row.
 constexpr int kFourRowBand = 8;
@@ -76,12 +82,17 @@ void subtractFourMultiples(float* __restrict y, const float* __restrict x0,
   }
 }
 
-// subtractFourMultiplesTwoRows - subtractFourMultiples on two rows at once that share the four
-// x rows: y0[t] with multipliers c, y1[t] with multipliers d, each x[t] loaded once for both.
-void subtractFourMultiplesTwoRows(float* __restrict y0, float* __restrict y1,
-                                  const float* __restrict x0, const float* __restrict x1,
-                                  const float* __restrict x2, const float* __restrict x3,
-                                  const float c[4], const float d[4], int n) {
+// subtractFourMultiplesTwoRows - subtractFourMultiples on two rows that share the four x rows:
+// y0[t] with multipliers c, y1[t] with d, each x[t] loaded once for both. Entries t < n take
+// all four products; t = n, n+1, n+2 only those of x1..x3, x2..x3 and x3 (a row couples with
+// one more equation than the row above it). Those last entries go four lanes at a time: in a
+// lane that a product does not reach, the x value is masked to +0 and so is the product, and
+// y - (+0) gives y back bit for bit, with no exception whatever the lane held; such a lane may
+// lie past the band (the same bits are stored back), so y0, y1 and the x rows carry no
+// __restrict here.
+void subtractFourMultiplesTwoRows(float* y0, float* y1, const float* x0, const float* x1,
+                                  const float* x2, const float* x3, const float c[4],
+                                  const float d[4], int n) {
   const Four c0 = splat(c[0]), c1 = splat(c[1]), c2 = splat(c[2]), c3 = splat(c[3]);
   const Four d0 = splat(d[0]), d1 = splat(d[1]), d2 = splat(d[2]), d3 = splat(d[3]);
   int t = 0;
@@ -93,13 +104,15 @@ void subtractFourMultiplesTwoRows(float* __restrict y0, float* __restrict y1,
     a = a - c3 * x, b = b - d3 * x;
     store(y0 + t, a), store(y1 + t, b);
   }
-  for (; t < n; ++t) {
-    float a = y0[t], b = y1[t];
-    a = a - c[0] * x0[t], b = b - d[0] * x0[t];
-    a = a - c[1] * x1[t], b = b - d[1] * x1[t];
-    a = a - c[2] * x2[t], b = b - d[2] * x2[t];
-    a = a - c[3] * x3[t], b = b - d[3] * x3[t];
-    y0[t] = a, y1[t] = b;
+  for (; t < n + 3; t += 4) {  // the last full entries and the three that fewer rows reach
+    const Lanes lane = Lanes{0, 1, 2, 3} + t;
+    const Lanes m0 = lane < n, m1 = lane < n + 1, m2 = lane < n + 2, m3 = lane < n + 3;
+    Four a = load(y0 + t), b = load(y1 + t), x = masked(load(x0 + t), m0);
+    a = a - masked(c0 * x, m0), b = b - masked(d0 * x, m0), x = masked(load(x1 + t), m1);
+    a = a - masked(c1 * x, m1), b = b - masked(d1 * x, m1), x = masked(load(x2 + t), m2);
+    a = a - masked(c2 * x, m2), b = b - masked(d2 * x, m2), x = masked(load(x3 + t), m3);
+    a = a - masked(c3 * x, m3), b = b - masked(d3 * x, m3);
+    store(y0 + t, a), store(y1 + t, b);
   }
 }
 
@@ -181,10 +194,10 @@ void eliminateFourRows(BandMatrix& BAND, int NEQ, int IBAND, int i0) {
         const float* cn = c[r + 1 - r0];
         float* y1 = y0 + BAND.columns;  // row r+1
         subtractFourMultiplesTwoRows(y0 + 1, y1, P.at(0, r + 1), P.at(1, r + 1), P.at(2, r + 1),
-                                     P.at(3, r + 1), cr, cn, reach - r);  // equations r+1..reach
-        subtractTail(y1 + (reach - r), cn);
+                                     P.at(3, r + 1), cr, cn, reach - r);  // equations r+1..reach+3
+      } else {
+        subtractTail(y0 + (reach + 1 - r), cr);
       }
-      subtractTail(y0 + (reach + 1 - r), cr);
     }
     for (int r = r0; r <= r1; ++r)  // step 3
       for (int a = 0; a < 4; ++a) *P.at(a, r) = c[r - r0][a];

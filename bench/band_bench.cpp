@@ -1,8 +1,8 @@
 // bench/band_bench.cpp - factor-and-solve of the shared band solver against LAPACK's
 // single-precision symmetric band solver spbsv, at the three programs' table sizes
 // (101 x 3, 300 x 20, 440 x 35). Each iteration copies the assembled band and right-hand side
-// and solves; both sides pay the same copy. Each size runs at least 0.2 s per repetition, five
-// repetitions, and the ratios ours / LAPACK of the median times are printed
+// and solves; both sides pay the same copy. Each size runs at least 0.2 s per repetition, nine
+// repetitions interleaved with LAPACK's, and the ratios ours / LAPACK of the median times are printed
 // (goal: at most 0.5 at 440 x 35 and at most 1.0 at the other sizes).
 #include <benchmark/benchmark.h>
 
@@ -71,7 +71,7 @@ void lapack(benchmark::State& state) {
 
 void sizes(benchmark::internal::Benchmark* b) {
   b->Args({101, 3})->Args({300, 20})->Args({440, 35});
-  b->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
+  b->MinTime(0.2)->Repetitions(9)->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(ours)->Apply(sizes);
@@ -94,7 +94,13 @@ class Reporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Repetitions of ours and LAPACK's runs are interleaved in random order, so that a noisy
+  // moment of the machine falls on both sides alike; a flag on the command line still wins.
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 #ifdef FESUITE_HAVE_LAPACK
