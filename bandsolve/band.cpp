@@ -1,5 +1,8 @@
 // bandsolve/band.cpp - imposition of a prescribed value, factorisation and substitution of the
-// symmetric band, each loop in the order that fixes the rounding of every stored 32-bit result.
+// symmetric band, each entry updated in the order that fixes the rounding of every stored 32-bit
+// result. Wide bands are eliminated four pivot rows per pass (eliminateFourRows), which visits
+// the entries in another order but gives each one the same products and differences in the
+// same sequence; the loops work four floats at a time, never fused, never reassociated.
 #include "bandsolve/band.h"
 
 #include <algorithm>  // std::min
@@ -47,44 +50,11 @@ void subtractMultiple(float* __restrict y, const float* __restrict x, float c, i
   for (; t < n; ++t) y[t] = y[t] - c * x[t];
 }
 
-// subtractFourMultiples - for t = 0..n-1, in this order on each entry:
-//   y[t] = y[t] - c[0]*x0[t]; y[t] = y[t] - c[1]*x1[t]; ... - c[3]*x3[t].
-// Each entry sees the same four products and differences as four subtractMultiple calls
-// would give it, but is loaded and stored once. y never overlaps any x.
-void subtractFourMultiples(float* __restrict y, const float* __restrict x0,
-                           const float* __restrict x1, const float* __restrict x2,
-                           const float* __restrict x3, const float c[4], int n) {
-  const Four c0 = splat(c[0]), c1 = splat(c[1]), c2 = splat(c[2]), c3 = splat(c[3]);
-  int t = 0;
-  for (; t + 8 <= n; t += 8) {  // two independent vectors per step
-    Four a = load(y + t), b = load(y + t + 4);
-    a = a - c0 * load(x0 + t), b = b - c0 * load(x0 + t + 4);
-    a = a - c1 * load(x1 + t), b = b - c1 * load(x1 + t + 4);
-    a = a - c2 * load(x2 + t), b = b - c2 * load(x2 + t + 4);
-    a = a - c3 * load(x3 + t), b = b - c3 * load(x3 + t + 4);
-    store(y + t, a), store(y + t + 4, b);
-  }
-  for (; t + 4 <= n; t += 4) {
-    Four a = load(y + t);
-    a = a - c0 * load(x0 + t);
-    a = a - c1 * load(x1 + t);
-    a = a - c2 * load(x2 + t);
-    a = a - c3 * load(x3 + t);
-    store(y + t, a);
-  }
-  for (; t < n; ++t) {
-    float a = y[t];
-    a = a - c[0] * x0[t];
-    a = a - c[1] * x1[t];
-    a = a - c[2] * x2[t];
-    a = a - c[3] * x3[t];
-    y[t] = a;
-  }
-}
-
-// subtractFourMultiplesTwoRows - subtractFourMultiples on two rows that share the four x rows:
-// y0[t] with multipliers c, y1[t] with d, each x[t] loaded once for both. Entries t < n take
-// all four products; t = n, n+1, n+2 only those of x1..x3, x2..x3 and x3 (a row couples with
+// subtractFourMultiplesTwoRows - for t = 0..n+2, in this order on each entry:
+//   y0[t] = y0[t] - c[0]*x0[t]; y0[t] = y0[t] - c[1]*x1[t]; ... - c[3]*x3[t],
+// and the same on y1[t] with d: two rows that share the four x rows, each x[t] loaded once
+// for both and each y entry loaded and stored once for its four products, rounded exactly as
+// four subtractMultiple calls would round them. Entries t < n take all four products; t = n, n+1, n+2 only those of x1..x3, x2..x3 and x3 (a row couples with
 // one more equation than the row above it). Those last entries go four lanes at a time: in a
 // lane that a product does not reach, the x value is masked to +0 and so is the product, and
 // y - (+0) gives y back bit for bit, with no exception whatever the lane held; such a lane may
@@ -144,20 +114,10 @@ inline void multipliersFor(const PivotRows& P, Four pivots, int r, float c[4]) {
   c[0] = q[0], c[1] = q[1], c[2] = q[2], c[3] = q[3];
 }
 
-// eliminateFourRows - the elimination steps of the four pivot rows i0..i0+3, for a pass whose
-// rows all couple with equations up to reach+3 inside the system (reach = i0+IBAND-1,
-// reach+3 <= NEQ). Equation r receives one subtraction from each pivot row i < r that couples
-// with it, in increasing i, on each of its entries; this pass keeps that order per entry and
-// only changes which entries are visited first:
-//   1. the pivot rows among themselves: row i0+a is reduced by the rows above it in the pass,
-//      as the one-row step would, so all four hold their final values and pivots;
-//   2. each equation r below takes all its subtractions from the four rows in one visit, entry
-//      by entry in pivot order; row i0+a couples with equations up to reach+a, so the columns
-//      of equations s <= reach take four and s = reach+1, reach+2, reach+3 the last 3, 2, 1;
-//   3. each multiplier c = coupling / pivot is formed once and replaces its coupling right
-//      after the last read of that coupling, as in the one-row step.
-void eliminateFourRows(BandMatrix& BAND, int NEQ, int IBAND, int i0) {
-  for (int i = i0; i <= i0 + 2; ++i) {  // step 1
+// reducePivotRows - step 1 of a pass: rows i0+1..i0+3 reduced by the rows above them in the
+// pass, exactly as the one-row step would, so that all four hold their final values and pivots.
+void reducePivotRows(BandMatrix& BAND, int NEQ, int IBAND, int i0) {
+  for (int i = i0; i <= i0 + 2; ++i) {
     const float p = BAND.at(i, 1);
     const int last = mr(i, NEQ, IBAND);
     for (int j = 2; j <= i0 + 4 - i; ++j) {  // r = i+j-1 <= i0+3
@@ -166,48 +126,55 @@ void eliminateFourRows(BandMatrix& BAND, int NEQ, int IBAND, int i0) {
       BAND.at(i, j) = c;
     }
   }
+}
+
+// eliminateFourRows - the elimination steps of the four pivot rows i0..i0+3, for a pass whose
+// rows all couple with equations up to reach+3 inside the system (reach = i0+IBAND-1,
+// reach+3 <= NEQ). Equation r receives one subtraction from each pivot row i < r that couples
+// with it, in increasing i, on each of its entries; this pass keeps that order per entry and
+// only changes which entries are visited first:
+//   1. reducePivotRows: the four rows among themselves;
+//   2. each equation r below takes all its subtractions from the four rows in one visit, entry
+//      by entry in pivot order, two equations per visit; row i0+a couples with equations up
+//      to reach+a, so the columns of equations s <= reach take four products and s = reach+1,
+//      reach+2, reach+3 the last 3, 2, 1;
+//   3. each multiplier c = coupling / pivot is formed once (ahead, for up to 16 equations) and
+//      replaces its coupling after the last read of that coupling, as in the one-row step.
+void eliminateFourRows(BandMatrix& BAND, int NEQ, int IBAND, int i0) {
+  reducePivotRows(BAND, NEQ, IBAND, i0);
   const PivotRows P{{&BAND.at(i0, 1), &BAND.at(i0 + 1, 1), &BAND.at(i0 + 2, 1), &BAND.at(i0 + 3, 1)},
                     i0};
   const Four pivots = {*P.at(0, i0), *P.at(1, i0 + 1), *P.at(2, i0 + 2), *P.at(3, i0 + 3)};
   const int reach = i0 + IBAND - 1;
-  const float u11 = *P.at(1, reach + 1), u21 = *P.at(2, reach + 1), u31 = *P.at(3, reach + 1);
-  const float u22 = *P.at(2, reach + 2), u32 = *P.at(3, reach + 2), u33 = *P.at(3, reach + 3);
-  // subtractTail - columns of equations reach+1..reach+3 of one equation r <= reach (y[0] at
-  // reach+1): the products of the last 3, 2 and 1 pivot rows, which do not change in the pass.
-  auto subtractTail = [&](float* y, const float c[4]) {
-    y[0] = y[0] - c[1] * u11;
-    y[0] = y[0] - c[2] * u21;
-    y[0] = y[0] - c[3] * u31;
-    y[1] = y[1] - c[2] * u22;
-    y[1] = y[1] - c[3] * u32;
-    y[2] = y[2] - c[3] * u33;
+  // subtractFourAt - the four products on entry e, the column of equation s of a row r <= reach.
+  auto subtractFourAt = [&P](float& e, int s, const float c[4]) {
+    for (int a = 0; a < 4; ++a) e = e - c[a] * *P.at(a, s);
   };
-  float c[16][4];  // the multipliers of up to 16 equations, formed ahead of their use
+  float c[16][4];  // the multipliers of up to 16 equations; an even count per batch
   for (int r0 = i0 + 4; r0 <= reach; r0 += 16) {  // step 2
     const int r1 = std::min(reach, r0 + 15);
     for (int r = r0; r <= r1; ++r) multipliersFor(P, pivots, r, c[r - r0]);
-    for (int r = r0; r <= r1; r += 2) {  // equations r and r+1 per visit
-      const float* cr = c[r - r0];
+    for (int r = r0; r <= r1; r += 2) {  // equations r and r+1
       float* y0 = &BAND.at(r, 1);  // y0[s-r] is the column of equation s in row r
-      subtractFourMultiples(y0, P.at(0, r), P.at(1, r), P.at(2, r), P.at(3, r), cr, 1);
-      if (r + 1 <= r1) {
-        const float* cn = c[r + 1 - r0];
-        float* y1 = y0 + BAND.columns;  // row r+1
-        subtractFourMultiplesTwoRows(y0 + 1, y1, P.at(0, r + 1), P.at(1, r + 1), P.at(2, r + 1),
-                                     P.at(3, r + 1), cr, cn, reach - r);  // equations r+1..reach+3
-      } else {
-        subtractTail(y0 + (reach + 1 - r), cr);
+      subtractFourAt(y0[0], r, c[r - r0]);  // the diagonal of r, which r+1 does not hold
+      if (r == r1) {  // an odd count leaves r = reach alone: the last 3, 2, 1 rows remain
+        for (int s = reach + 1; s <= reach + 3; ++s)
+          for (int a = s - reach; a < 4; ++a) y0[s - r] = y0[s - r] - c[r - r0][a] * *P.at(a, s);
+        break;
       }
+      subtractFourMultiplesTwoRows(y0 + 1, y0 + BAND.columns, P.at(0, r + 1), P.at(1, r + 1),
+                                   P.at(2, r + 1), P.at(3, r + 1), c[r - r0], c[r + 1 - r0],
+                                   reach - r);  // equations r+1..reach, then reach+1..reach+3
     }
     for (int r = r0; r <= r1; ++r)  // step 3
       for (int a = 0; a < 4; ++a) *P.at(a, r) = c[r - r0][a];
   }
   for (int r = reach + 1; r <= reach + 3; ++r)  // equations that only the last 3, 2, 1 rows reach
     for (int a = r - reach; a < 4; ++a) {
-      const float c = *P.at(a, r) / pivots[a];
+      const float m = *P.at(a, r) / pivots[a];
       float* y = &BAND.at(r, 1);  // y[s-r] is the column of equation s
-      for (int s = r; s <= reach + a; ++s) y[s - r] = y[s - r] - c * *P.at(a, s);
-      *P.at(a, r) = c;  // step 3
+      for (int s = r; s <= reach + a; ++s) y[s - r] = y[s - r] - m * *P.at(a, s);
+      *P.at(a, r) = m;  // step 3
     }
 }
 
@@ -243,7 +210,11 @@ void substituteBand(const BandMatrix& BAND, float* RHS, int NEQ, int IBAND) {
     RHS[i] = t / BAND.at(i, 1);
     const int last = mr(i, NEQ, IBAND);
     const float* row = BAND.entries + (i - 1) * BAND.columns;  // row[j-1] = entry (i, j)
-    subtractMultiple(&RHS[i + 1], row + 1, t, last - 1);  // RHS(i+j-1) - entry (i,j) * t, j = 2..last
+    if (last < kFourRowBand) {  // a narrow band: the loop itself is quicker than a call
+      for (int j = 2; j <= last; ++j) RHS[i + j - 1] = RHS[i + j - 1] - row[j - 1] * t;
+    } else {
+      subtractMultiple(&RHS[i + 1], row + 1, t, last - 1);  // the same, j = 2..last
+    }
   }
   RHS[NEQ] = RHS[NEQ] / BAND.at(NEQ, 1);
   for (int i = NEQ - 1; i >= 1; --i) {  // back substitution
