@@ -153,7 +153,8 @@ void store(const Scanner& s, const Target& target, const Item& item) {
 
 }  // namespace
 
-void readList(int unit, std::span<const Target> targets) {
+void readList(int unit, std::span<const Target> targets, std::span<bool> given) {
+  std::fill(given.begin(), given.end(), false);
   Scanner s;
   s.unit = unit;
   if (targets.empty()) {
@@ -162,19 +163,21 @@ void readList(int unit, std::span<const Target> targets) {
   }
   Item item;
   int copiesLeft = 0;  // of the current item, from a repeat count
-  for (const Target& target : targets) {
+  for (size_t k = 0; k < targets.size(); ++k) {
     if (copiesLeft == 0) {
       item = nextItem(s);
       if (item.kind == ItemKind::Slash) return;  // the rest keep their contents
       copiesLeft = item.repeat;
     }
     --copiesLeft;
-    if (item.kind == ItemKind::Value) store(s, target, item);
+    if (item.kind != ItemKind::Value) continue;  // a null: the target keeps its contents
+    store(s, targets[k], item);
+    if (k < given.size()) given[k] = true;
   }
 }
 
-void readList(int unit, std::initializer_list<Target> targets) {
-  readList(unit, std::span<const Target>(targets.begin(), targets.size()));
+void readList(int unit, std::initializer_list<Target> targets, std::span<bool> given) {
+  readList(unit, std::span<const Target>(targets.begin(), targets.size()), given);
 }
 
 }  // namespace recordio

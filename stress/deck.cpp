@@ -5,8 +5,6 @@
 // message on the report and the console and the stop.
 #include "stress/deck.h"
 
-#include <cmath>        // std::isnan
-#include <limits>       // std::numeric_limits, the markers of null fields
 #include <span>         // std::span
 #include <string_view>  // std::string_view
 
@@ -22,18 +20,10 @@ using recordio::consoleUnit;
 
 // A card's fields are read into temporaries first, since its number names the slot only once the
 // card is read. A field the card leaves null (or cuts off with a slash) keeps what the slot held:
-// the values of an earlier card of that number, or zero. The temporaries start as markers: a NaN,
-// which no real field reads as, and for integers -2147483648, which no deck has a use for (a field
-// of exactly that value counts as null).
-constexpr int kNullInteger = std::numeric_limits<int>::min();
-constexpr float kNullReal = std::numeric_limits<float>::quiet_NaN();
-
-void takeField(int& slot, int field) {
-  if (field != kNullInteger) slot = field;
-}
-
-void takeField(float& slot, float field) {
-  if (!std::isnan(field)) slot = field;
+// the values of an earlier card of that number, or zero; the read tells which fields were given.
+template <typename T>
+void takeField(T& slot, T field, bool given) {
+  if (given) slot = field;
 }
 
 // rejectDeck - a deck error that ends the run: the message with its number on the report and
@@ -120,13 +110,14 @@ void readNodes(int& nerr) {
   int k = 1;
   int n = 0;  // a null number field repeats the number of the card before
   while (k <= NUMNP) {
-    int kode = kNullInteger;
-    float x = kNullReal, y = kNullReal, ux = kNullReal, uy = kNullReal;
-    recordio::readList(5, {&n, &kode, &x, &y, &ux, &uy});
+    int kode = 0;
+    float x = 0.0f, y = 0.0f, ux = 0.0f, uy = 0.0f;
+    bool given[6];
+    recordio::readList(5, {&n, &kode, &x, &y, &ux, &uy}, given);
     if (n < 1 || n > NUMNP) rejectDeck("DECK ERROR: NODE NUMBER OUTSIDE 1..NUMNP:", n);
     if (k == 1 && n != 1) rejectDeck("DECK ERROR: FIRST NODAL POINT CARD NOT NODE 1:", n);
-    takeField(KODE[n], kode), takeField(X[n], x), takeField(Y[n], y);
-    takeField(UX[n], ux), takeField(UY[n], uy);
+    takeField(KODE[n], kode, given[1]), takeField(X[n], x, given[2]);
+    takeField(Y[n], y, given[3]), takeField(UX[n], ux, given[4]), takeField(UY[n], uy, given[5]);
     if (n < k) {
       recordio::writeList(6, {"ERROR IN MATERAIL NUMBER: ", n});
       echoNode(n);
@@ -158,12 +149,12 @@ void readElements(int& nerr) {
   int k = 1;
   int m = 0;  // a null number field repeats the number of the card before
   while (k <= NUMEL) {
-    int nod[6];
-    for (int& field : nod) field = kNullInteger;
-    recordio::readList(5, {&m, &nod[1], &nod[2], &nod[3], &nod[4], &nod[5]});
+    int nod[6] = {};
+    bool given[6];
+    recordio::readList(5, {&m, &nod[1], &nod[2], &nod[3], &nod[4], &nod[5]}, given);
     if (m < 1 || m > NUMEL) rejectDeck("DECK ERROR: ELEMENT NUMBER OUTSIDE 1..NUMEL:", m);
     if (k == 1 && m != 1) rejectDeck("DECK ERROR: FIRST ELEMENT CARD NOT ELEMENT 1:", m);
-    for (int c = 1; c <= 5; ++c) takeField(NOD[m][c], nod[c]);
+    for (int c = 1; c <= 5; ++c) takeField(NOD[m][c], nod[c], given[c]);
     if (m < k) {
       recordio::writeFormatted(6, kElementCardError, {m});
       recordio::writeList(6, {m, NOD[m][1], NOD[m][2], NOD[m][3], NOD[m][4], NOD[m][5]});

@@ -4,6 +4,7 @@
 #include "recordio/read_list.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,15 @@ class ReadListTest : public ::testing::Test {
     openUnit(5, folder_.write("deck" + std::to_string(++decks_), bytes), "OLD");
   }
 
-  // readIntegers - one statement into n integer targets that start as kept.
+  // readIntegers - one statement into n integer targets that start as kept; the given flags
+  // must name exactly the targets that changed (no deck value here is kept itself).
   std::vector<int32_t> readIntegers(size_t n) {
     std::vector<int32_t> values(n, kept);
     std::vector<Target> targets;
     for (int32_t& v : values) targets.emplace_back(&v);
-    readList(5, std::span<const Target>(targets));
+    std::unique_ptr<bool[]> given(new bool[n]);
+    readList(5, std::span<const Target>(targets), std::span<bool>(given.get(), n));
+    for (size_t k = 0; k < n; ++k) EXPECT_EQ(given[k], values[k] != kept) << "target " << k;
     return values;
   }
 
