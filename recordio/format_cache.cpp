@@ -4,7 +4,7 @@
 #include <string>         // std::string
 #include <unordered_map>  // std::unordered_map
 
-#include "recordio/format_spec.h"
+#include "recordio/format_items.h"
 
 namespace recordio {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>            // std::string
 #include <string_view>       // std::string_view
 
-#include "recordio/format_spec.h"
+#include "recordio/format_items.h"
 #include "recordio/value.h"
 
 namespace recordio {

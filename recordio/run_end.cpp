@@ -31,7 +31,7 @@ const ErrorText errorTexts[] = {
     {errRealRange64, "real value out of range"},
     {errRealForm, "invalid character in real value"},
     {errRealRange32, "real value too large for a 32-bit real"},
-    {errFormat, "malformed format specification"},
+    {errFormat, "malformed format text"},
     {errValueKind, "value of the wrong kind for its format descriptor"},
     {errConsoleLine, "console input line longer than 130 characters"},
     {errSameFile, "file already connected to another unit"},

@@ -8,7 +8,7 @@
 #include <string>            // std::string
 #include <string_view>       // std::string_view
 
-#include "recordio/format_spec.h"
+#include "recordio/format_items.h"
 #include "recordio/record.h"
 #include "recordio/value.h"
 

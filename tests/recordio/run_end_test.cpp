@@ -43,7 +43,7 @@ TEST(RunEndDeathTest, RuntimeErrorReports) {
       {__LINE__, 6202, StatementKind::Write, "job1.out",
        "^\r\nrun-time error F6202: WRITE\\(job1.out\\)\r\n- value of the wrong kind for its format descriptor\r\n$"},
       {__LINE__, 6201, StatementKind::None, "",
-       "^\r\nrun-time error F6201\r\n- malformed format specification\r\n$"},
+       "^\r\nrun-time error F6201\r\n- malformed format text\r\n$"},
       {__LINE__, 42, StatementKind::None, "", "^\r\nrun-time error F0042\r\n- "},
   };
   for (const ReportCase& c : cases) {

@@ -178,7 +178,7 @@ TEST(WriteFormattedTest, DiskRecordsEndInCarriageReturnLineFeed) {
 // The report names why the statement failed: the parse reason with its place, or the pairing.
 TEST(WriteFormattedDeathTest, FailuresEndTheRun) {
   EXPECT_EXIT(writeFormatted(consoleUnit, "(I5", {1}), testing::ExitedWithCode(1),
-              "^\r\nrun-time error F6201: WRITE\\(CON\\)\r\n- malformed format specification: "
+              "^\r\nrun-time error F6201: WRITE\\(CON\\)\r\n- malformed format text: "
               "closing parenthesis missing at character 4 of \\(I5\r\n$");
   EXPECT_EXIT(writeFormatted(consoleUnit, "(I5)", {1.0f}), testing::ExitedWithCode(1),
               "^\r\nrun-time error F6202: WRITE\\(CON\\)\r\n- value of the wrong kind for its "

@@ -1,4 +1,4 @@
-// recordio/format_spec.h - the parsed form of a format text and its parser.
+// recordio/format_items.h - the parsed form of a format text and its parser.
 // parseFormat reads "(...)" up to the matching parenthesis (text after it is ignored) into a
 // FormatSpec of items; describeFormat gives a canonical text of it for tests. A FormatSpec holds
 // no output state, so one parse serves every write statement that uses the same text.

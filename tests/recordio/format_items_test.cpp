@@ -1,6 +1,6 @@
-// tests/recordio/format_spec_test.cpp - the notation of format texts: what each text parses to
+// tests/recordio/format_items_test.cpp - the notation of format texts: what each text parses to
 // (through its canonical description), the reversion point, the carets, and malformed texts.
-#include "recordio/format_spec.h"
+#include "recordio/format_items.h"
 
 #include <gtest/gtest.h>
 

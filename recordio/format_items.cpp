@@ -1,8 +1,8 @@
-// recordio/format_spec.cpp - parses a format text into a FormatSpec and describes one.
+// recordio/format_items.cpp - parses a format text into a FormatSpec and describes one.
 // Each small parser takes the text and a cursor and returns a Step: where it stopped, or why it
 // failed. Blanks and tabs between items and inside numbers are ignored, letters are taken in
 // either case, commas between items are optional; text after the closing parenthesis is ignored.
-#include "recordio/format_spec.h"
+#include "recordio/format_items.h"
 
 #include <climits>  // INT_MAX
 
