@@ -17,7 +17,9 @@ namespace {
 
 using recordio::writeFormatted;
 
-// firstStepHeadings - the output heading and the table title (also on the console).
+// firstStepHeadings - the output heading and the table title (also on the console), at the
+// first step. The first step is told by its count, not by TELAPS <= DT: with a DT such as 0.1
+// the time ISTEP / STEPS x TTOTAL of the first step can come out a rounding above DT.
 void firstStepHeadings(const char* title) {
   writeFormatted(6, kOutputHeading);
   writeFormatted(6, title);
@@ -34,7 +36,7 @@ bool matchesOutputTime(float TOLOUT) {
 // temperatureOutput - output table 1 of the temperature problem for this step.
 bool temperatureOutput() {
   const float TOLOUT = DT * 0.45f;
-  if (TELAPS <= DT) firstStepHeadings(kTemperatureTitle);
+  if (ISTEP == 1) firstStepHeadings(kTemperatureTitle);
   if (TELAPS > TTOTAL) return false;  // this step is solved but not printed
   if (!matchesOutputTime(TOLOUT)) return true;
   writeFormatted(6, kTemperatureTime, {TELAPS});
@@ -47,7 +49,7 @@ bool temperatureOutput() {
 // consolidationOutput - output table 1 of the consolidation problem for this step.
 bool consolidationOutput() {
   const float TOLOUT = DT * 0.45f;
-  if (TELAPS <= DT) firstStepHeadings(kConsolidationTitle);
+  if (ISTEP == 1) firstStepHeadings(kConsolidationTitle);
   if (TELAPS > TTOTAL) return false;
   if (!matchesOutputTime(TOLOUT)) return true;
   float R = 0.0f;

@@ -43,6 +43,22 @@ DECKS = {
 0.125 0.3125 0.375
 100.0
 """),
+    # temperature with DT 0.1: the first step's time 1 / 3 x 0.3 comes out a rounding above DT,
+    # and the headings are still written at that first step
+    'heat_tenth_steps': ('slab.dat', 'slab.out', """HEAT IN STEPS OF A TENTH
+5 1 0 0 3 2 2
+1.0 1.0 1.0 0.0
+1 1 0.0 0.0
+3 0 0.5 5.0
+5 1 1.0 0.0
+1 1 2 1
+4 4 5 1
+1
+1.0
+0.1 0.3 1
+0.1 0.3
+100.0
+"""),
     # consolidation: drained at both ends, initial values linear in Y from Y = 2, ends at 0.98
     'consolidation': ('layer.dat', 'layer.out', """CONSOLIDATION OF A LAYER DRAINED AT BOTH ENDS
 6 1 0 0 4 2 5

@@ -530,7 +530,7 @@ class Run:
             U = list(R)
             if T < 3:
                 return self.steady_output(R)
-            self.time_output(R)
+            self.time_output(R, istep)
 
     def steady_output(self, u):
         N = self.NUMNP
@@ -547,10 +547,10 @@ class Run:
             self.w('elrow', e, -g if flow else g)
         self.job_end()
 
-    def time_output(self, u):
+    def time_output(self, u, istep):
         tol = f32(self.DT * f32(0.45))
         cons = self.NTYPE == 4
-        if self.TELAPS <= self.DT:
+        if istep == 1:  # the first step by its count (its time may lie a rounding above DT)
             self.w('out')
             self.w('cons' if cons else 'temp')
             self.wc('cons' if cons else 'temp')
