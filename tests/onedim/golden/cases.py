@@ -44,9 +44,10 @@ DECKS = {
 100.0
 """),
     # temperature with DT 0.1: the first step's time 1 / 3 x 0.3 comes out a rounding above DT,
-    # and the headings are still written at that first step
+    # and the headings are still written at that first step; the output times are out of order
+    # and two of them (0.1, 0.11) match the first step, which is printed once
     'heat_tenth_steps': ('slab.dat', 'slab.out', """HEAT IN STEPS OF A TENTH
-5 1 0 0 3 2 2
+5 1 0 0 3 2 3
 1.0 1.0 1.0 0.0
 1 1 0.0 0.0
 3 0 0.5 5.0
@@ -56,7 +57,7 @@ DECKS = {
 1
 1.0
 0.1 0.3 1
-0.1 0.3
+0.3 0.1 0.11
 100.0
 """),
     # consolidation: drained at both ends, initial values linear in Y from Y = 2, ends at 0.98
