@@ -56,20 +56,23 @@ void exponentField(benchmark::State& state, int w, int d) {
   }
 }
 
-void toCharsScientific(benchmark::State& state, int d) {
+void toCharsReal(benchmark::State& state, std::chars_format format, int d) {
   char text[64];
   for (auto _ : state) {
     for (float v : reals()) {
-      benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text, v,
-                                             std::chars_format::scientific, d).ptr);
+      benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text, v, format, d).ptr);
     }
   }
 }
 
 void BM_EditE15_4(benchmark::State& state) { exponentField(state, 15, 4); }
-void BM_ToCharsE15_4(benchmark::State& state) { toCharsScientific(state, 4); }
+void BM_ToCharsE15_4(benchmark::State& state) {
+  toCharsReal(state, std::chars_format::scientific, 4);
+}
 void BM_EditE13_6(benchmark::State& state) { exponentField(state, 13, 6); }
-void BM_ToCharsE13_6(benchmark::State& state) { toCharsScientific(state, 6); }
+void BM_ToCharsE13_6(benchmark::State& state) {
+  toCharsReal(state, std::chars_format::scientific, 6);
+}
 
 void BM_EditF10_2(benchmark::State& state) {
   char field[10];
@@ -81,15 +84,7 @@ void BM_EditF10_2(benchmark::State& state) {
   }
 }
 
-void BM_ToCharsF10_2(benchmark::State& state) {
-  char text[64];
-  for (auto _ : state) {
-    for (float v : reals()) {
-      benchmark::DoNotOptimize(
-          std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 2).ptr);
-    }
-  }
-}
+void BM_ToCharsF10_2(benchmark::State& state) { toCharsReal(state, std::chars_format::fixed, 2); }
 
 void BM_EditI5(benchmark::State& state) {
   char field[5];

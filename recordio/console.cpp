@@ -3,48 +3,17 @@
 // by console input and by the end of the run.
 #include "recordio/console.h"
 
-#include <cerrno>    // errno, EINTR
-#include <unistd.h>  // read, write
+#include "recordio/descriptor_io.h"
 
 namespace recordio {
 namespace {
 
 bool lineOpen = false;
-
-// Standard input, read in blocks; only the console reads it.
-char inputBlock[4096];
-long inputLength = 0;
-long inputNext = 0;
-bool inputEnded = false;
-
-// nextInputByte - the next byte of standard input, or -1 at its end.
-int nextInputByte() {
-  if (inputNext == inputLength) {
-    if (inputEnded) return -1;
-    long n;
-    do {
-      n = ::read(0, inputBlock, sizeof inputBlock);
-    } while (n < 0 && errno == EINTR);
-    if (n <= 0) {
-      inputEnded = true;
-      return -1;
-    }
-    inputLength = n;
-    inputNext = 0;
-  }
-  return static_cast<unsigned char>(inputBlock[inputNext++]);
-}
+LineInput standardInput;  // only the console reads it
 
 }  // namespace
 
-void writeConsoleBytes(std::string_view bytes) {
-  while (!bytes.empty()) {
-    long n = ::write(1, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // standard output closed: nothing more can be shown
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-}
+void writeConsoleBytes(std::string_view bytes) { writeAll(1, bytes); }
 
 void putConsoleRecord(std::string_view record) {
   if (record.empty()) record = " ";
@@ -60,8 +29,6 @@ void putConsoleRecord(std::string_view record) {
   lineOpen = true;
 }
 
-bool consoleLineOpen() { return lineOpen; }
-
 void endConsoleLine(bool clearLine) {
   if (lineOpen) writeConsoleBytes("\r\n");
   if (clearLine) lineOpen = false;
@@ -69,15 +36,7 @@ void endConsoleLine(bool clearLine) {
 
 bool readConsoleLine(std::string& line) {
   endConsoleLine();
-  line.clear();
-  int c = nextInputByte();
-  if (c < 0) return false;
-  while (c >= 0 && c != '\n' && c != '\r') {
-    line.push_back(static_cast<char>(c));
-    c = nextInputByte();
-  }
-  while (c >= 0 && c != '\n') c = nextInputByte();  // CR ... LF: the rest is dropped
-  return true;
+  return readLine(0, standardInput, line);
 }
 
 }  // namespace recordio

@@ -14,9 +14,6 @@ void writeConsoleBytes(std::string_view bytes);
 // for, then the rest of the record. An empty record is shown as a single blank. Leaves the line open.
 void putConsoleRecord(std::string_view record);
 
-// consoleLineOpen - whether a displayed record still waits for its line end.
-bool consoleLineOpen();
-
 // endConsoleLine - CR LF if a line is open; clearLine false keeps the open state (the stop).
 void endConsoleLine(bool clearLine = true);
 

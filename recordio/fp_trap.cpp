@@ -5,9 +5,10 @@
 
 #include <cfenv>     // feclearexcept, feenableexcept (a glibc extension), FE_* flags
 #include <csignal>   // sigaction, siginfo_t, SIGFPE, FPE_* codes
-#include <unistd.h>  // write, _exit
+#include <unistd.h>  // _exit
 
 #include "recordio/console.h"
+#include "recordio/descriptor_io.h"
 #include "recordio/unit_table.h"
 
 namespace recordio {
@@ -27,18 +28,11 @@ const TrapReport trapReports[] = {
     {FPE_INTOVF, "\r\nrun-time error M6104: MATH\r\n- integer overflow\r\n"},
 };
 
-size_t length(const char* text) {
-  size_t n = 0;
-  while (text[n] != '\0') ++n;
-  return n;
-}
-
 void onTrap(int, siginfo_t* info, void*) {
   const char* report = trapReports[0].report;  // any other code: an invalid operation
   for (const TrapReport& r : trapReports)
     if (r.code == info->si_code) report = r.report;
-  long ignored = ::write(2, report, length(report));
-  (void)ignored;
+  writeAll(2, report);
   closeAllUnits();
   endConsoleLine();
   ::_exit(1);

@@ -23,7 +23,6 @@ struct Scanner {
   int unit = 0;
   std::string record;
   size_t pos = 0;
-  bool haveRecord = false;
   After after = After::Start;
 };
 
@@ -48,7 +47,6 @@ bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 void nextRecord(Scanner& s) {
   if (!getRecord(s.unit, s.record)) failRead(s, errEndOfFile);
   s.pos = 0;
-  s.haveRecord = true;
 }
 
 // readQuoted - from the opening delimiter to the matching one; a doubled delimiter is one
@@ -114,7 +112,7 @@ Item readValue(Scanner& s) {
 // comma (first in the statement, or after a comma) is a null value.
 Item nextItem(Scanner& s) {
   for (;;) {
-    if (!s.haveRecord || s.pos == s.record.size()) {
+    if (s.pos == s.record.size()) {  // also before the first record
       nextRecord(s);
       continue;
     }

@@ -114,8 +114,8 @@ int readReal(std::string_view text, float& value) {
   fenv_t traps;
   feholdexcept(&traps);
   double wide = 0.0;
-  auto [end, status] = std::from_chars(decimal.data(), decimal.data() + decimal.size(), wide);
-  (void)end;
+  const std::errc status =
+      std::from_chars(decimal.data(), decimal.data() + decimal.size(), wide).ec;
   int error = 0;
   float narrow = 0.0f;
   if (status == std::errc::result_out_of_range) {

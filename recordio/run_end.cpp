@@ -5,10 +5,10 @@
 
 #include <cstdlib>  // std::exit
 #include <string>   // std::string, std::to_string
-#include <unistd.h>  // write
 
 #include "recordio/command_line.h"
 #include "recordio/console.h"
+#include "recordio/descriptor_io.h"
 #include "recordio/error_numbers.h"
 #include "recordio/fp_trap.h"
 #include "recordio/unit_table.h"
@@ -109,12 +109,7 @@ void reportRuntimeError(int number, StatementKind kind, std::string_view unit,
     report += detail;
   }
   report += "\r\n";
-  std::string_view rest = report;
-  while (!rest.empty()) {
-    long n = ::write(2, rest.data(), rest.size());
-    if (n <= 0) break;
-    rest.remove_prefix(static_cast<size_t>(n));
-  }
+  writeAll(2, report);
   finishRun(false);  // a refusal now cannot be reported once more
   std::exit(1);
 }

@@ -5,6 +5,8 @@
 #include <string>     // std::string
 #include <sys/types.h>  // dev_t, ino_t
 
+#include "recordio/descriptor_io.h"
+
 namespace recordio {
 
 constexpr int maxConnected = 61;
@@ -18,10 +20,7 @@ struct Connection {
   dev_t device = 0;      // with inode: tells whether two names denote the same file
   ino_t inode = 0;
   bool written = false;  // output has started since the file was opened (and cut it)
-  std::string input;     // the block of the file being read
-  size_t inputNext = 0;  // next unread byte of input
-  long long inputOffset = 0;  // file offset of the end of input
-  bool inputEnded = false;
+  LineInput input;       // the block of the file being read
   std::string output;    // records written, not yet handed to the system
 };
 

@@ -4,11 +4,11 @@
 // Unconnected units 0, 5 (reading) and 6 (writing) and consoleUnit mean the console.
 #include "recordio/units.h"
 
-#include <cerrno>    // errno, EINTR
 #include <string>    // std::to_string
-#include <unistd.h>  // read, write, close, ftruncate, lseek
+#include <unistd.h>  // close, ftruncate, lseek
 
 #include "recordio/console.h"
+#include "recordio/descriptor_io.h"
 #include "recordio/error_numbers.h"
 #include "recordio/run_end.h"
 #include "recordio/unit_table.h"
@@ -19,17 +19,11 @@ namespace {
 Connection table[maxConnected];
 bool consoleEnded = false;      // the console input met its end (end of file or Ctrl-Z)
 
-constexpr size_t blockSize = 65536;  // bytes handed to or taken from the system at once
+constexpr size_t blockSize = 65536;  // bytes of records kept before they go to the system
 
 // handOver - writes the buffered records of c; false when the system refuses them.
 bool handOver(Connection& c) {
-  std::string_view rest = c.output;
-  while (!rest.empty()) {
-    long n = ::write(c.fd, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    rest.remove_prefix(static_cast<size_t>(n));
-  }
+  if (!writeAll(c.fd, c.output)) return false;
   c.output.clear();
   return true;
 }
@@ -37,12 +31,11 @@ bool handOver(Connection& c) {
 // startWriting - the first write to c: cut the file at the read position and write from there.
 void startWriting(Connection& c) {
   if (!c.canWrite) reportRuntimeError(errAccess, StatementKind::Write, c.name);
-  long long position = c.inputOffset - static_cast<long long>(c.input.size() - c.inputNext);
+  long long position = c.input.offset - static_cast<long long>(c.input.block.size() - c.input.next);
   if (::ftruncate(c.fd, position) != 0 || ::lseek(c.fd, position, SEEK_SET) < 0)
     reportRuntimeError(errWriteFailed, StatementKind::Write, c.name);
-  c.input.clear();
-  c.inputNext = 0;
-  c.inputEnded = true;
+  c.input = LineInput{};
+  c.input.ended = true;
   c.written = true;
 }
 
@@ -54,39 +47,6 @@ void putDiskRecord(Connection& c, std::string_view record) {
     c.output.clear();  // nothing more is tried at the end of the run
     reportRuntimeError(errWriteFailed, StatementKind::Write, c.name);
   }
-}
-
-// nextByte - the next byte of the file of c, or -1 at its end.
-int nextByte(Connection& c) {
-  if (c.inputNext == c.input.size()) {
-    if (c.inputEnded) return -1;
-    c.input.resize(blockSize);
-    long n;
-    do {
-      n = ::read(c.fd, c.input.data(), blockSize);
-    } while (n < 0 && errno == EINTR);
-    c.input.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    c.inputNext = 0;
-    if (n <= 0) {
-      c.inputEnded = true;
-      return -1;
-    }
-    c.inputOffset += n;
-  }
-  return static_cast<unsigned char>(c.input[c.inputNext++]);
-}
-
-// getDiskRecord - a record ends at CR or LF, CR ... LF is dropped; a last line without LF counts.
-bool getDiskRecord(Connection& c, std::string& record) {
-  record.clear();
-  int b = nextByte(c);
-  if (b < 0) return false;
-  while (b >= 0 && b != '\n' && b != '\r') {
-    record.push_back(static_cast<char>(b));
-    b = nextByte(c);
-  }
-  while (b >= 0 && b != '\n') b = nextByte(c);
-  return true;
 }
 
 // getConsoleRecord - one typed line; Ctrl-Z as its last character marks the end of the input.
@@ -131,7 +91,7 @@ void putRecord(int unit, std::string_view record) {
 }
 
 bool getRecord(int unit, std::string& record) {
-  if (Connection* c = findConnection(unit)) return getDiskRecord(*c, record);
+  if (Connection* c = findConnection(unit)) return readLine(c->fd, c->input, record);
   if (unit == consoleUnit || unit == 5 || unit == 0) return getConsoleRecord(record);
   reportRuntimeError(errNotConnected, StatementKind::Read, unitName(unit));
 }

@@ -12,7 +12,7 @@
 namespace recordio {
 namespace {
 
-// edit - the field of descriptor text ("E13.6", "E12.4E3", "F10.2", "I5.3", "A6") under scale k.
+// editReal - the field of descriptor text ("E13.6", "E12.4E3", "F10.2") under scale k.
 std::string editReal(const char* descriptor, int k, float value) {
   char letter = 0;
   int w = 0, d = 0, e = 2;

@@ -3,13 +3,11 @@
 #include "recordio/read_formatted.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "deck_folder.h"
 #include "recordio/units.h"
 
 namespace recordio {
@@ -156,11 +154,8 @@ TEST(ReadFormattedTest, FormatsTheReaderCannotTake) {
 }
 
 TEST(ReadFormattedTest, DeckFile) {
-  char folder[] = "/tmp/read_formatted_testXXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string path = std::string(folder) + "/deck.dat";
-  std::ofstream(path, std::ios::binary) << "    2TWO LINES\r\n  -15\r\nLAST";
-  openUnit(8, path, "OLD");
+  DeckFolder folder;
+  openUnit(8, folder.write("deck.dat", "    2TWO LINES\r\n  -15\r\nLAST"), "OLD");
   int32_t n = 0, m = 0;
   std::string title(10, '?'), last(6, '?');
   readFormatted(8, "(I5,A104)", {&n, std::span<char>(title)});
@@ -173,8 +168,6 @@ TEST(ReadFormattedTest, DeckFile) {
   EXPECT_EXIT(readFormatted(8, "(I5)", {&n}), testing::ExitedWithCode(1),
               "run-time error F6501: READ\\(.*deck.dat\\)");
   closeUnit(8);
-  std::remove(path.c_str());
-  rmdir(folder);
 }
 
 }  // namespace

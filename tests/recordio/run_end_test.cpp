@@ -18,6 +18,16 @@
 namespace recordio {
 namespace {
 
+// startThenDivide - a run started (its traps enabled), then the 32-bit real division a / b.
+void startThenDivide(float a, float b) {
+  static char name[] = "test";
+  static char* argv[] = {name, nullptr};
+  startRun(1, argv);
+  volatile float x = a, y = b;
+  volatile float q = x / y;
+  (void)q;
+}
+
 TEST(RunEndDeathTest, StopExitsWithZero) {
   EXPECT_EXIT(stopRun(), testing::ExitedWithCode(0), "^$");
 }
@@ -69,15 +79,7 @@ TEST(RunEndDeathTest, FilesKeepTheirRecordsAtEveryEnd) {
               testing::ExitedWithCode(1), "F6501");
   EXPECT_EQ(folder.read("report.out"), " KEPT\r\n");
   std::remove(report.c_str());
-  auto divide = [] {
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    startRun(1, argv);
-    volatile float one = 1.0f, zero = 0.0f;
-    volatile float q = one / zero;
-    (void)q;
-  };
-  EXPECT_EXIT(writeThen(divide), testing::ExitedWithCode(1),
+  EXPECT_EXIT(writeThen([] { startThenDivide(1.0f, 0.0f); }), testing::ExitedWithCode(1),
               "^\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n$");
   EXPECT_EQ(folder.read("report.out"), " KEPT\r\n");
 }
@@ -115,15 +117,7 @@ TEST(RunEndDeathTest, FloatingPointTraps) {
   };
   for (const TrapCase& c : cases) {
     SCOPED_TRACE(c.line);
-    auto divide = [&] {
-      static char name[] = "test";
-      static char* argv[] = {name, nullptr};
-      startRun(1, argv);
-      volatile float a = c.a, b = c.b;
-      volatile float q = a / b;
-      (void)q;
-    };
-    EXPECT_EXIT(divide(), testing::ExitedWithCode(1), c.report);
+    EXPECT_EXIT(startThenDivide(c.a, c.b), testing::ExitedWithCode(1), c.report);
   }
 }
 

@@ -3,14 +3,11 @@
 #include "recordio/write_formatted.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "deck_folder.h"
 #include "recordio/units.h"
 
 namespace recordio {
@@ -151,28 +148,17 @@ TEST(WriteFormattedTest, Failures) {
   }
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(WriteFormattedTest, DiskRecordsEndInCarriageReturnLineFeed) {
-  char folder[] = "/tmp/write_formatted_testXXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string path = std::string(folder) + "/report.out";
-  openUnit(7, path, "REPLACE");
+  DeckFolder folder;
+  openUnit(7, folder.file("report.out"), "REPLACE");
   writeFormatted(7, "('1',' TITLE',/,/)");
   writeFormatted(7, "(5X,I12,2E20.8)", {3, 1.0f, -0.5f});
   writeFormatted(7, "(^(2X,E10.4))", {1.0f, 2.0f}, {2});
   closeUnit(7);
-  EXPECT_EQ(readFile(path),
+  EXPECT_EQ(folder.read("report.out"),
             "1 TITLE\r\n\r\n\r\n"
             "                3       .10000000E+01      -.50000000E+00\r\n"
             "   .1000E+01   .2000E+01\r\n");
-  std::remove(path.c_str());
-  rmdir(folder);
 }
 
 // The report names why the statement failed: the parse reason with its place, or the pairing.
