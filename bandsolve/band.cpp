@@ -54,12 +54,12 @@ void subtractMultiple(float* __restrict y, const float* __restrict x, float c, i
 //   y0[t] = y0[t] - c[0]*x0[t]; y0[t] = y0[t] - c[1]*x1[t]; ... - c[3]*x3[t],
 // and the same on y1[t] with d: two rows that share the four x rows, each x[t] loaded once
 // for both and each y entry loaded and stored once for its four products, rounded exactly as
-// four subtractMultiple calls would round them. Entries t < n take all four products; t = n, n+1, n+2 only those of x1..x3, x2..x3 and x3 (a row couples with
-// one more equation than the row above it). Those last entries go four lanes at a time: in a
-// lane that a product does not reach, the x value is masked to +0 and so is the product, and
-// y - (+0) gives y back bit for bit, with no exception whatever the lane held; such a lane may
-// lie past the band (the same bits are stored back), so y0, y1 and the x rows carry no
-// __restrict here.
+// four subtractMultiple calls would round them. Entries t < n take all four products; t = n,
+// n+1, n+2 only those of x1..x3, x2..x3 and x3 (a row couples with one more equation than the
+// row above it). Those last entries go four lanes at a time: in a lane that a product does not
+// reach, the x value is masked to +0 and so is the product, and y - (+0) gives y back bit for
+// bit, with no exception whatever the lane held; such a lane may lie past the band (the same
+// bits are stored back), so y0, y1 and the x rows carry no __restrict here.
 void subtractFourMultiplesTwoRows(float* y0, float* y1, const float* x0, const float* x1,
                                   const float* x2, const float* x3, const float c[4],
                                   const float d[4], int n) {

@@ -3,7 +3,8 @@
 // time, or (consolidation) once a printed degree of consolidation reaches 0.98.
 #include "onedim/timestep.h"
 
-#include <cmath>  // std::fabs
+#include <algorithm>  // std::max, std::min
+#include <cmath>      // std::fabs
 
 #include "bandsolve/band.h"
 #include "onedim/assembly.h"
@@ -34,24 +35,16 @@ bool matchesOutputTime(float TOLOUT) {
 }
 
 // temperatureOutput - output table 1 of the temperature problem for this step.
-bool temperatureOutput() {
-  const float TOLOUT = DT * 0.45f;
-  if (ISTEP == 1) firstStepHeadings(kTemperatureTitle);
-  if (TELAPS > TTOTAL) return false;  // this step is solved but not printed
-  if (!matchesOutputTime(TOLOUT)) return true;
+void temperatureOutput() {
   writeFormatted(6, kTemperatureTime, {TELAPS});
   writeFormatted(recordio::consoleUnit, kConsoleTime, {TELAPS});
   writeFormatted(6, kTemperatureHeading);
   for (int n = 1; n <= NUMNP; ++n) writeFormatted(6, kNodeResultRow, {n, RHS[n]});
-  return true;
 }
 
-// consolidationOutput - output table 1 of the consolidation problem for this step.
+// consolidationOutput - output table 1 of the consolidation problem for this step; true while
+// the degree of consolidation stays below 0.98.
 bool consolidationOutput() {
-  const float TOLOUT = DT * 0.45f;
-  if (ISTEP == 1) firstStepHeadings(kConsolidationTitle);
-  if (TELAPS > TTOTAL) return false;
-  if (!matchesOutputTime(TOLOUT)) return true;
   float R = 0.0f;
   for (int n = 1; n <= NUMNP; ++n) R = R + RHS[n] / USUM0;  // each quotient on its own
   DEGCON = 1.0f - R;
@@ -82,14 +75,10 @@ void addCapacityTerms() {
   const bandsolve::BandMatrix CP{CPBAND, MAXNP, MAXBW};
   for (int i = 1; i <= NUMNP; ++i) {
     float s = 0.0f;
-    for (int c = 1; c <= i - 1; ++c) {  // (a) the rows above whose band reaches node i
-      const int b = i - c + 1;
-      if (b <= MBAND) s = s + CP.at(c, b) * UPREV[c];
-    }
-    for (int b = 1; b <= MBAND; ++b) {  // (b) row i itself
-      const int c = i + b - 1;
-      if (c <= NUMNP) s = s + CP.at(i, b) * UPREV[c];
-    }
+    const int first = std::max(1, i - MBAND + 1);  // (a) the rows above whose band reaches i
+    for (int c = first; c <= i - 1; ++c) s = s + CP.at(c, i - c + 1) * UPREV[c];
+    const int last = std::min(MBAND, NUMNP - i + 1);  // (b) row i itself, inside the system
+    for (int b = 1; b <= last; ++b) s = s + CP.at(i, b) * UPREV[i + b - 1];
     if (KODE[i] != 0) s = 0.0f;
     RHS[i] += s;
   }
@@ -97,7 +86,14 @@ void addCapacityTerms() {
 
 bool advanceTime() {
   solvePass();
-  return NTYPE == 3 ? temperatureOutput() : consolidationOutput();
+  const bool temperature = NTYPE == 3;
+  const float TOLOUT = DT * 0.45f;
+  if (ISTEP == 1) firstStepHeadings(temperature ? kTemperatureTitle : kConsolidationTitle);
+  if (TELAPS > TTOTAL) return false;  // this step is solved but not printed
+  if (!matchesOutputTime(TOLOUT)) return true;
+  if (!temperature) return consolidationOutput();
+  temperatureOutput();
+  return true;
 }
 
 }  // namespace onedim

@@ -281,9 +281,6 @@ def derive_open_cases(here):
 def derive_all(run_case):
     here = os.path.dirname(os.path.abspath(__file__))
     for name, (deck, report, text) in DECKS.items():
-        inp = os.path.join(here, name, 'input')
-        os.makedirs(inp, exist_ok=True)
-        with open(os.path.join(inp, deck), 'w', newline='') as f:
-            f.write(text)
+        put(os.path.join(here, name, 'input', deck), text)
         run_case(name, deck, report, READ_ERRORS.get(name, ''))
     derive_open_cases(here)

@@ -11,6 +11,9 @@ import os
 import struct
 from decimal import Decimal
 
+import cases  # the list of cases and their decks
+from cases import put
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -46,8 +49,7 @@ def round_at(ds, x, cut):
 
 def significant(ds, x, s):
     """s significant digits (never rounded beyond the 7th), x after any carry."""
-    keep, x = round_at(ds, x, min(s, 7))
-    return keep, x
+    return round_at(ds, x, min(s, 7))
 
 
 def edit_E(v, w, d):
@@ -262,6 +264,11 @@ class Run:
         self.wc('jobend')
         raise JobEnd
 
+    def deck_error(self, key, *values):
+        """The message line of a deck error, then the job end."""
+        self.w(key, *values)
+        self.job_end()
+
     def read(self, n):
         """One list-directed read of n plain values (blank separated)."""
         vals = []
@@ -293,11 +300,9 @@ class Run:
         self.NUMNP, self.NUMMAT, self.NUMTC, self.NBODY, self.NTYPE, self.MBAND, self.NTIME = p
         self.w('t1ab', *p)
         if not 2 <= self.NUMNP <= 101:
-            self.w('lim_np')
-            self.job_end()
+            self.deck_error('lim_np')
         if self.NTYPE > 4:  # a type below 1 runs as stress-deformation
-            self.w('lim_type')
-            self.job_end()
+            self.deck_error('lim_type')
         N, NE = self.NUMNP, self.NUMNP - 1
         self.w('t1b')
         self.mat = [None] + [self.reals(4) for _ in range(self.NUMMAT)]
@@ -309,11 +314,9 @@ class Run:
         while L <= N:
             n, kode, y, df = self.card('iirr')
             if n < L:
-                self.w('nodeerr', n)
-                self.job_end()
+                self.deck_error('nodeerr', n)
             if L == 1 and n > 1:
-                self.w('first_node', n)
-                self.job_end()
+                self.deck_error('first_node', n)
             self.KODE[n], self.Y[n], self.DF[n] = kode, y, df
             if n > L:
                 step = div(f32(self.Y[n] - self.Y[L - 1]), float(n + 1 - L))
@@ -330,15 +333,12 @@ class Run:
             e, ni, nj, mt = self.card('iiii')
             L += 1
             if e < L:
-                self.w('elerr', e)
-                self.job_end()
+                self.deck_error('elerr', e)
             if L == 1 and e > 1:
-                self.w('first_el', e)
-                self.job_end()
+                self.deck_error('first_el', e)
             self.NI[e], self.NJ[e], self.MT[e] = ni, nj, mt
             if not 1 <= mt <= 100:
-                self.w('el_mat', e)
-                self.job_end()
+                self.deck_error('el_mat', e)
             while L < e:
                 self.NI[L], self.NJ[L], self.MT[L] = self.NI[L - 1] + 1, self.NJ[L - 1] + 1, self.MT[L - 1]
                 L += 1
@@ -368,15 +368,13 @@ class Run:
                 self.w('t4r', k, *self.TR[k])
             for k in range(1, self.NUMTC + 1):
                 if not 1 <= self.TR[k][0] <= NE:
-                    self.w('trac_el', k, self.TR[k][0])
-                    self.job_end()
+                    self.deck_error('trac_el', k, self.TR[k][0])
         if self.NTYPE >= 3:
             self.w('t5a')
             self.DT, self.TTOTAL, self.INIOPT = self.card('rri')
             self.w('t5ab', self.DT, self.TTOTAL, self.INIOPT)
             if self.DT < 0:
-                self.w('neg_dt')
-                self.job_end()
+                self.deck_error('neg_dt')
             self.w('t5b')
             self.TOUT = [None] + self.reals(self.NTIME) if self.NTIME else [None]
             if not self.NTIME:
@@ -599,14 +597,11 @@ def run_case(name, deck_name, report_name, read_error=None):
         run.con.stop()
     except Trap as t:
         stderr, status = t.text, 1
-        if run.con.open:
-            run.con.out += '\r\n'
     except (EOFError, ValueError):
         stderr, status = read_error, 1
-        if run.con.open:
-            run.con.out += '\r\n'
+    if status and run.con.open:  # the run-time error report ends the open console line
+        run.con.out += '\r\n'
     exp = os.path.join(case, 'expected')
-    os.makedirs(os.path.join(exp, 'files'), exist_ok=True)
     put(os.path.join(exp, 'stdout'), run.con.out)
     put(os.path.join(exp, 'stderr'), stderr)
     put(os.path.join(exp, 'status'), '%d\n' % status)
@@ -614,11 +609,5 @@ def run_case(name, deck_name, report_name, read_error=None):
     put(os.path.join(case, 'stdin'), deck_name + '\n' + report_name + '\n')
 
 
-def put(path, text):
-    with open(path, 'w', newline='') as f:
-        f.write(text)
-
-
 if __name__ == '__main__':
-    import cases  # the list of cases and their decks
     cases.derive_all(run_case)
