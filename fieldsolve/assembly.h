@@ -11,8 +11,8 @@ namespace fieldsolve {
 void clearSystem(const FieldProblem& P, FieldSystem& S);
 
 // assembleSystem - adds every element with a valid material into BAND and RHS, in element order;
-// returns the number of elements skipped for a material number below 1. A non-positive element
-// area writes the message and the node list and stops the run.
+// returns the number of elements skipped for a material number below 1 (or beyond the material
+// table). A non-positive element area writes the message and the node list and stops the run.
 int32_t assembleSystem(const FieldProblem& P, FieldSystem& S, ElementWork& E);
 
 // imposeNodalValue - fixes the value of node at V: its couplings move to RHS and are zeroed.

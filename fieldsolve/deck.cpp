@@ -4,9 +4,7 @@
 // indexes one.
 #include "fieldsolve/deck.h"
 
-#include <cmath>        // std::isnan
 #include <cstdint>      // int32_t, INT32_MAX
-#include <limits>       // std::numeric_limits
 #include <span>         // std::span
 #include <string_view>  // std::string_view
 
@@ -17,14 +15,6 @@
 namespace fieldsolve {
 
 namespace {
-
-// A real card value is read into a temporary until its node is known; the temporary starts as
-// NaN, which no deck value can be, so a null value or a slash leaves the node's entry as it was.
-constexpr float kNoReal = std::numeric_limits<float>::quiet_NaN();
-
-void store(float& entry, float read) {
-  if (!std::isnan(read)) entry = read;
-}
 
 // A count outside low..high: the rest of the deck cannot be followed, so the run ends.
 void checkCount(const char* name, int32_t count, int32_t low, int32_t high) {
@@ -77,16 +67,19 @@ void readNodes(FieldProblem& P, int32_t& NERR) {
   int32_t L = 1;  // the next node expected
   int32_t N = 0;
   while (L <= P.NUMNP) {
-    float XN = kNoReal, YN = kNoReal;
-    recordio::readList(5, {&N, &XN, &YN});
+    // The coordinates wait in temporaries until the node is known; only the given ones are
+    // stored, so a null value or a slash leaves the node's entry as it was.
+    float XN = 0.0f, YN = 0.0f;
+    bool given[3];
+    recordio::readList(5, {&N, &XN, &YN}, given);
     if (N < 1 || N > P.NUMNP) {  // names no node of the problem: not stored
       recordio::writeFormatted(6, kNodeNumberError, {N, P.NUMNP});
       ++NERR;
       if (N > P.NUMNP) return;  // the card that would have ended the section
       continue;
     }
-    store(P.X[N], XN);
-    store(P.Y[N], YN);
+    if (given[1]) P.X[N] = XN;
+    if (given[2]) P.Y[N] = YN;
     if (N < L) {
       recordio::writeFormatted(6, kNodeCardError, {N});
       ++NERR;
@@ -168,20 +161,21 @@ void readElements(FieldProblem& P, int32_t& NERR) {
 void readPrescribedValues(FieldProblem& P, int32_t& NERR) {
   recordio::writeFormatted(6, kInputTable5Heading);
   float VALUE[MAXBC + 1];
+  bool given[2 * MAXBC];  // entry i's value is target 2 i - 1
   std::vector<recordio::Target>& targets = targetList();
   for (int i = 1; i <= P.NBC; ++i) {
-    VALUE[i] = kNoReal;
+    VALUE[i] = 0.0f;
     targets.emplace_back(&P.BCNODE[i]);
     targets.emplace_back(&VALUE[i]);
   }
-  recordio::readList(5, targets);
+  recordio::readList(5, targets, given);
   auto valid = [&P](int32_t node) { return node >= 1 && node <= P.NUMNP; };
   for (int i = 1; i <= P.NBC; ++i)
-    if (valid(P.BCNODE[i])) store(P.BCVAL[P.BCNODE[i]], VALUE[i]);
+    if (valid(P.BCNODE[i]) && given[2 * i - 1]) P.BCVAL[P.BCNODE[i]] = VALUE[i];
   std::vector<recordio::Value>& items = valueList();
   for (int32_t i = 1; i <= P.NBC; ++i) {
     const int32_t node = P.BCNODE[i];
-    const float shown = valid(node) ? P.BCVAL[node] : std::isnan(VALUE[i]) ? 0.0f : VALUE[i];
+    const float shown = valid(node) ? P.BCVAL[node] : VALUE[i];
     items.emplace_back(i);
     items.emplace_back(node);
     items.emplace_back(shown);

@@ -55,7 +55,6 @@ void solveProblem() {
 int main(int argc, char** argv) {
   recordio::startRun(argc, argv);
   openFiles();
-  NERR = 0;
   while (fieldsolve::readProblem(P, NERR)) solveProblem();
   recordio::stopRun();  // the closing header ends the run with the standard stop text
 }

@@ -243,7 +243,7 @@ def unit_square_problem(nprob, title, ntype, material, material_echo, bc_card, b
                         values, pairs, flows=None, torque=None):
     """Deck and report of one problem on the unit-square element 1-2-3-4."""
     deck = [I(nprob, 5) + title, "4 1 1 " + str(ntype) + " " + str(len(bc_echo)) + " " + str(nqyes),
-            material] + UNIT_NODES + ["1 1 2 3 4 1", bc_card]
+            material] + UNIT_NODES + ["1 1 2 3 4 1"] + bc_card.split("\n")
     report = (problem_line(nprob, title) + input_table1(4, 1, 1, ntype, len(bc_echo), nqyes) +
               input_table2(ntype == 1, [material_echo]) + input_table3_heading() + UNIT_ECHO +
               input_table4_heading() + [element_line(1, 1, 2, 3, 4, 1)] + input_table5(bc_echo))
@@ -283,8 +283,8 @@ def case_unit_square():
     ]
     deck = sum((d for d, _ in problems), []) + ["    0"]
     report = sum((r for _, r in problems), [])
-    write_case("unit_square_types", "square.dat", "\n".join(deck).split("\n"), report,
-               PROMPTS + STOP, notes=NOTES_UNIT_SQUARE)
+    write_case("unit_square_types", "square.dat", deck, report, PROMPTS + STOP,
+               notes=NOTES_UNIT_SQUARE)
 
 
 NOTES_UNIT_SQUARE = """
@@ -354,11 +354,9 @@ def case_band_width():
             "1 1 2 3 4 1", "1 0 2 1 4 0", "    0"]
     zero, one = ".0000E+00", ".1000E+01"
     nodes = [node_line(1, zero, zero), node_line(2, one, zero)]
-    digits = ["1", "2", "3", "4", "5", "6", "7", "8", "9"]
     for k in range(3, 21):  # node k at (1, k - 2): .dE+01 for 1..9, .ddE+02 below 19
         y = k - 2
-        text = "." + digits[y - 1] + "000E+01" if y < 10 else "." + str(y) + "00E+02"
-        nodes.append(node_line(k, one, text))
+        nodes.append(node_line(k, one, "." + str(y) + ("000E+01" if y < 10 else "00E+02")))
     nodes += [node_line(21, one, ".1900E+02"), node_line(22, zero, ".1900E+02")]
     report = (problem_line(1, " BAND WIDTH 22") + input_table1(22, 1, 1, 2, 0, 0) +
               input_table2(False, [(E1, E1, E1)]) + input_table3_heading() + nodes +
@@ -393,9 +391,8 @@ def case_clockwise():
                node_line(4, zero, one), node_line(5, one, one), node_line(6, two, one)] +
               input_table4_heading() + [element_line(1, 1, 2, 5, 4, 1), element_line(2, 2, 5, 6, 3, 1)] +
               input_table5([(1, E0), (3, E1)]) + band_width(5) +
-              negative_area(2, [(" .0000E+00", " .0000E+00"), (" .1000E+01", " .0000E+00"),
-                                (" .2000E+01", " .0000E+00"), (" .0000E+00", " .1000E+01"),
-                                (" .1000E+01", " .1000E+01"), (" .2000E+01", " .1000E+01")]))
+              negative_area(2, [(zero, zero), (one, zero), (two, zero), (zero, one), (one, one),
+                                (two, one)]))
     write_case("clockwise_element", "clock.dat", deck, report, PROMPTS + STOP, notes="""
 Element 2 runs (1,0) (1,1) (2,1) (2,0), clockwise: Y24 = 1 - 0 = 1, X13 = 1 - 2 = -1,
 Y13 = 0 - 1 = -1, X24 = 1 - 2 = -1, so C0 = Y24 X13 - Y13 X24 = (1)(-1) - (-1)(-1) = -2. The run ends in the
