@@ -4,9 +4,12 @@
 // with i+j-1.
 #include "stress/assembly.h"
 
-#include <cmath>   // std::sqrt
-#include <vector>  // std::vector, one record of the band trace
+#include <cmath>        // std::sqrt
+#include <span>         // std::span
+#include <string_view>  // std::string_view
+#include <vector>       // std::vector, one record of the band trace
 
+#include "bandsolve/band.h"
 #include "recordio/recordio.h"
 #include "stress/deck.h"
 #include "stress/element.h"
@@ -16,6 +19,9 @@
 namespace korvel {
 
 namespace {
+
+// bandMatrix - the view of AK that the band solver works on: MAXEQ rows, MAXBW columns.
+bandsolve::BandMatrix bandMatrix() { return bandsolve::BandMatrix{AK, MAXEQ, MAXBW}; }
 
 // addStiffness - scatters QK of element e into the upper band by its equation numbers LM.
 void addStiffness(bandsolve::BandMatrix& K, int e) {
@@ -84,15 +90,6 @@ void addSurfaceLoads() {
   }
 }
 
-// traceVector - R as two records per node with the R/X and Z/Y formats, then an empty record.
-void traceVector(std::string_view fx, std::string_view fy) {
-  for (int k = 1; k <= NEQ / 2; ++k) {
-    recordio::writeFormatted(7, fx, {k, R[2 * k - 1]});
-    recordio::writeFormatted(7, fy, {k, R[2 * k]});
-  }
-  recordio::writeList(7, {""});
-}
-
 // traceSystem - AK row by row, IBAND values each, then R, after the prescribed displacements.
 void traceSystem(const bandsolve::BandMatrix& K) {
   recordio::writeList(7, {"Array AK(,) after adjusting for displacements:"});
@@ -105,12 +102,18 @@ void traceSystem(const bandsolve::BandMatrix& K) {
   }
   recordio::writeList(7, {""});
   recordio::writeList(7, {"Array R() after adjusting for displacements:"});
-  traceVector(kTraceRx, kTraceRy);
+  traceVector(kTraceRx, kTraceRy, "");
 }
 
 }  // namespace
 
-bandsolve::BandMatrix bandMatrix() { return bandsolve::BandMatrix{AK, MAXEQ, MAXBW}; }
+void traceVector(std::string_view fx, std::string_view fy, std::string_view end) {
+  for (int k = 1; k <= NEQ / 2; ++k) {
+    recordio::writeFormatted(7, fx, {k, R[2 * k - 1]});
+    recordio::writeFormatted(7, fy, {k, R[2 * k]});
+  }
+  recordio::writeList(7, {end});
+}
 
 void formLoadVector() {
   for (int i = 1; i <= NEQ; ++i) R[i] = 0.0f;
@@ -121,7 +124,7 @@ void formLoadVector() {
   }
   if (NUMSL > 0) addSurfaceLoads();
   recordio::writeFormatted(7, kTraceLoad);
-  traceVector(kTraceQx, kTraceQy);
+  traceVector(kTraceQx, kTraceQy, "");
 }
 
 void imposeDisplacement(float V, int n) {

@@ -4,7 +4,9 @@
 // 32-bit, each formula evaluated left to right.
 #include "stress/element.h"
 
-#include <cmath>  // std::sqrt
+#include <cmath>        // std::sqrt
+#include <span>         // std::span
+#include <string_view>  // std::string_view
 
 #include "recordio/recordio.h"
 #include "stress/formats.h"
@@ -14,7 +16,8 @@ namespace korvel {
 
 namespace {
 
-// traceRows - rows 1..rows of a matrix with `columns` values each, one write per row.
+// traceRows - rows 1..rows of a matrix with `columns` values each, one write per row, then an
+// empty record that closes the block.
 template <int Columns>
 void traceRows(const float (*matrix)[Columns], int rows, int columns, std::string_view format) {
   for (int i = 1; i <= rows; ++i) {
@@ -22,9 +25,11 @@ void traceRows(const float (*matrix)[Columns], int rows, int columns, std::strin
     for (int j = 1; j <= columns; ++j) row[j - 1] = matrix[i][j];
     recordio::writeFormatted(7, format, std::span<const recordio::Value>(row, columns));
   }
+  recordio::writeList(7, {""});
 }
 
-void traceEnd() { recordio::writeList(7, {""}); }
+// stressRows - NSTR, the strain and stress rows in use: 4 when axisymmetric, else 3.
+int stressRows() { return NTYPE == 3 ? 4 : 3; }
 
 // rejectElement - the negative-area messages on the report, the trace and the console; stop.
 [[noreturn]] void rejectElement(int e) {
@@ -36,8 +41,6 @@ void traceEnd() { recordio::writeList(7, {""}); }
 }
 
 }  // namespace
-
-int stressRows() { return NTYPE == 3 ? 4 : 3; }
 
 void elementGeometry(int e) {
   ElementGeometry& g = GEOM;
@@ -105,7 +108,6 @@ void strainMatrix(int e, float s, float t) {
   recordio::writeFormatted(7, kTraceB, {e});
   recordio::writeFormatted(7, kTracePoint, {s, t});
   traceRows(B, stressRows(), 8, kTraceRow8);
-  traceEnd();
 }
 
 void constitutiveMatrix(int e) {
@@ -132,7 +134,6 @@ void constitutiveMatrix(int e) {
   }
   recordio::writeFormatted(7, kTraceC, {e});
   traceRows(C, n, n, n == 3 ? kTraceRow3 : kTraceRow4);
-  traceEnd();
 }
 
 void stressStrainProduct(int e) {
@@ -148,7 +149,6 @@ void stressStrainProduct(int e) {
   }
   recordio::writeFormatted(7, kTraceCB, {e});
   traceRows(CB, n, 8, kTraceRow8);
-  traceEnd();
 }
 
 void elementStiffness(int e) {
@@ -177,14 +177,12 @@ void elementStiffness(int e) {
   recordio::writeFormatted(7, kTraceT1);
   recordio::writeFormatted(7, kTraceBCB, {e});
   traceRows(QK, 8, 8, kTraceRow8);
-  traceEnd();
   const float h = THICK[NOD[e][5]];
   for (int i = 1; i <= 8; ++i)
     for (int j = 1; j <= 8; ++j) QK[i][j] = QK[i][j] * h;
   recordio::writeFormatted(7, kTraceT2);
   recordio::writeFormatted(7, kTraceQK, {e});
   traceRows(QK, 8, 8, kTraceRow8);
-  traceEnd();
 }
 
 }  // namespace korvel

@@ -33,7 +33,4 @@ void gaussPoint(int g, float& s, float& t);
 // shapeFunctions - N1..N4 at (s, t) into N[1..4].
 void shapeFunctions(float s, float t, float N[5]);
 
-// stressRows - NSTR, the strain and stress rows in use: 4 when axisymmetric, else 3.
-int stressRows();
-
 }  // namespace korvel

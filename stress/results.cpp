@@ -7,6 +7,7 @@
 #include <vector>  // std::vector, the values of output table 1
 
 #include "recordio/recordio.h"
+#include "stress/assembly.h"
 #include "stress/element.h"
 #include "stress/formats.h"
 #include "stress/tables.h"
@@ -65,11 +66,7 @@ void principalStresses(float sig[8]) {
 
 void centroidStresses() {
   recordio::writeFormatted(7, kTraceDisp);
-  for (int k = 1; k <= NEQ / 2; ++k) {
-    recordio::writeFormatted(7, kTraceU, {k, R[2 * k - 1]});
-    recordio::writeFormatted(7, kTraceV, {k, R[2 * k]});
-  }
-  recordio::writeList(7, {" "});
+  traceVector(kTraceU, kTraceV, " ");
   recordio::writeFormatted(6, kTable2);
   for (int e = 1; e <= NUMEL; ++e) {
     const int NNODE = gatherDisplacements(e);

@@ -1,7 +1,6 @@
 // tests/stress/mesh.h - builds small meshes straight into korvel's tables for the unit tests,
 // and runs the stages from assembly to the centroid stresses on them.
 #pragma once
-#include <cstring>           // std::memset
 #include <initializer_list>  // std::initializer_list
 
 #include "stress/assembly.h"

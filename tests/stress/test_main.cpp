@@ -2,7 +2,7 @@
 // trace records, so units 6 and 7 are connected to scratch files in a temporary folder first.
 #include <gtest/gtest.h>
 
-#include <cstdlib>  // mkdtemp
+#include <cstdlib>  // mkdtemp, std::system
 #include <string>   // std::string
 
 #include "recordio/recordio.h"

@@ -331,7 +331,7 @@ class Analysis:
 
 
 # ---- writing a case folder ------------------------------------------------------------------
-def write_case(name, prefix, deck_bytes, stdout, files, stderr='', status=0, stdin=None):
+def write_case(name, prefix, deck_bytes, stdout, files, stderr='', status=0):
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
     os.makedirs(os.path.join(root, 'expected/files'), exist_ok=True)
     if deck_bytes is not None:
@@ -341,7 +341,7 @@ def write_case(name, prefix, deck_bytes, stdout, files, stderr='', status=0, std
             fh.write(data if isinstance(data, bytes) else data.encode())
     if deck_bytes is not None:
         put('input/%s.dat' % prefix, deck_bytes)
-    put('stdin', stdin if stdin is not None else prefix + '\n')
+    put('stdin', prefix + '\n')
     put('expected/stdout', stdout)
     put('expected/stderr', stderr)
     put('expected/status', '%d\n' % status)
@@ -350,11 +350,11 @@ def write_case(name, prefix, deck_bytes, stdout, files, stderr='', status=0, std
 
 
 # ---- the cases ------------------------------------------------------------------------------
-def square(kodes, title='ONE ELEMENT IN PLANE STRESS', ntype=2, order=(1, 2, 3, 4), mat=(1000.0, 0.0, 0.0, 1.0),
-           loads=((2, 3, 10.0, 10.0, 0.0, 0.0),), corners=None):
+def square(kodes, title='ONE ELEMENT IN PLANE STRESS', ntype=2, corners=(1, 2, 3, 4), mat=(1000.0, 0.0, 0.0, 1.0),
+           loads=((2, 3, 10.0, 10.0, 0.0, 0.0),)):
     coords = [(0.0, 0.0), (1.0, 0.0), (1.0, 1.0), (0.0, 1.0)]
     nodes = [(k, x, y, 0.0, 0.0) for k, (x, y) in zip(kodes, coords)]
-    return Deck(title, ntype, [mat], nodes, [tuple(corners or order) + (1,)], loads)
+    return Deck(title, ntype, [mat], nodes, [tuple(corners) + (1,)], loads)
 
 
 def main():
@@ -451,18 +451,15 @@ def main():
     write_case('node_limit', 'many', deck_text, console(msgs, stop=True),
                {'many.out': disk(basic_data('TOO MANY NODES', (221, 1, 1, 0), 2, 0)), 'many.mtx': b''})
 
-    # A corner node above NUMNP: the deck is refused after the element's echo.
-    deck = square((3, 2, 0, 1), title='BAD CORNER', corners=(1, 2, 3, 5), loads=())
-    msg = [listed('DECK ERROR: CORNER NODE OUTSIDE 1..NUMNP IN ELEMENT', 1)]
-    write_case('bad_corner', 'bad', deck.text(), console(msg, stop=True),
-               {'bad.out': disk(echo(deck) + msg), 'bad.mtx': b''})
-
     # Deck errors that would reach outside a table or name what does not exist: each is refused
     # with its message on the report (after the echo so far) and the console, then the stop.
     def refused(name, prefix, deck_text, report, msg):
         msg = [listed(*msg)]
         write_case(name, prefix, deck_text, console(msg, stop=True),
                    {prefix + '.out': disk(report + msg), prefix + '.mtx': b''})
+    # A corner node above NUMNP: the deck is refused after the element's echo.
+    deck = square((3, 2, 0, 1), title='BAD CORNER', corners=(1, 2, 3, 5), loads=())
+    refused('bad_corner', 'bad', deck.text(), echo(deck), ('DECK ERROR: CORNER NODE OUTSIDE 1..NUMNP IN ELEMENT', 1))
     # A node number far above NUMNP: no slot of the node tables is written.
     refused('node_out_of_range', 'far',
             b'FAR NODE\r\n4 1 1 0 2 0\r\n1000. 0.25 0.0 1.0\r\n1 3 0 0 0 0\r\n999999 0 1 0 0 0\r\n',
