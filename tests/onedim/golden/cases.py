@@ -74,6 +74,22 @@ DECKS = {
 0.05 0.1 0.2 0.3 0.5
 100.0 50.0
 """),
+    # temperature with MBAND 3: the capacity terms reach one column beyond the chain's band,
+    # whose entries stay 0, so the temperatures are those of a band of 2
+    'heat_band_three': ('slab.dat', 'slab.out', """HEAT WITH A BAND OF THREE
+5 1 0 0 3 3 2
+1.0 1.0 1.0 0.0
+1 1 0.0 0.0
+3 0 0.5 5.0
+5 1 1.0 0.0
+1 1 2 1
+4 4 5 1
+1
+1.0
+0.125 0.375 1
+0.125 0.375
+100.0
+"""),
     # uneven spacing: IAREA 2 goes by the elements' mid-points (0.5, 2, 4.5), so the inner
     # area is 1.75; two traction cards on element 3, only the first (2.0) counts
     'area_midpoints': ('deck.dat', 'deck.out', """UNEVEN BAR
