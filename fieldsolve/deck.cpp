@@ -7,9 +7,9 @@
 #include <cstdint>      // int32_t, INT32_MAX
 #include <span>         // std::span
 #include <string_view>  // std::string_view
+#include <vector>       // std::vector
 
 #include "fieldsolve/formats.h"
-#include "fieldsolve/value_list.h"
 #include "recordio/recordio.h"
 
 namespace fieldsolve {
@@ -34,11 +34,11 @@ void readBasicParameters(FieldProblem& P) {
 }
 
 void readMaterials(FieldProblem& P) {
-  std::vector<recordio::Target>& targets = targetList();
+  std::vector<recordio::Target>& targets = recordio::targetList(MAXLIST);
   for (int m = 1; m <= P.NUMMAT; ++m)
     for (int k = 1; k <= 3; ++k) targets.emplace_back(&P.PROP[m][k]);
   recordio::readList(5, targets);
-  std::vector<recordio::Value>& items = valueList();
+  std::vector<recordio::Value>& items = recordio::valueList(MAXLIST);
   for (int32_t m = 1; m <= P.NUMMAT; ++m) {
     items.emplace_back(m);
     for (int k = 1; k <= 3; ++k) items.emplace_back(P.PROP[m][k]);
@@ -162,7 +162,7 @@ void readPrescribedValues(FieldProblem& P, int32_t& NERR) {
   recordio::writeFormatted(6, kInputTable5Heading);
   float VALUE[MAXBC + 1];
   bool given[2 * MAXBC];  // entry i's value is target 2 i - 1
-  std::vector<recordio::Target>& targets = targetList();
+  std::vector<recordio::Target>& targets = recordio::targetList(MAXLIST);
   for (int i = 1; i <= P.NBC; ++i) {
     VALUE[i] = 0.0f;
     targets.emplace_back(&P.BCNODE[i]);
@@ -172,7 +172,7 @@ void readPrescribedValues(FieldProblem& P, int32_t& NERR) {
   auto valid = [&P](int32_t node) { return node >= 1 && node <= P.NUMNP; };
   for (int i = 1; i <= P.NBC; ++i)
     if (valid(P.BCNODE[i]) && given[2 * i - 1]) P.BCVAL[P.BCNODE[i]] = VALUE[i];
-  std::vector<recordio::Value>& items = valueList();
+  std::vector<recordio::Value>& items = recordio::valueList(MAXLIST);
   for (int32_t i = 1; i <= P.NBC; ++i) {
     const int32_t node = P.BCNODE[i];
     const float shown = valid(node) ? P.BCVAL[node] : VALUE[i];
@@ -191,18 +191,18 @@ void readPrescribedValues(FieldProblem& P, int32_t& NERR) {
 void readLinesOfFlow(FieldProblem& P, int32_t& NERR) {
   recordio::readList(5, {&P.NLINE});
   checkCount("NLINE", P.NLINE, 0, MAXLINE);
-  std::vector<recordio::Target>& counts = targetList();
+  std::vector<recordio::Target>& counts = recordio::targetList(MAXLIST);
   for (int l = 1; l <= P.NLINE; ++l) counts.emplace_back(&P.NELINE[l]);
   recordio::readList(5, counts);
   for (int l = 1; l <= P.NLINE; ++l) checkCount("NELINE", P.NELINE[l], 0, MAXLINEEL);
   for (int l = 1; l <= P.NLINE; ++l) {
-    std::vector<recordio::Target>& elements = targetList();
+    std::vector<recordio::Target>& elements = recordio::targetList(MAXLIST);
     for (int k = 1; k <= P.NELINE[l]; ++k) elements.emplace_back(&P.LINEEL[l][k]);
     recordio::readList(5, elements);
   }
   recordio::writeFormatted(6, kInputTable6Heading);
   for (int32_t l = 1; l <= P.NLINE; ++l) {
-    std::vector<recordio::Value>& items = valueList();
+    std::vector<recordio::Value>& items = recordio::valueList(MAXLIST);
     items.emplace_back(l);
     for (int k = 1; k <= P.NELINE[l]; ++k) items.emplace_back(P.LINEEL[l][k]);
     recordio::writeFormatted(6, kInputTable6Line, items);

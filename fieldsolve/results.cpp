@@ -3,11 +3,11 @@
 // the table shows. Sums run in the corner orders the report has always used.
 #include "fieldsolve/results.h"
 
-#include <cmath>  // std::atan2, std::sin, std::cos, std::sqrt, std::fabs
+#include <cmath>   // std::atan2, std::sin, std::cos, std::sqrt, std::fabs
+#include <vector>  // std::vector
 
 #include "fieldsolve/element.h"
 #include "fieldsolve/formats.h"
-#include "fieldsolve/value_list.h"
 #include "recordio/recordio.h"
 
 namespace fieldsolve {
@@ -72,7 +72,7 @@ float elementFlow(const FieldProblem& P, const FieldResults& R, int e) {
 }
 
 void printNodalValues(const FieldProblem& P, const FieldSystem& S) {
-  std::vector<recordio::Value>& items = valueList();
+  std::vector<recordio::Value>& items = recordio::valueList(MAXLIST);
   for (int32_t n = 1; n <= P.NUMNP; ++n) {
     items.emplace_back(n);
     items.emplace_back(S.RHS[n]);

@@ -16,6 +16,7 @@ constexpr int MAXBC = 50;      // entries of the prescribed-value list
 constexpr int MAXLINE = 10;    // lines of flow
 constexpr int MAXLINEEL = 20;  // elements on one line of flow
 constexpr int MAXBW = 20;      // band width, the columns of BAND
+constexpr int MAXLIST = 2 * MAXNP + 16;  // values of the largest statement: output table 1
 
 // The problem being read or solved, as the deck gives it.
 struct FieldProblem {

@@ -93,10 +93,8 @@ void addSurfaceLoads() {
 // traceSystem - AK row by row, IBAND values each, then R, after the prescribed displacements.
 void traceSystem(const bandsolve::BandMatrix& K) {
   recordio::writeList(7, {"Array AK(,) after adjusting for displacements:"});
-  static std::vector<recordio::Value> row;
-  row.reserve(MAXBW);
   for (int i = 1; i <= NEQ; ++i) {
-    row.clear();
+    std::vector<recordio::Value>& row = recordio::valueList(MAXLIST);
     for (int j = 1; j <= IBAND; ++j) row.emplace_back(K.at(i, j));
     recordio::writeFormatted(7, kTraceBandRow, row, std::span<const int>(&IBAND, 1));
   }

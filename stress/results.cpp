@@ -43,9 +43,7 @@ void writeElementStresses(int e, const float sig[8]) {
 }  // namespace
 
 void writeDisplacements() {
-  static std::vector<recordio::Value> values;
-  values.reserve(3 * MAXNP);
-  values.clear();
+  std::vector<recordio::Value>& values = recordio::valueList(MAXLIST);
   for (int n = 1; n <= NUMNP; ++n) {
     values.emplace_back(n);
     values.emplace_back(R[2 * n - 1]);

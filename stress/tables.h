@@ -12,6 +12,7 @@ constexpr int MAXMAT = 10;          // largest number of materials
 constexpr int MAXSL = 20;           // largest number of surface loads
 constexpr int MAXBW = 35;           // columns of the band storage, the largest IBAND
 constexpr int MAXEQ = 2 * MAXNP;    // rows of the band storage and entries of R
+constexpr int MAXLIST = 3 * MAXNP;  // values of the largest statement: output table 1
 
 // The deck.
 extern char TITLE[104];             // first line of the deck, blank-padded
