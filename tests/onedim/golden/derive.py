@@ -4,84 +4,19 @@
 An independent calculation, kept beside the cases: it works from the report's format texts and
 the editing rules (exact decimals of each 32-bit value, 17 digits rounded half up, then half up
 at the descriptor's digit, at most 7), the console byte rules, and the arithmetic of the
-analysis with every operation rounded to a 32-bit real by struct.pack('f'). It shares no code
-with the program. Run it from this folder after changing a case: python3 derive.py
+analysis with every operation rounded to a 32-bit real by struct.pack('f'); the rounding and the
+editing of one value come from tests/golden_f32.py. It shares no code with the program. Run it from this folder after changing a case: python3 derive.py
 """
 import os
-import struct
-from decimal import Decimal
+import sys
 
 import cases  # the list of cases and their decks
 from cases import put
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def f32(x):
-    return struct.unpack('<f', struct.pack('<f', x))[0]
-
-
-# ---------------------------------------------------------------- editing of one value
-def digits_of(v):
-    """(negative, digit string, x) with |v| = 0.d1d2... * 10**x, 17 digits half up."""
-    if v == 0:
-        return False, '0', 0
-    d = Decimal(v)  # the exact value of the binary number
-    neg, d = d < 0, abs(d)
-    ds, x = ''.join(map(str, d.as_tuple().digits)), d.adjusted() + 1
-    if len(ds) > 17:
-        ds, x = round_at(ds, x, 17)
-    return neg, ds.rstrip('0') or '0', x
-
-
-def round_at(ds, x, cut):
-    """Keep cut digits, raised by one unit when the next digit is 5 to 9."""
-    keep = ds[:cut]
-    if len(ds) > cut and ds[cut] >= '5':
-        if keep == '':
-            return '1', x + 1
-        raised = str(int(keep) + 1)
-        if len(raised) > len(keep):  # carry out of the first digit
-            return '1' + '0' * (len(keep) - 1), x + 1
-        return raised.zfill(len(keep)), x
-    return keep, x
-
-
-def significant(ds, x, s):
-    """s significant digits (never rounded beyond the 7th), x after any carry."""
-    return round_at(ds, x, min(s, 7))
-
-
-def edit_E(v, w, d):
-    neg, ds, x = digits_of(v)
-    if v == 0:
-        body, exp = '0' * d, 0
-    else:
-        keep, exp = significant(ds, x, d)
-        body = (keep + '0' * d)[:d]
-    allzero = set(body) <= {'0'}
-    s = ('-' if neg and not allzero else '') + '.' + body
-    s += 'E' + ('-' if exp < 0 else '+') + '%02d' % abs(exp)
-    return s.rjust(w) if len(s) <= w else '*' * w
-
-
-def edit_F(v, w, d):
-    neg, ds, x = digits_of(v)
-    if v == 0 or x < -d:
-        s = '.' + '0' * d
-    else:
-        keep, x = significant(ds, x, x + d)
-        kept = (keep + '0' * (x + d))[:x + d]
-        intpart = kept[:x] if x > 0 else ''
-        frac = kept[x:] if x > 0 else '0' * (-x) + kept
-        allzero = set(intpart + frac) <= {'0'}
-        s = ('-' if neg and not allzero else '') + intpart + '.' + frac
-    return s.rjust(w) if len(s) <= w else '*' * w
-
-
-def edit_I(v, w):
-    s = str(v)
-    return s.rjust(w) if len(s) <= w else '*' * w
+sys.path.insert(0, os.path.join(HERE, '..', '..'))
+# 32-bit rounding and the E, F and I editing of a value, shared with the other derivations
+from golden_f32 import f as f32, E as edit_E, F as edit_F, I as edit_I  # noqa: E402
 
 
 # ---------------------------------------------------------------- one write statement

@@ -1,15 +1,25 @@
 #!/usr/bin/env python3
 # tests/stress/golden/derive.py - derives the expected report, trace and console bytes of the
 # korvel end-to-end cases, independently of the program: the records are composed from the
-# format texts by hand (see the comments), every real field is edited by f32.py from the exact
-# decimal value, and the arithmetic of a full run is redone here in 32-bit steps, each formula
-# left to right. Run it from this folder to (re)write the case folders; review any diff.
+# format texts by hand (see the comments), every real field is edited by tests/golden_f32.py
+# from the exact decimal value, and the arithmetic of a full run is redone here in 32-bit
+# steps, each formula left to right. Run it from this folder to (re)write the case folders; review any diff.
 import math
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from f32 import f, add, sub, mul, div, sqrt, E, F, I, listed, disk, DIALOGUE  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+from golden_f32 import f, add, sub, mul, div, sqrt, E, F, I, listed, disk  # noqa: E402
+
+# The console dialogue of every run, as the console shows it: the first character of each
+# record is its control character (a blank: a new line), and the read ends the open line.
+DIALOGUE = ''.join([
+    ' THE PREFIX MUST NOT HAVE MORE THAN 36 CHARACTERS', '\r\n',
+    ' ', '\r\n',
+    ' The INPUT file must have a .DAT extension', '\r\n',
+    ' ', '\r\n',
+    ' ENTER THE FILE PREFIX NAME : ', '\r\n',
+    ' ', '\r\n'])
 
 sp = ' '.__mul__  # sp(n): n blanks, as nX gives them before a following character
 

@@ -1,6 +1,7 @@
-# tests/stress/golden/f32.py - the pieces every derivation script of these cases shares:
-# 32-bit arithmetic (each result rounded to the nearest float with struct) and the editing
-# rules of the report fields (E, F, I and list-directed records), done on exact decimals.
+# tests/golden_f32.py - what the derivation scripts of the end-to-end cases share: 32-bit
+# arithmetic (each result rounded to the nearest float with struct) and the editing rules of the
+# report fields (E, F, I and list-directed records), done on exact decimals. It shares no code
+# with the programs.
 import math
 import struct
 from decimal import Decimal, ROUND_HALF_UP, getcontext
@@ -97,14 +98,3 @@ def listed(*items):
 def disk(records):
     """The bytes of a disk file: every record followed by CR LF."""
     return ''.join(r + '\r\n' for r in records).encode()
-
-
-# The console dialogue of every run, as the console shows it: the first character of each
-# record is its control character (a blank: a new line), and the read ends the open line.
-DIALOGUE = ''.join([
-    ' THE PREFIX MUST NOT HAVE MORE THAN 36 CHARACTERS', '\r\n',
-    ' ', '\r\n',
-    ' The INPUT file must have a .DAT extension', '\r\n',
-    ' ', '\r\n',
-    ' ENTER THE FILE PREFIX NAME : ', '\r\n',
-    ' ', '\r\n'])
