@@ -4,14 +4,13 @@
 // every echo line one write statement, in the order in which the report shows them.
 #include "onedim/deck.h"
 
-#include <cstddef>      // size_t
 #include <span>         // std::span
 #include <string_view>  // std::string_view
+#include <vector>       // std::vector
 
 #include "onedim/cards.h"
 #include "onedim/formats.h"
 #include "onedim/tables.h"
-#include "onedim/targets.h"
 #include "recordio/recordio.h"
 
 namespace onedim {
@@ -68,15 +67,20 @@ void distributeAreas(int NE) {
   }
 }
 
+// readEntries - entries 1 to count of a table in one read statement.
+void readEntries(float* table, int count) {
+  std::vector<recordio::Target>& targets = recordio::targetList(MAXNP);
+  for (int i = 1; i <= count; ++i) targets.emplace_back(&table[i]);
+  readList(8, targets);
+}
+
 // readSpread - one record of a table by its option: 2 the first and the last entry (the caller
 // fills the inner ones), 3 entries 1 to count in one read, any other one value for every entry.
-template <size_t N>
-void readSpread(int option, float (&table)[N], int count) {
+void readSpread(int option, float* table, int count) {
   if (option == 2) {
     readList(8, {&table[1], &table[count]});
   } else if (option == 3) {
-    const auto targets = realTargets<N - 1>(&table[1]);
-    readList(8, std::span(targets).first(count));
+    readEntries(table, count);
   } else {
     readList(8, {&table[1]});
     for (int i = 2; i <= count; ++i) table[i] = table[1];
@@ -128,8 +132,7 @@ void readTimeData() {
     jobEnd();
   }
   writeFormatted(6, kTable5BTitle);
-  const auto targets = realTargets<MAXOUT>(&TOUT[1]);
-  readList(8, std::span(targets).first(NTIME));  // no output times: the record is still read
+  readEntries(TOUT, NTIME);  // no output times: the record is still read
   for (int i = 1; i <= NTIME; ++i) writeFormatted(6, kTable5BRow, {i, TOUT[i]});
   readInitialValues();
 }
