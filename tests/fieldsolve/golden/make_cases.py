@@ -558,6 +558,84 @@ stays empty, and the run ends with the standard stop.
 """)
 
 
+def case_nulls_and_slashes():
+    one, two, three = ".1000E+01", ".2000E+01", ".3000E+01"
+    zero, half7 = ".0000E+00", ".3500E+01"
+    E2, E3, E5 = ".200000E+01", ".300000E+01", ".500000E+01"
+    title1 = " SQUARE FROM (1, 1), PHI = X AT EVERY CORNER"
+    title2 = " NULLS AND SLASHES KEEP WHAT PROBLEM 1 LEFT"
+    title3 = " REPEATED NODAL CARD WITH A NULL X, NOT SOLVED"
+    deck = ["    1" + title1, "4 1 1 2 4 0", "1 1 1",
+            "1 1. 1.", "2 2. 1.", "3 2. 2.", "4 1. 2.", "1 1 2 3 4 1", "4 1. 3 2. 2 2. 1 1.",
+            "    2" + title2, "4 1 1 2 4 0", "1 1 1",
+            "1/", "2 3./", "3 3.,,9.", "4 , , 2.", "1 1 2 3 4 1", "4,,2 3. 3 3./",
+            "    3" + title3, "4 1 1 2 3 0", "1 1 1",
+            "1 0. 0.", "2 1. 0.", "2,,5.", "4 3./", "1 1 2 3 4 1", ", 5. 3,,4/",
+            "    0"]
+    report = (problem_line(1, title1) + input_table1(4, 1, 1, 2, 4, 0) +
+              input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
+              [node_line(1, one, one), node_line(2, two, one), node_line(3, two, two),
+               node_line(4, one, two)] +
+              input_table4_heading() + [element_line(1, 1, 2, 3, 4, 1)] +
+              input_table5([(4, E1), (3, E2), (2, E2), (1, E1)]) + band_width(4) +
+              output_table1(2, [E1, E2, E2, E1]) + output_table2(2, [(E1, E0)]) +
+              problem_line(2, title2) + input_table1(4, 1, 1, 2, 4, 0) +
+              input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
+              [node_line(1, one, one), node_line(2, three, one), node_line(3, three, two),
+               node_line(4, one, two)] +
+              input_table4_heading() + [element_line(1, 1, 2, 3, 4, 1)] +
+              input_table5([(4, E1), (2, E3), (3, E3), (1, E1)]) + band_width(4) +
+              output_table1(2, [E1, E3, E3, E1]) + output_table2(2, [(E1, E0)]) +
+              problem_line(3, title3) + input_table1(4, 1, 1, 2, 3, 0) +
+              input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
+              [node_line(1, zero, zero), node_line(2, one, zero), node_card_error(2),
+               node_line(3, two, half7), node_line(4, three, two)] +
+              input_table4_heading() + [element_line(1, 1, 2, 3, 4, 1)] +
+              input_table5([(4, E5), (3, E3), (4, E5)]) + band_width(4))
+    write_case("nulls_and_slashes", "nulls.dat", deck, report, PROMPTS + STOP,
+               notes=NOTES_NULLS_AND_SLASHES)
+
+
+NOTES_NULLS_AND_SLASHES = """
+Null values and slashes in nodal cards and in the prescribed-value list. The tables persist from
+problem to problem, so a target left alone holds what the earlier problem (or an earlier card of
+the same problem) put there. Every kept value is non-zero and differs from the value of the
+card before it, so neither "a null reads as 0" nor "a null keeps the previous card's value"
+can give these bytes.
+Problem 1 (velocity potential) puts the square (1,1) (2,1) (2,2) (1,2) in nodes 1 to 4 and
+prescribes phi = x, listed as 4 1. 3 2. 2 2. 1 1., so BCNODE is 4 3 2 1 and BCVAL by node is
+1 2 2 1. Every node is prescribed: imposing leaves a unit diagonal with no couplings, so output
+table 1 is exactly 1 2 2 1. Centroid: Y24 = Y13 = -1, X24 = 1, X13 = -1, C0 = 2,
+BX = -.5 .5 .5 -.5, BY = -.5 -.5 .5 .5; in the order 3, 2, 4, 1 GX = 1 + 1 - .5 - .5 = 1 and
+GY = 1 - 1 + .5 - .5 = 0, all exact: pair (1, 0).
+Problem 2 rewrites the nodes with nulls and slashes:
+  "1/"        the slash stands in place of X: node 1 keeps (1, 1).
+  "2 3./"     slash after X: node 2 is (3, 1), Y kept.
+  "3 3.,,9."  X = 3, the two commas give a null Y (kept: 2), which satisfies the statement,
+              so 9. is the skipped rest of the record: node 3 is (3, 2), not (3, 9).
+  "4 , , 2."  two commas with only blanks between them: null X, kept 1 (not node 3's 3);
+              node 4 is (1, 2).
+  The element is the rectangle (1,1) (3,1) (3,2) (1,2). Prescribed values "4,,2 3. 3 3./":
+  entry 1 is node 4 with a null value, kept 1; entries 2 and 3 are nodes 2 and 3 at 3; the
+  slash leaves entry 4 as problem 1 left it: BCNODE[4] = 1 with BCVAL[1] = 1. So all four nodes
+  are prescribed, 1 3 3 1, and output table 1 shows exactly that. Centroid: Y24 = Y13 = -1,
+  X24 = 2, X13 = -2, C0 = 4, BX = -.25 .25 .25 -.25, BY = -.5 -.5 .5 .5;
+  GX = .75 + .75 - .25 - .25 = 1, GY = 1.5 - 1.5 + .5 - .5 = 0, exact: pair (1, 0).
+Problem 3 (not solved: the repeated card adds to NERR):
+  "1 0. 0.", "2 1. 0." list nodes 1 and 2.
+  "2,,5."     repeated card: ERROR IN CARD NO.    2; its null X keeps the 1 that card 2 of
+              this problem gave, its Y is 5, so node 2 is now (1, 5) (listed before as (1, 0)).
+  "4 3./"     X = 3, Y kept from problem 2: 2. Node 3 is generated from node 2 as it now
+              stands: DX = (3 - 1)/2 = 1, DY = (2 - 5)/2 = -1.5, node 3 = (2, 3.5), exact;
+              E15.4 gives .2000E+01 .3500E+01, and node 4 .3000E+01 .2000E+01.
+  Prescribed values ", 5. 3,,4/" (NBC 3): the leading comma is a null node number, so entry 1
+  keeps BCNODE[1] = 4 from problem 2 and sets BCVAL[4] = 5; entry 2 is node 3 with a null
+  value, kept 3 from problem 2; entry 3 is node 4, and the slash keeps BCVAL[4], which entry 1
+  of this same list has just made 5. Rows 1 and 3 both show 5 (.500000E+01).
+  The band width (4) is written and the run ends at the closing header.
+"""
+
+
 def main():
     case_unit_square()
     case_repeated_cards()
@@ -570,6 +648,7 @@ def main():
     case_closing_header_first()
     case_element_card_values()
     case_torque_two_materials()
+    case_nulls_and_slashes()
 
 
 if __name__ == "__main__":
