@@ -19,6 +19,24 @@ struct BandMatrix {
   float at(int i, int j) const { return entries[(i - 1) * columns + (j - 1)]; }
 };
 
+// addElementMatrix - adds an element matrix into the band by the equation numbers of its rows.
+//   BAND [in,out] the band being assembled; BAND(LM(i), LM(j)-LM(i)+1) += KE(i,j) for every
+//                 coupling on or above the diagonal (LM(j) >= LM(i)); the others are not stored.
+//   LM   [in]     LM(1..N): the equation of each row of KE (LM(0) unused); a repeated equation
+//                 (the corner a triangle repeats) gathers both rows.
+//   KE   [in]     the element matrix, KE(1..N, 1..N) (row and column 0 unused).
+// Each entry is added as BAND = BAND + KE, row i by row i and column j by column j, so the sums
+// of every program keep their order. The caller's band width covers every coupling.
+template <int M>
+void addElementMatrix(BandMatrix& BAND, const int (&LM)[M], const float (&KE)[M][M]) {
+  for (int i = 1; i < M; ++i) {
+    for (int j = 1; j < M; ++j) {
+      const int k = LM[j] - LM[i] + 1;  // band column of the coupling; below the diagonal if < 1
+      if (k > 0) BAND.at(LM[i], k) = BAND.at(LM[i], k) + KE[i][j];
+    }
+  }
+}
+
 // imposeValue - makes equation n state that variable n equals v.
 //   BAND  [in,out] the assembled band; the couplings of n are moved to RHS and zeroed,
 //                  BAND(n,1) = 1.0.

@@ -17,6 +17,7 @@ struct Value {
   float real = 0.0f;
   std::string_view text;
 
+  Value() : kind(ValueKind::Integer) {}  // an empty slot of a statement list
   Value(int32_t i) : kind(ValueKind::Integer), integer(i) {}
   Value(float r) : kind(ValueKind::Real), real(r) {}
   Value(std::string_view t) : kind(ValueKind::Text), text(t) {}
@@ -29,6 +30,7 @@ struct Target {
   float* real = nullptr;
   std::span<char> text;  // a text target of length text.size()
 
+  Target() : kind(ValueKind::Integer) {}  // an empty slot of a statement list
   Target(int32_t* i) : kind(ValueKind::Integer), integer(i) {}
   Target(float* r) : kind(ValueKind::Real), real(r) {}
   Target(std::span<char> t) : kind(ValueKind::Text), text(t) {}
