@@ -1,0 +1,37 @@
+// companion/check.cpp - runs the card readers and the mesh rules on a deck and writes the
+// findings as text or JSON.
+#include "companion/check.h"
+
+#include "companion/deck_cards.h"
+#include "companion/deck_file.h"
+#include "companion/mesh_rules.h"
+
+namespace femtool {
+
+void checkMesh(const Model& m, Findings& out) {
+  checkMaterials(m, out);
+  checkElementShapes(m, out);
+  checkSupports(m, out);
+  checkBandWidth(m, out);
+  checkOutputTimes(m, out);
+}
+
+Findings checkDeckText(const DeckText& deck, Program program) {
+  Findings findings;
+  DeckRead read = program == Program::Korvel   ? readKorvelCards(deck, findings)
+                  : program == Program::Tessan ? readTessanCards(deck, findings)
+                                               : readUmbrikCards(deck, findings);
+  for (const Model& m : read.models) checkMesh(m, findings);
+  return findings;
+}
+
+int checkDeckFile(const std::string& deck, Program program, bool json, std::ostream& out) {
+  DeckText text;
+  if (!loadDeck(deck, text, out)) return 1;
+  Findings findings = checkDeckText(text, program);
+  if (json) writeFindingsJson(findings, deck, std::string(programName(program)), out);
+  else writeFindingsText(findings, deck, out);
+  return countFailing(findings) > 0 ? 2 : 0;
+}
+
+}  // namespace femtool

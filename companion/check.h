@@ -1,0 +1,22 @@
+// companion/check.h - femtool check: every finding about a deck, with its line and a fix.
+// checkDeckFile is also the hook that other subcommands (mesh) call on a deck they wrote;
+// it returns the exit status: 0 clean, 2 with findings, 1 when the deck cannot be read.
+#pragma once
+#include <ostream>  // std::ostream
+#include <string>   // std::string
+
+#include "companion/deck_text.h"
+#include "companion/findings.h"
+#include "companion/program.h"
+
+namespace femtool {
+
+// checkDeckText - the findings of a deck of the given program: its cards, then its mesh.
+Findings checkDeckText(const DeckText& deck, Program program);
+
+int checkDeckFile(const std::string& deck, Program program, bool json, std::ostream& out);
+
+// The hook's type, for a command that checks what it writes.
+using CheckFunction = int (*)(const std::string& deck, Program program, bool json, std::ostream& out);
+
+}  // namespace femtool

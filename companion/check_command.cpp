@@ -1,0 +1,40 @@
+// companion/check_command.cpp - femtool check DECK [--program P] [--json].
+#include <iostream>  // std::cout, std::cerr
+
+#include "companion/check.h"
+#include "companion/commands.h"
+#include "companion/deck_file.h"
+#include "companion/exit_status.h"
+
+namespace femtool {
+
+namespace {
+
+struct CheckOptions {
+  std::string deck, program;
+  bool json = false;
+};
+
+void runCheck(const CheckOptions& o) {
+  DeckText text;
+  Program program;
+  if (!loadDeck(o.deck, text, std::cerr) || !resolveProgram(o.program, text, program, std::cerr)) {
+    setCommandStatus(1);
+    return;
+  }
+  setCommandStatus(checkDeckFile(o.deck, program, o.json, std::cout));
+}
+
+}  // namespace
+
+void addCheckCommand(CLI::App& app) {
+  auto options = std::make_shared<CheckOptions>();
+  CLI::App* cmd = app.add_subcommand("check", "list every mistake of a deck with its line and a fix "
+                                     "(exit status 0 clean, 2 with findings)");
+  cmd->add_option("deck", options->deck, "the deck")->required();
+  cmd->add_option("--program", options->program, "korvel, tessan or umbrik (default: from the deck's shape)");
+  cmd->add_flag("--json", options->json, "findings as JSON");
+  cmd->callback([options] { runCheck(*options); });
+}
+
+}  // namespace femtool

@@ -1,0 +1,38 @@
+// companion/deck_cards.h - each program's deck read from its text, card by card, in the order
+// and with the generation rules of the program's own reader, keeping the line of every card.
+// The result is the neutral model of each problem (before any solution) and the findings about
+// counts and numbering; the mesh rules (mesh_rules.h) add what the geometry shows.
+#pragma once
+#include <vector>  // std::vector
+
+#include "companion/deck_text.h"
+#include "companion/findings.h"
+#include "companion/model.h"
+
+namespace femtool {
+
+struct DeckRead {
+  std::vector<Model> models;  // one per problem (tessan), else one
+  bool complete = false;      // every record was read without a fatal finding
+};
+
+DeckRead readKorvelCards(const DeckText& deck, Findings& out);
+DeckRead readTessanCards(const DeckText& deck, Findings& out);
+DeckRead readUmbrikCards(const DeckText& deck, Findings& out);
+
+// Shared by the three readers: the numbering findings of one card of a generated sequence.
+// kind is "node" or "element"; expected is the number the program expects next, count the
+// deck's count. Returns false when the card is out of order or repeated.
+bool checkCardNumber(int number, int expected, int count, const char* kind, const char* countName,
+                     int line, Findings& out);
+
+// storeAt - grows v so that v[index] exists (index < limit) and returns it.
+template <class T>
+T& storeAt(std::vector<T>& v, int index) {
+  if (index >= static_cast<int>(v.size())) v.resize(static_cast<size_t>(index) + 1);
+  return v[static_cast<size_t>(index)];
+}
+
+constexpr int kLargestNumber = 100000;  // card numbers beyond this are refused, not stored
+
+}  // namespace femtool

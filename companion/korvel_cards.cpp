@@ -1,0 +1,139 @@
+// companion/korvel_cards.cpp - a korvel deck from its text: title, basic data, materials, nodes
+// and elements with generation, surface loads. Coordinates of generated nodes are built in
+// 32-bit reals by the same running sums as the program's reader.
+#include <string>  // std::to_string
+
+#include "companion/card_rules.h"
+#include "companion/deck_cards.h"
+
+namespace femtool {
+
+namespace {
+
+struct KorvelNode {
+  int KODE = 0;
+  float X = 0, Y = 0, UX = 0, UY = 0;
+  int line = 0;
+};
+
+bool readNodes(DeckCursor& cur, int NUMNP, std::vector<KorvelNode>& nodes, Findings& out) {
+  int k = 1;
+  while (k <= NUMNP) {
+    Statement s = readStatement(cur, "IIRRRR");
+    int n = givenInteger(s, 0);
+    if (!checkStatement(s, Shape::Card, "node card " + std::to_string(n), "", out)) return false;
+    if (n < 1 || n > kLargestNumber) {
+      addFinding(out, s.firstLine, Severity::Error, "bad-number", "node number " +
+                 std::to_string(n) + " is not a node", "number nodes from 1 to NUMNP");
+      return false;
+    }
+    KorvelNode& node = storeAt(nodes, n);
+    node = {givenInteger(s, 1), float(givenReal(s, 2)), float(givenReal(s, 3)),
+            float(givenReal(s, 4)), float(givenReal(s, 5)), s.firstLine};
+    if (!checkCardNumber(n, k, NUMNP, "node", "NUMNP", s.firstLine, out)) continue;
+    if (n > k && k > 1) {
+      float D = float(n - k + 1);
+      float DX = (nodes[n].X - nodes[k - 1].X) / D, DY = (nodes[n].Y - nodes[k - 1].Y) / D;
+      for (int j = k; j < n; ++j)
+        nodes[j] = {0, nodes[j - 1].X + DX, nodes[j - 1].Y + DY, 0, 0, 0};
+    }
+    k = n + 1;
+  }
+  return true;
+}
+
+bool readElements(DeckCursor& cur, int NUMEL, Model& m, Findings& out) {
+  int k = 1;
+  while (k <= NUMEL) {
+    Statement s = readStatement(cur, "IIIIII");
+    int e = givenInteger(s, 0);
+    if (!checkStatement(s, Shape::Card, "element card " + std::to_string(e), "", out)) return false;
+    if (e < 1 || e > kLargestNumber) {
+      addFinding(out, s.firstLine, Severity::Error, "bad-number", "element number " +
+                 std::to_string(e) + " is not an element", "number elements from 1 to NUMEL");
+      return false;
+    }
+    Element& el = storeAt(m.elements, e - 1);
+    el = {{givenInteger(s, 1), givenInteger(s, 2), givenInteger(s, 3), givenInteger(s, 4)}, 4,
+          givenInteger(s, 5)};
+    storeAt(m.elementLine, e - 1) = s.firstLine;
+    if (!checkCardNumber(e, k, NUMEL, "element", "NUMEL", s.firstLine, out)) continue;
+    for (int j = k; j < e && j > 1; ++j) {
+      Element g = m.elements[j - 2];
+      for (int& c : g.corners) ++c;
+      m.elements[j - 1] = g;
+      m.elementLine[j - 1] = 0;
+    }
+    k = e + 1;
+  }
+  m.elements.resize(NUMEL);
+  m.elementLine.resize(NUMEL);
+  for (Element& el : m.elements) el.cornerCount = el.corners[3] == el.corners[2] ? 3 : 4;
+  return true;
+}
+
+void fillSupportsAndLoads(const std::vector<KorvelNode>& nodes, int NUMNP, Model& m) {
+  for (int n = 1; n <= NUMNP && n < static_cast<int>(nodes.size()); ++n) {
+    const KorvelNode& c = nodes[n];
+    m.nodes.push_back({c.X, c.Y});
+    m.nodeLine.push_back(c.line);
+    bool fixX = c.KODE == 1 || c.KODE == 3, fixY = c.KODE == 2 || c.KODE == 3;
+    bool known = c.KODE >= 0 && c.KODE <= 3;
+    if (fixX) m.supports.push_back({n, 0, c.UX});
+    if (fixY) m.supports.push_back({n, 1, c.UY});
+    double fx = known && !fixX ? c.UX : 0, fy = known && !fixY ? c.UY : 0;
+    if (fx != 0 || fy != 0) m.loads.push_back({n, fx, fy});
+  }
+}
+
+}  // namespace
+
+DeckRead readKorvelCards(const DeckText& deck, Findings& out) {
+  DeckRead result;
+  Model m;
+  m.program = Program::Korvel;
+  DeckCursor cur{&deck};
+  int line = 0;
+  m.title = readLine(cur, line);
+  Statement basic = readStatement(cur, "IIIIII");
+  m.countsLine = basic.firstLine;
+  if (!checkStatement(basic, Shape::Card, "the basic data card", "", out)) return result;
+  int NUMNP = givenInteger(basic, 0), NUMEL = givenInteger(basic, 1);
+  int NUMMAT = givenInteger(basic, 2), NUMSL = givenInteger(basic, 3);
+  m.NTYPE = givenInteger(basic, 4);
+  const struct { int count, limit; const char* name; } limits[] = {
+      {NUMNP, 220, "NUMNP"}, {NUMEL, 220, "NUMEL"}, {NUMMAT, 10, "NUMMAT"}, {NUMSL, 20, "NUMSL"}};
+  for (const auto& l : limits) {
+    if (l.count > l.limit || l.count < 0) {
+      addFinding(out, basic.firstLine, Severity::Error, "limit", std::string(l.name) + " = " +
+                 std::to_string(l.count) + " is outside 0 to " + std::to_string(l.limit),
+                 "split the model or coarsen the mesh");
+      return result;
+    }
+  }
+  if (m.NTYPE < 1 || m.NTYPE > 3)
+    addFinding(out, basic.firstLine, Severity::Error, "ntype", "NTYPE = " +
+               std::to_string(m.NTYPE) + " is none of 1, 2, 3", "give 1 plane strain, 2 plane stress or 3 axisymmetric");
+  m.materialStride = 4;
+  for (int k = 1; k <= NUMMAT; ++k) {
+    Statement s = readStatement(cur, "RRRR");
+    if (!checkStatement(s, Shape::Card, "material card " + std::to_string(k), "", out)) return result;
+    for (size_t j = 0; j < 4; ++j) m.materialValues.push_back(givenReal(s, j));
+  }
+  std::vector<KorvelNode> nodes;
+  if (!readNodes(cur, NUMNP, nodes, out)) return result;
+  fillSupportsAndLoads(nodes, NUMNP, m);
+  if (!readElements(cur, NUMEL, m, out)) return result;
+  for (int l = 1; l <= NUMSL; ++l) {
+    Statement s = readStatement(cur, "IIRRRR");
+    if (!checkStatement(s, Shape::Card, "surface load card " + std::to_string(l), "", out)) return result;
+    m.edgeLoads.push_back({givenInteger(s, 0), givenInteger(s, 1), givenReal(s, 2), givenReal(s, 3),
+                           givenReal(s, 4), givenReal(s, 5), s.firstLine});
+  }
+  checkUnreadLines(cur, out);
+  result.models.push_back(std::move(m));
+  result.complete = true;
+  return result;
+}
+
+}  // namespace femtool

@@ -1,0 +1,24 @@
+// companion/mesh_rules.h - the findings that the mesh and its data show once the deck is read:
+// corner and material numbers, element shape, nodes in no element, support against rigid
+// motion or a missing prescribed value, the band width and what renumbering gains, output
+// times that no step matches, material values that end the run.
+#pragma once
+#include "companion/findings.h"
+#include "companion/model.h"
+
+namespace femtool {
+
+// Shape limits of checkElementShapes.
+constexpr double kLargestAspect = 5.0;     // longest over shortest side
+constexpr double kLargestAngle = 165.0;    // degrees, interior angle
+
+void checkElementShapes(const Model& m, Findings& out);
+void checkSupports(const Model& m, Findings& out);
+void checkBandWidth(const Model& m, Findings& out);
+void checkOutputTimes(const Model& m, Findings& out);
+void checkMaterials(const Model& m, Findings& out);
+
+// checkMesh - all of the above that apply to the model's program.
+void checkMesh(const Model& m, Findings& out);
+
+}  // namespace femtool

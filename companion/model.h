@@ -1,0 +1,103 @@
+// companion/model.h - the neutral model every subcommand works on, whatever the program.
+// Nodes and elements keep the deck's 1-based numbers: nodes[n - 1] is node n. A value of 0 in
+// a deck-line table means the entry was generated, not read from a card of its own.
+// Results are named arrays per node or per element; a Model holds one ResultSet per printed
+// time (umbrik) or one for a steady solution, and none before a solution.
+#pragma once
+#include <array>   // std::array
+#include <string>  // std::string
+#include <vector>  // std::vector
+
+#include "companion/program.h"
+
+namespace femtool {
+
+struct Point {
+  double x = 0, y = 0;  // R/X and Z/Y, or 0 and Y for umbrik
+};
+
+struct Element {
+  std::array<int, 4> corners{};  // node numbers, counter-clockwise; umbrik uses the first two
+  int cornerCount = 4;           // 4 quadrilateral, 3 when corner 4 repeats corner 3, 2 line
+  int material = 0;
+};
+
+// A prescribed value: component 0 is R/X (or the scalar), 1 is Z/Y.
+struct Support {
+  int node = 0, component = 0;
+  double value = 0;
+};
+
+struct NodalLoad {
+  int node = 0;
+  double fx = 0, fy = 0;  // umbrik and tessan use fx only
+};
+
+// A linearly varying edge load from node I to node J (korvel surface loads, umbrik tractions
+// on element nodeI..nodeJ with px the load per length).
+struct EdgeLoad {
+  int nodeI = 0, nodeJ = 0;
+  double xi = 0, xj = 0, yi = 0, yj = 0;
+  int line = 0;
+};
+
+// A line of flow of tessan: its elements in deck order and the total the report prints.
+struct FlowLine {
+  std::vector<int> elements;
+  std::vector<double> flows;  // per element, as reported
+  double total = 0;
+};
+
+struct Field {
+  std::string name;     // lower_snake, no units
+  int components = 1;   // values per node or element
+  std::vector<double> values;  // components * count, entity-major
+};
+
+struct ResultSet {
+  std::string label;               // "steady", "t = 0.5", ...
+  double time = 0;
+  std::vector<Field> nodeFields;
+  std::vector<Field> elementFields;
+  std::vector<std::pair<std::string, double>> scalars;  // torque, degree of consolidation, ...
+};
+
+struct Model {
+  Program program = Program::Korvel;
+  std::string title;
+  int problem = 0;     // tessan problem number, 0 otherwise
+  int NTYPE = 0;       // the deck's problem type or idealisation
+  int components = 2;  // unknowns per node: 2 korvel, 1 tessan and umbrik
+  std::vector<Point> nodes;
+  std::vector<Element> elements;
+  std::vector<double> materialValues;  // per material, the deck's reals in order
+  int materialStride = 0;              // reals per material
+  std::vector<Support> supports;
+  std::vector<NodalLoad> loads;
+  std::vector<EdgeLoad> edgeLoads;
+  std::vector<FlowLine> flowLines;
+  std::vector<int> nodeLine;     // deck line of each node's card, 0 when generated
+  std::vector<int> elementLine;  // deck line of each element's card, 0 when generated
+  int countsLine = 0;            // deck line of the counts card
+  std::vector<double> outputTimes;  // umbrik
+  int timesLine = 0;                // deck line of the output times
+  double DT = 0, TTOTAL = 0;        // umbrik
+  std::vector<ResultSet> results;
+};
+
+// findField - the named field of a result set, or nullptr.
+inline const Field* findField(const std::vector<Field>& fields, const std::string& name) {
+  for (const Field& f : fields)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+// cardLine - the deck line of entry index, or for a generated entry the line of the card that
+// generated it (the next card read); 0 when there is none.
+inline int cardLine(const std::vector<int>& lines, size_t index) {
+  for (size_t k = index; k < lines.size(); ++k)
+    if (lines[k] != 0) return lines[k];
+  return 0;
+}
+
+}  // namespace femtool

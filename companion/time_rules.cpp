@@ -1,0 +1,35 @@
+// companion/time_rules.cpp - output times of a transient umbrik deck that no step prints: the
+// steps fall at i / STEPS x TTOTAL (32-bit reals) and print the first output time within
+// 0.45 DT; steps past TTOTAL are not printed.
+#include <cmath>   // std::fabs
+#include <string>  // std::to_string
+
+#include "companion/mesh_rules.h"
+
+namespace femtool {
+
+void checkOutputTimes(const Model& m, Findings& out) {
+  if (m.program != Program::Umbrik || m.NTYPE < 3) return;
+  float DT = float(m.DT), TTOTAL = float(m.TTOTAL);
+  if (!(DT > 0)) {
+    addFinding(out, m.timesLine - 1, Severity::Error, "time-step", "the time increment is not positive; "
+               "the run stops with a division by zero", "give a positive DT");
+    return;
+  }
+  float STEPS = TTOTAL / DT, TOLOUT = DT * 0.45f;
+  std::vector<bool> printed(m.outputTimes.size(), false);
+  for (int i = 1; i < 1000000; ++i) {
+    float TELAPS = float(i) / STEPS * TTOTAL;
+    if (TELAPS > TTOTAL) break;
+    for (size_t k = 0; k < m.outputTimes.size(); ++k)
+      if (std::fabs(TELAPS - float(m.outputTimes[k])) < TOLOUT) { printed[k] = true; break; }
+  }
+  for (size_t k = 0; k < printed.size(); ++k)
+    if (!printed[k])
+      addFinding(out, m.timesLine, Severity::Warning, "output-time", "output time " + std::to_string(k + 1) +
+                 " (" + std::to_string(m.outputTimes[k]) + ") matches no step of " + std::to_string(DT) +
+                 " up to " + std::to_string(TTOTAL) + ": it is never printed",
+                 "choose output times that are multiples of DT, at most TTOTAL");
+}
+
+}  // namespace femtool
