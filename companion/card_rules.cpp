@@ -39,6 +39,13 @@ bool checkStatement(const Statement& s, Shape shape, const std::string& what,
                countName.empty() ? "complete the card" : "add the missing values or lower " + countName);
     return false;
   }
+  bool spans = s.lastLine > s.firstLine;
+  if (shape == Shape::Card && spans) {
+    addFinding(out, s.firstLine, Severity::Error, "short-card",
+               what + " has too few values: reading went on to line " +
+                   std::to_string(s.lastLine) + " and took values meant for the next card",
+               "give the card all its values on one line");
+  }
   if (s.errorNumber != 0) {
     addFinding(out, s.errorLine, Severity::Error, "bad-value",
                "value '" + badText(s) + "' of " + what + " " + describeError(s.errorNumber) +
@@ -46,12 +53,8 @@ bool checkStatement(const Statement& s, Shape shape, const std::string& what,
                "write the value in the form of its field");
     return false;
   }
-  bool spans = s.lastLine > s.firstLine;
   if (shape == Shape::Card && spans) {
-    addFinding(out, s.firstLine, Severity::Error, "short-card",
-               what + " has too few values: reading went on to line " +
-                   std::to_string(s.lastLine) + " and took values meant for the next card",
-               "give the card all its values on one line");
+    // reported above: the values left over belong to the card that was eaten
   } else if (!s.leftover.empty() && spans) {
     addFinding(out, s.lastLine, Severity::Error, "group-count",
                what + " ends in the middle of line " + std::to_string(s.lastLine) + ": " +

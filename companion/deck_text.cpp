@@ -108,6 +108,7 @@ Statement readStatement(DeckCursor& cursor, std::string_view targets) {
     if (cursor.next >= static_cast<int>(lines.size())) {
       if (s.values.size() < targets.size() || targets.empty()) s.endOfDeck = true;
       if (s.endOfDeck && s.errorNumber == 0) s.errorNumber = 6501;
+      if (s.lastLine == 0) s.firstLine = s.lastLine = static_cast<int>(lines.size());
       return s;
     }
     int line = ++cursor.next;  // 1-based number of the line now read
