@@ -54,12 +54,28 @@ struct Field {
   std::vector<double> values;  // components * count, entity-major
 };
 
+// A reaction: the force (or flux) that a prescribed component takes, (K u - f) there.
+struct Reaction {
+  int node = 0, component = 0;
+  double value = 0;
+};
+
+// The largest magnitude of a result and where it occurs.
+struct Extreme {
+  std::string field;
+  double value = 0;
+  bool atNode = true;
+  int number = 0;  // node or element
+};
+
 struct ResultSet {
   std::string label;               // "steady", "t = 0.5", ...
   double time = 0;
   std::vector<Field> nodeFields;
   std::vector<Field> elementFields;
-  std::vector<std::pair<std::string, double>> scalars;  // torque, degree of consolidation, ...
+  std::vector<std::pair<std::string, double>> scalars;  // torque, degree, equilibrium sums, ...
+  std::vector<Reaction> reactions;
+  std::vector<Extreme> maxima;
 };
 
 struct Model {
@@ -70,6 +86,8 @@ struct Model {
   int components = 2;  // unknowns per node: 2 korvel, 1 tessan and umbrik
   std::vector<Point> nodes;
   std::vector<Element> elements;
+  bool bodyForce = false;              // korvel and umbrik: NBODY = 1
+  std::vector<double> elementArea;     // umbrik: cross-section area of each element
   std::vector<double> materialValues;  // per material, the deck's reals in order
   int materialStride = 0;              // reals per material
   std::vector<Support> supports;

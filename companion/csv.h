@@ -1,0 +1,16 @@
+// companion/csv.h - the results as CSV tables: one per kind (nodes, elements, reactions,
+// summary), a header row naming the columns, values in full precision, no units. When a model
+// has several result sets (umbrik's printed times) every row starts with its time.
+#pragma once
+#include <ostream>  // std::ostream
+
+#include "companion/model.h"
+
+namespace femtool {
+
+void writeNodeCsv(const Model& m, std::ostream& out);
+void writeElementCsv(const Model& m, std::ostream& out);
+void writeReactionCsv(const Model& m, std::ostream& out);
+void writeSummaryCsv(const Model& m, std::ostream& out);
+
+}  // namespace femtool

@@ -1,0 +1,66 @@
+// companion/derived.cpp - reactions and equilibrium sums from the double-precision system, the
+// refined solution, and the dispatch to the stress and maxima results.
+#include "companion/derived.h"
+
+#include <cmath>  // std::fabs
+
+#include "companion/assemble.h"
+
+namespace femtool {
+
+namespace {
+
+const char* componentName(const Model& m, int c) {
+  if (m.components == 1) return "";
+  return c == 0 ? "_x" : "_y";
+}
+
+// addReactions - reactions at the prescribed components from the refined solution, and per
+// component the sums: applied loads, reactions, and their relative difference.
+void addReactions(const Model& m, const LinearSystem& s, const std::vector<double>& u, ResultSet& r) {
+  int per = m.components;
+  for (int c = 0; c < per; ++c) {
+    double applied = 0, reactions = 0, scale = 0;
+    for (int i = c; i < s.n; i += per) {
+      applied += s.f[i];
+      scale += std::fabs(s.f[i]);
+      if (!s.prescribed[i]) continue;
+      double R = reactionAt(s, u, i);
+      r.reactions.push_back({i / per + 1, c, R});
+      reactions += R;
+      scale += std::fabs(R);
+    }
+    std::string suffix = componentName(m, c);
+    r.scalars.push_back({"applied" + suffix, applied});
+    r.scalars.push_back({"reactions" + suffix, reactions});
+    r.scalars.push_back({"equilibrium" + suffix, scale > 0 ? std::fabs(applied + reactions) / scale : 0});
+  }
+}
+
+void addRefined(const std::string& name, const std::vector<double>& u32, const std::vector<double>& u,
+                int components, ResultSet& r) {
+  Field refined{name + "_refined", components, u}, difference{name + "_difference", components, u};
+  for (size_t k = 0; k < u.size(); ++k) difference.values[k] = u[k] - u32[k];
+  r.nodeFields.push_back(refined);
+  r.nodeFields.push_back(difference);
+}
+
+}  // namespace
+
+void addDerivedResults(Model& m, bool refine) {
+  LinearSystem s = assembleModel(m);
+  const char* name = m.program == Program::Korvel ? kDisplacement : kValue;
+  for (ResultSet& r : m.results) {
+    if (m.program == Program::Korvel) addStressResults(m, r);
+    const Field* u32 = findField(r.nodeFields, name);
+    if (s.n > 0 && u32 && static_cast<int>(u32->values.size()) == s.n) {
+      std::vector<double> base = u32->values;
+      std::vector<double> u = refineSolution(s, base);
+      addReactions(m, s, u, r);
+      if (refine) addRefined(name, base, u, m.components, r);
+    }
+    addMaxima(r);
+  }
+}
+
+}  // namespace femtool
