@@ -1,0 +1,138 @@
+// companion/draw/curve_plot.cpp - umbrik's results: the nodal values along Y, one curve per
+// printed time; for consolidation beside it the degree of consolidation against the time
+// factor (logarithmic) with the classical curve for the same drainage.
+#include <algorithm>  // std::max, std::min
+#include <cmath>      // std::log10, std::pow, std::floor
+#include <string>     // std::string
+
+#include "companion/consolidation.h"
+#include "companion/derived.h"
+#include "companion/draw/plot.h"
+#include "companion/draw/symbols.h"
+
+namespace femtool {
+
+namespace {
+
+struct Axes {
+  double left, top, width, height;  // page box
+  double xmin, xmax, ymin, ymax;    // model range (x in log10 when logX)
+  bool logX = false;
+  double px(double x) const {
+    double t = logX ? std::log10(x) : x;
+    return left + (t - xmin) / (xmax - xmin) * width;
+  }
+  double py(double y) const { return top + height - (y - ymin) / (ymax - ymin) * height; }
+};
+
+void drawAxes(cairo_t* cr, const Axes& a, const std::string& xlabel, const std::string& ylabel) {
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, a.left, a.top, a.width, a.height);
+  cairo_stroke(cr);
+  for (int k = 0; k <= 5; ++k) {
+    double tx = a.xmin + (a.xmax - a.xmin) * k / 5, x = a.left + a.width * k / 5;
+    double ty = a.ymin + (a.ymax - a.ymin) * k / 5, y = a.top + a.height * (1 - k / 5.0);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.12);
+    cairo_move_to(cr, x, a.top);
+    cairo_line_to(cr, x, a.top + a.height);
+    cairo_move_to(cr, a.left, y);
+    cairo_line_to(cr, a.left + a.width, y);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    drawText(cr, x, a.top + a.height + 12, formatNumber(a.logX ? std::pow(10, tx) : tx), 10, 0.5);
+    drawText(cr, a.left - 6, y, formatNumber(ty), 10, 1);
+  }
+  drawText(cr, a.left + a.width / 2, a.top + a.height + 30, xlabel, 11.5, 0.5);
+  cairo_save(cr);
+  cairo_move_to(cr, a.left - 52, a.top + a.height / 2);
+  cairo_rotate(cr, -1.5707963);
+  drawText(cr, 0, 0, ylabel, 11.5, 0.5);
+  cairo_restore(cr);
+}
+
+void valueCurves(cairo_t* cr, const Model& m, const Axes& a, Legend& legend) {
+  size_t count = m.results.size();
+  for (size_t k = 0; k < count; ++k) {
+    const Field* f = findField(m.results[k].nodeFields, kValue);
+    if (!f) continue;
+    Rgb c = colourAt(count > 1 ? double(k) / (count - 1) : 0);
+    setColour(cr, c);
+    cairo_set_line_width(cr, 1.8);
+    for (size_t n = 0; n < m.nodes.size(); ++n) {
+      double x = a.px(m.nodes[n].y), y = a.py(f->values[n]);
+      if (n == 0) cairo_move_to(cr, x, y);
+      else cairo_line_to(cr, x, y);
+    }
+    cairo_stroke(cr);
+    legendSwatch(cr, legend, c, m.results[k].label);
+  }
+}
+
+Axes valueAxes(const Model& m, double left, double top, double width, double height) {
+  Axes a{left, top, width, height, m.nodes.front().y, m.nodes.back().y, 1e300, -1e300};
+  if (a.xmax == a.xmin) a.xmax = a.xmin + 1;
+  for (const ResultSet& r : m.results)
+    if (const Field* f = findField(r.nodeFields, kValue))
+      for (double v : f->values) a.ymin = std::min(a.ymin, v), a.ymax = std::max(a.ymax, v);
+  if (!(a.ymax > a.ymin)) a.ymax = a.ymin + 1;
+  double pad = (a.ymax - a.ymin) * 0.05;
+  a.ymin -= pad;
+  a.ymax += pad;
+  if (a.xmin > a.xmax) std::swap(a.xmin, a.xmax);
+  return a;
+}
+
+double scalarOf(const ResultSet& r, const std::string& name) {
+  for (const auto& [key, value] : r.scalars)
+    if (key == name) return value;
+  return 0;
+}
+
+void consolidationPanel(cairo_t* cr, const Model& m, const Axes& a) {
+  drawAxes(cr, a, "time factor T (log scale)", "degree of consolidation U");
+  double factor = drainagePathFactor(m);
+  cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+  cairo_set_line_width(cr, 1.5);
+  for (int k = 0; k <= 200; ++k) {
+    double T = std::pow(10, a.xmin + (a.xmax - a.xmin) * k / 200);
+    double x = a.px(T), y = a.py(terzaghiDegree(T * factor));
+    if (k == 0) cairo_move_to(cr, x, y);
+    else cairo_line_to(cr, x, y);
+  }
+  cairo_stroke(cr);
+  setColour(cr, Rgb{0.85, 0.1, 0.1});
+  for (const ResultSet& r : m.results) {
+    double T = scalarOf(r, "time_factor");
+    if (T <= 0) continue;
+    cairo_arc(cr, a.px(T), a.py(scalarOf(r, "degree")), 4, 0, 6.3);
+    cairo_fill(cr);
+  }
+  drawText(cr, a.left + 8, a.top + 14, factor == 1 ? "classical curve, drained at both ends"
+                                                  : "classical curve, drained at one end", 10.5);
+  setColour(cr, Rgb{0.85, 0.1, 0.1});
+  drawText(cr, a.left + 8, a.top + 30, "dots: umbrik's printed degree", 10.5);
+}
+
+}  // namespace
+
+void drawCurves(Canvas& canvas, const Model& m, const PlotOptions&) {
+  cairo_t* cr = canvas.cr;
+  bool consolidation = m.NTYPE == 4;
+  static const char* names[] = {"", "displacement", "potential", "temperature", "pore pressure"};
+  std::string name = m.NTYPE >= 1 && m.NTYPE <= 4 ? names[m.NTYPE] : "value";
+  drawTitle(canvas, m.title, name + " along Y" + (m.results.size() > 1 ? ", one curve per printed time" : ""));
+  double right = kPageWidth - kLegendWidth - kMargin;
+  double left = 90, top = kTitleBand + 20, width = consolidation ? (right - left) / 2 - 50 : right - left;
+  double height = kPageHeight - top - 70;
+  Axes a = valueAxes(m, left, top, width, height);
+  drawAxes(cr, a, "Y", name);
+  Legend legend = startLegend(kTitleBand + 30);
+  valueCurves(cr, m, a, legend);
+  if (consolidation) {
+    Axes c{left + width + 100, top, width, height, -3, 1, 0, 1, true};
+    consolidationPanel(cr, m, c);
+  }
+}
+
+}  // namespace femtool

@@ -1,0 +1,107 @@
+// companion/draw/symbols.cpp - arrows, supports, labels, the scale bar and legend rows.
+#include "companion/draw/symbols.h"
+
+#include <cmath>    // std::hypot
+#include <cstdio>   // std::snprintf
+
+#include "companion/draw/canvas.h"
+
+namespace femtool {
+
+void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+void drawArrow(cairo_t* cr, double x, double y, double dx, double dy, Rgb colour, double width) {
+  double length = std::hypot(dx, dy);
+  if (length < 1e-9) return;
+  double ux = dx / length, uy = dy / length, head = std::fmin(9, length * 0.45);
+  setColour(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_move_to(cr, x - dx, y - dy);
+  cairo_line_to(cr, x - ux * head * 0.8, y - uy * head * 0.8);
+  cairo_stroke(cr);
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, x - ux * head - uy * head * 0.4, y - uy * head + ux * head * 0.4);
+  cairo_line_to(cr, x - ux * head + uy * head * 0.4, y - uy * head - ux * head * 0.4);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void drawSupport(cairo_t* cr, double x, double y, int component) {
+  const double h = 9, w = 6;
+  // along: the direction from the apex into the triangle; across: along its base
+  double ax = component == 0 ? -1 : 0, ay = component == 0 ? 0 : 1;
+  double cx = -ay, cy = ax;
+  setColour(cr, kSupportColour);
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, x + ax * h + cx * w, y + ay * h + cy * w);
+  cairo_line_to(cr, x + ax * h - cx * w, y + ay * h - cy * w);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 1.2);
+  cairo_move_to(cr, x + ax * (h + 2.5) + cx * (w + 2), y + ay * (h + 2.5) + cy * (w + 2));
+  cairo_line_to(cr, x + ax * (h + 2.5) - cx * (w + 2), y + ay * (h + 2.5) - cy * (w + 2));
+  cairo_stroke(cr);
+}
+
+void drawPrescribed(cairo_t* cr, double x, double y) {
+  setColour(cr, kPrescribedColour);
+  cairo_rectangle(cr, x - 3.5, y - 3.5, 7, 7);
+  cairo_fill(cr);
+}
+
+void drawText(cairo_t* cr, double x, double y, const std::string& text, double size, double align) {
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text.c_str(), &e);
+  cairo_move_to(cr, x - align * e.x_advance, y + size * 0.35);
+  cairo_show_text(cr, text.c_str());
+}
+
+std::string formatNumber(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.4g", v);
+  return buffer;
+}
+
+void drawScaleBar(cairo_t* cr, double vmin, double vmax, const std::string& label) {
+  const int steps = 120;
+  for (int k = 0; k < steps; ++k) {  // from the bottom (vmin) up
+    setColour(cr, colourAt((k + 0.5) / steps));
+    double y0 = kBarTop + kBarHeight * (1 - double(k + 1) / steps);
+    cairo_rectangle(cr, kBarLeft, y0, kBarWidth, kBarHeight / steps + 0.6);
+    cairo_fill(cr);
+  }
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, kBarLeft, kBarTop, kBarWidth, kBarHeight);
+  cairo_stroke(cr);
+  drawText(cr, kBarLeft, kBarTop - 16, label, 12.5);
+  for (int k = 0; k <= 5; ++k) {
+    double y = kBarTop + kBarHeight * (1 - k / 5.0);
+    cairo_move_to(cr, kBarLeft + kBarWidth, y);
+    cairo_line_to(cr, kBarLeft + kBarWidth + 5, y);
+    cairo_stroke(cr);
+    drawText(cr, kBarLeft + kBarWidth + 8, y, formatNumber(vmin + (vmax - vmin) * k / 5), 11);
+  }
+}
+
+Legend startLegend(double top) { return Legend{top}; }
+
+void legendSwatch(cairo_t* cr, Legend& l, Rgb fill, const std::string& text) {
+  setColour(cr, fill);
+  cairo_rectangle(cr, kBarLeft, l.y - 6, 16, 12);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  drawText(cr, kBarLeft + 24, l.y, text, 11.5);
+  l.y += 19;
+}
+
+void legendText(cairo_t* cr, Legend& l, const std::string& text) {
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  drawText(cr, kBarLeft, l.y, text, 11.5);
+  l.y += 17;
+}
+
+}  // namespace femtool

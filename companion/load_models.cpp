@@ -1,0 +1,44 @@
+// companion/load_models.cpp - the models of a deck, from the in-process run or the deck text.
+#include "companion/load_models.h"
+
+#include "companion/deck_cards.h"
+#include "companion/deck_file.h"
+#include "companion/run_deck.h"
+
+namespace femtool {
+
+bool loadModels(const std::string& deck, const std::string& option, bool results,
+                std::vector<Model>& models, std::ostream& err) {
+  DeckText text;
+  Program program;
+  if (!loadDeck(deck, text, err) || !resolveProgram(option, text, program, err)) return false;
+  std::string why;
+  if (runDeck(deck, program, models, why)) return true;
+  if (results || models.empty()) {
+    err << "femtool: " << deck << ": " << why << " (femtool check " << deck << " lists the mistakes)\n";
+    if (results || models.empty()) {
+      Findings ignored;
+      DeckRead read = program == Program::Korvel   ? readKorvelCards(text, ignored)
+                      : program == Program::Tessan ? readTessanCards(text, ignored)
+                                                   : readUmbrikCards(text, ignored);
+      if (results || read.models.empty()) return false;
+      models = std::move(read.models);
+      err << "femtool: drawing the mesh as the deck text gives it\n";
+    }
+  }
+  return true;
+}
+
+std::string defaultOutput(const std::string& deck, const std::string& suffix) {
+  size_t slash = deck.find_last_of('/'), dot = deck.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return deck + suffix;
+  return deck.substr(0, dot) + suffix;
+}
+
+std::string numberedPath(const std::string& path, int number) {
+  size_t slash = path.find_last_of('/'), dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "_" + std::to_string(number);
+  return path.substr(0, dot) + "_" + std::to_string(number) + path.substr(dot);
+}
+
+}  // namespace femtool

@@ -1,0 +1,23 @@
+// companion/load_models.h - the models of a deck for plot and export: with results, through the
+// program's own reader and solver in-process; for the mesh alone, the program's reader too,
+// falling back on the deck text when the program stops before its tables are complete.
+#pragma once
+#include <ostream>  // std::ostream
+#include <string>   // std::string
+#include <vector>   // std::vector
+
+#include "companion/model.h"
+
+namespace femtool {
+
+// loadModels - false, with a message on err, when the deck gives no model to work on.
+bool loadModels(const std::string& deck, const std::string& program, bool results,
+                std::vector<Model>& models, std::ostream& err);
+
+// defaultOutput - the deck's path without its extension, followed by suffix.
+std::string defaultOutput(const std::string& deck, const std::string& suffix);
+
+// numberedPath - path with "_<number>" before its extension.
+std::string numberedPath(const std::string& path, int number);
+
+}  // namespace femtool
