@@ -18,7 +18,6 @@ TEST(ElementMatrix, UnitSquareWithUnitCoefficients) {
   static FieldProblem P;
   makeElement(P, kUnitX, kUnitY, 2);
   ElementWork E{};
-  E.phase = Phase::Assembly;
   elementMatrix(P, E, 1);
   EXPECT_EQ(E.C0, 2.0f);
   const float side = -1.0f / 6.0f, across = -1.0f / 3.0f, diagonal = 2.0f / 3.0f;
@@ -43,7 +42,6 @@ TEST(ElementMatrix, SeepageRectangleWeightsByConductivities) {
   P.PROP[1][1] = 3.0f;
   P.PROP[1][2] = 1.0f;
   ElementWork E{};
-  E.phase = Phase::Assembly;
   elementMatrix(P, E, 1);
   EXPECT_EQ(E.C0, 4.0f);
   EXPECT_NEAR(E.ESM[1][1], 7.0f / 6.0f, 1e-6f);
@@ -57,9 +55,9 @@ TEST(ElementMatrix, SeepageRectangleWeightsByConductivities) {
   EXPECT_NEAR(E.ESM[1][2], 1.0f / 6.0f, 1e-6f);
 }
 
-// Torsion: G 2, THETA 0.5, LENGTH 1 load each corner of the unit square with 0.5; in the
-// results phase every corner weighs a quarter of the area, and the derivatives are those of
-// the centroid.
+// Torsion: G 2, THETA 0.5, LENGTH 1 load each corner of the unit square with 0.5; for the
+// results every corner weighs a quarter of the area, and the derivatives are those of the
+// centroid.
 TEST(ElementMatrix, TorsionLoadAndAreaWeights) {
   static FieldProblem P;
   makeElement(P, kUnitX, kUnitY, 1);
@@ -67,11 +65,9 @@ TEST(ElementMatrix, TorsionLoadAndAreaWeights) {
   P.PROP[1][2] = 0.5f;
   P.PROP[1][3] = 1.0f;
   ElementWork E{};
-  E.phase = Phase::Assembly;
   elementMatrix(P, E, 1);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(E.EF[i], 0.5f);
-  E.phase = Phase::Results;
-  elementMatrix(P, E, 1);
+  centroidDerivatives(P, E, 1);
   const float BX[5] = {0, -0.5f, 0.5f, 0.5f, -0.5f}, BY[5] = {0, -0.5f, -0.5f, 0.5f, 0.5f};
   for (int i = 1; i <= 4; ++i) {
     SCOPED_TRACE(i);
@@ -84,7 +80,6 @@ TEST(ElementMatrix, TorsionLoadAndAreaWeights) {
 TEST(ElementMatrix, AreaSignFollowsCornerOrder) {
   static FieldProblem P;
   ElementWork E{};
-  E.phase = Phase::Assembly;
   makeElement(P, {0, 0, 1, 1}, {0, 1, 1, 0}, 2);  // clockwise
   elementMatrix(P, E, 1);
   EXPECT_EQ(E.C0, -2.0f);
