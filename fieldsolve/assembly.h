@@ -1,5 +1,6 @@
 // fieldsolve/assembly.h - the banded system of one problem: clearing, assembly of the elements,
-// the prescribed values and the band solution.
+// the prescribed values and the band solution. Each works on rows 1..NUMNP and columns 1..MBAND
+// of BAND only; none ends the run.
 #pragma once
 #include <cstdint>  // int32_t
 

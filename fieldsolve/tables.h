@@ -54,7 +54,7 @@ struct ElementWork {
   float C0;                       // twice the element area (counterclockwise corners)
   float ESM[5][5];                // element matrix, by corner (elementMatrix)
   float EF[5];                    // element right-hand side (elementMatrix)
-  float BX[5], BY[5];             // shape-function derivatives at the centroid (centroidDerivatives)
+  float BX[5], BY[5];             // derivatives at the centroid (centroidDerivatives)
   float W[5];                     // torsion area weights of the corners (centroidDerivatives)
 };
 
@@ -68,7 +68,7 @@ struct FieldResults {
 struct StatementLists {
   recordio::ValueList<MAXLIST> values;     // one write: input tables 2, 5 and 6, output table 1
   recordio::TargetList<MAXLIST> targets;   // one read: the materials or the prescribed values
-  recordio::TargetList<MAXLIST> counts;    // the read of the elements on each line of flow
+  recordio::TargetList<MAXLIST> counts;    // the read of NELINE, one count per line of flow
   recordio::TargetList<MAXLIST> elements;  // the read of the elements of one line of flow
 };
 
