@@ -11,7 +11,8 @@ namespace {
 
 using testing::makeElement;
 
-constexpr float kUnitX[4] = {0, 1, 1, 0}, kUnitY[4] = {0, 0, 1, 1};
+constexpr float kUnitX[4] = {0, 1, 1, 0};
+constexpr float kUnitY[4] = {0, 0, 1, 1};
 
 // Unit coefficients on the unit square: 2/3 on the diagonal, -1/6 along a side, -1/3 across.
 TEST(ElementMatrix, UnitSquareWithUnitCoefficients) {
@@ -20,7 +21,9 @@ TEST(ElementMatrix, UnitSquareWithUnitCoefficients) {
   ElementWork E{};
   elementMatrix(P, E, 1);
   EXPECT_EQ(E.C0, 2.0f);
-  const float side = -1.0f / 6.0f, across = -1.0f / 3.0f, diagonal = 2.0f / 3.0f;
+  const float side = -1.0f / 6.0f;
+  const float across = -1.0f / 3.0f;
+  const float diagonal = 2.0f / 3.0f;
   const float expected[5][5] = {{},
                                 {0, diagonal, side, across, side},
                                 {0, side, diagonal, side, across},
@@ -68,7 +71,8 @@ TEST(ElementMatrix, TorsionLoadAndAreaWeights) {
   elementMatrix(P, E, 1);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(E.EF[i], 0.5f);
   centroidDerivatives(P, E, 1);
-  const float BX[5] = {0, -0.5f, 0.5f, 0.5f, -0.5f}, BY[5] = {0, -0.5f, -0.5f, 0.5f, 0.5f};
+  const float BX[5] = {0, -0.5f, 0.5f, 0.5f, -0.5f};
+  const float BY[5] = {0, -0.5f, -0.5f, 0.5f, 0.5f};
   for (int i = 1; i <= 4; ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(E.W[i], 0.25f, 1e-7f);

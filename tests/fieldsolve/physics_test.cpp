@@ -51,7 +51,8 @@ TEST(FieldPhysics, SquareBarTorqueConstant) {
 // linearly, every centroid shows VX = -k dh/dx = 4, and a line across the strip carries
 // k * (head drop) * width / length = 4.
 TEST(FieldPhysics, SeepageStripIsLinearWithItsDarcyFlow) {
-  const int nx = 4, ny = 2;
+  const int nx = 4;
+  const int ny = 2;
   makeGrid(P, nx, ny, 4.0f, 1.0f, 4);
   P.PROP[1][1] = 2.0f;
   P.PROP[1][2] = 2.0f;
