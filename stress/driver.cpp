@@ -1,7 +1,8 @@
 // stress/driver.cpp - run, the driver of korvel: the stages in order over the tables it owns,
 // the console dialogue with the file names derived from the prefix, and the band width report.
 // The prefix is one free-form text of at most 36 characters; each file name is its non-blank
-// part followed by a lower-case suffix, blank-padded to 40 characters. Only run stops the run.
+// part followed by a lower-case suffix, blank-padded to 40 characters. Of korvel's code only run
+// calls the stop; a failed read or a trapped division ends the run inside the record layer.
 #include "stress/driver.h"
 
 #include <cstdlib>      // std::abs

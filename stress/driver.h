@@ -1,6 +1,6 @@
 // stress/driver.h - a whole run of korvel and the stages that belong to the driver: the console
 // dialogue with the three files, and the band width of the mesh with its report and check.
-// run owns the deck, the system and the element work; it alone decides to stop the run.
+// run owns the deck, the system and the element work; of korvel's code it alone calls the stop.
 #pragma once
 
 #include "stress/tables.h"
