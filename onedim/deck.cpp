@@ -45,7 +45,8 @@ bool readParameters(Deck& d) {
 // readMaterials - the material cards, then the rows of input table 1B.
 void readMaterials(Deck& d) {
   writeFormatted(6, kTable1BTitle);
-  for (int m = 1; m <= d.NUMMAT; ++m) readList(8, {&d.K[m], &d.C_MV[m], &d.RO_DEN[m], &d.MATDENS[m]});
+  for (int m = 1; m <= d.NUMMAT; ++m)
+    readList(8, {&d.K[m], &d.C_MV[m], &d.RO_DEN[m], &d.MATDENS[m]});
   for (int m = 1; m <= d.NUMMAT; ++m)
     writeFormatted(6, kTable1BRow, {m, d.K[m], d.C_MV[m], d.RO_DEN[m], d.MATDENS[m]});
 }

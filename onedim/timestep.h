@@ -1,7 +1,8 @@
 // onedim/timestep.h - the fully implicit time stepping of temperature and consolidation.
 // Exports setUpTime, consolidationConstants, beginStep and reportStep; the driver solves each
 // step between beginStep and reportStep with (conductance + capacity) u(new) = capacity u(old)
-// + loads. A step's results are printed when an output time lies within 0.45 steps of it.
+// + loads. A step's results are printed when an output time lies within 0.45 steps of it; none
+// of these stages writes the system.
 #pragma once
 
 #include "onedim/tables.h"
