@@ -5,7 +5,7 @@
 #pragma once
 
 #include "bandsolve/band.h"
-#include "recordio/statement_list.h"
+#include "recordio/recordio.h"
 
 namespace korvel {
 
