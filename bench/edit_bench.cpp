@@ -12,7 +12,7 @@
 #include <string>    // std::string
 #include <vector>    // std::vector
 
-#include "recordio/edit.h"
+#include "recordio/internal/edit.h"
 
 namespace {
 

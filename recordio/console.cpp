@@ -1,19 +1,35 @@
 // recordio/console.cpp - console output with the control characters, console line input.
-// The open-line state is the one piece of console state: set by every displayed record, cleared
-// by console input and by the end of the run.
-#include "recordio/console.h"
+// The console state: its descriptors, the open-line state (set by every displayed record, cleared
+// by console input and by the end of the run) and the typed input with its end.
+#include "recordio/internal/console.h"
 
-#include "recordio/descriptor_io.h"
+#include "recordio/internal/descriptor_io.h"
 
 namespace recordio {
 namespace {
 
+ConsoleFiles files;
 bool lineOpen = false;
-LineInput standardInput;  // only the console reads it
+bool inputEnded = false;  // the console input met its end (end of file or Ctrl-Z)
+LineInput typedInput;     // only the console reads it
 
 }  // namespace
 
-void writeConsoleBytes(std::string_view bytes) { writeAll(1, bytes); }
+void setConsoleFiles(ConsoleFiles given) { files = given; }
+
+const ConsoleFiles& consoleFiles() { return files; }
+
+void resetConsole() {
+  lineOpen = false;
+  inputEnded = false;
+  typedInput = LineInput{};
+}
+
+bool consoleInputEnded() { return inputEnded; }
+
+void endConsoleInput() { inputEnded = true; }
+
+void writeConsoleBytes(std::string_view bytes) { writeAll(files.output, bytes); }
 
 void putConsoleRecord(std::string_view record) {
   if (record.empty()) record = " ";
@@ -36,7 +52,7 @@ void endConsoleLine(bool clearLine) {
 
 bool readConsoleLine(std::string& line) {
   endConsoleLine();
-  return readLine(0, standardInput, line);
+  return readLine(files.input, typedInput, line);
 }
 
 }  // namespace recordio

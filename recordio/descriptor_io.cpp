@@ -1,6 +1,6 @@
 // recordio/descriptor_io.cpp - writes and reads on a file descriptor, retried when interrupted.
 // Input is read in blocks; a line is taken byte by byte from the block.
-#include "recordio/descriptor_io.h"
+#include "recordio/internal/descriptor_io.h"
 
 #include <cerrno>    // errno, EINTR
 #include <unistd.h>  // read, write

@@ -2,7 +2,7 @@
 // A real is first turned into its decimal digits (exact value widened to 64 bits, 17 significant
 // digits), then rounded half up at the digits the descriptor asks for, never beyond 7; the editor
 // sizes the string, and writes it right-justified or fills the field with asterisks.
-#include "recordio/edit.h"
+#include "recordio/internal/edit.h"
 
 #include <algorithm>  // std::min, std::max, std::fill, std::copy
 #include <array>      // std::array

@@ -1,15 +1,16 @@
 // recordio/fp_trap.cpp - the SIGFPE handler: the M report on standard error, then the end of the
-// run. The handler uses only write, close and _exit (closeAllUnits keeps to them), so it is safe
-// wherever the trapped operation stood; records written before it stay in their files.
-#include "recordio/fp_trap.h"
+// run. The handler uses only write and close (closeAllUnits keeps to them) and leaves through the
+// exit path (_exit, or the in-process runner's jump back), so it is safe wherever the trapped
+// operation stood; records written before it stay in their files.
+#include "recordio/internal/fp_trap.h"
 
 #include <cfenv>     // feclearexcept, feenableexcept (a glibc extension), FE_* flags
 #include <csignal>   // sigaction, siginfo_t, SIGFPE, FPE_* codes
-#include <unistd.h>  // _exit
 
-#include "recordio/console.h"
-#include "recordio/descriptor_io.h"
-#include "recordio/unit_table.h"
+#include "recordio/internal/console.h"
+#include "recordio/internal/descriptor_io.h"
+#include "recordio/internal/run_exit.h"
+#include "recordio/internal/unit_table.h"
 
 namespace recordio {
 namespace {
@@ -32,10 +33,10 @@ void onTrap(int, siginfo_t* info, void*) {
   const char* report = trapReports[0].report;  // any other code: an invalid operation
   for (const TrapReport& r : trapReports)
     if (r.code == info->si_code) report = r.report;
-  writeAll(2, report);
+  writeAll(consoleFiles().error, report);
   closeAllUnits();
   endConsoleLine();
-  ::_exit(1);
+  exitRun(1, true);
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <sys/stat.h>  // stat, fstat, S_ISDIR
 #include <unistd.h>    // close, unlink
 
-#include "recordio/command_line.h"
-#include "recordio/console.h"
-#include "recordio/error_numbers.h"
+#include "recordio/internal/command_line.h"
+#include "recordio/internal/console.h"
+#include "recordio/internal/error_numbers.h"
 #include "recordio/run_end.h"
-#include "recordio/unit_table.h"
+#include "recordio/internal/unit_table.h"
 #include "recordio/units.h"
 
 namespace recordio {

@@ -8,8 +8,8 @@
 #include <algorithm>  // std::copy_n, std::fill
 #include <string>     // std::string
 
-#include "recordio/error_numbers.h"
-#include "recordio/read_number.h"
+#include "recordio/internal/error_numbers.h"
+#include "recordio/internal/read_number.h"
 #include "recordio/run_end.h"
 #include "recordio/units.h"
 

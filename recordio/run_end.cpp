@@ -1,17 +1,18 @@
 // recordio/run_end.cpp - the start of a run and its three ends: the stop, the end of the main
 // procedure and the run-time error report. Each end completes and closes every file and then
-// ends an open console line; these are the only places of the suite that end the process.
+// ends an open console line; the stop and the report then leave through exitRun, the one exit
+// path of the suite (with the floating-point trap handler).
 #include "recordio/run_end.h"
 
-#include <cstdlib>  // std::exit
 #include <string>   // std::string, std::to_string
 
-#include "recordio/command_line.h"
-#include "recordio/console.h"
-#include "recordio/descriptor_io.h"
-#include "recordio/error_numbers.h"
-#include "recordio/fp_trap.h"
-#include "recordio/unit_table.h"
+#include "recordio/internal/command_line.h"
+#include "recordio/internal/console.h"
+#include "recordio/internal/descriptor_io.h"
+#include "recordio/internal/error_numbers.h"
+#include "recordio/internal/fp_trap.h"
+#include "recordio/internal/run_exit.h"
+#include "recordio/internal/unit_table.h"
 
 namespace recordio {
 namespace {
@@ -75,14 +76,15 @@ void startRun(int argc, char** argv) {
   argumentCount = argc;
   arguments = argv;
   nextArgument = 1;
+  resetConsole();
   enableFloatingPointTraps();
 }
 
-void stopRun() {
+void stopRun(int status) {
   endConsoleLine(false);  // the open state stays: the end of the run ends the line once more
   writeConsoleBytes("Stop - Program terminated.\r\n");
   finishRun(true);
-  std::exit(0);
+  exitRun(status);
 }
 
 int endRun() {
@@ -109,9 +111,9 @@ void reportRuntimeError(int number, StatementKind kind, std::string_view unit,
     report += detail;
   }
   report += "\r\n";
-  writeAll(2, report);
+  writeAll(consoleFiles().error, report);
   finishRun(false);  // a refusal now cannot be reported once more
-  std::exit(1);
+  exitRun(1);
 }
 
 }  // namespace recordio

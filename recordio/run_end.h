@@ -1,6 +1,8 @@
 // recordio/run_end.h - the start and the ends of a run.
-// startRun keeps the command line and enables the floating-point traps; stopRun, endRun and
-// reportRuntimeError complete and close every file. No other code of the suite calls exit.
+// startRun keeps the command line, starts the console afresh and enables the floating-point traps;
+// stopRun, endRun and reportRuntimeError complete and close every file. The stop, the report and
+// the trap end the run through one exit path, which the in-process runner (in_process.h) replaces;
+// no other code of the suite ends the process.
 #pragma once
 #include <string_view>  // std::string_view
 
@@ -8,12 +10,14 @@ namespace recordio {
 
 enum class StatementKind { None, Read, Write, Open };
 
-// startRun - call first in main: keeps the arguments for blank file names, enables the traps for
-// invalid operation, division by zero and overflow, and installs their report.
+// startRun - call first in a run: keeps the arguments for blank file names, starts the console
+// afresh (no open line, nothing of an earlier run's input kept), enables the traps for invalid
+// operation, division by zero and overflow, and installs their report.
 void startRun(int argc, char** argv);
 
-// stopRun - the stop: "Stop - Program terminated." on the console, then exit status 0.
-[[noreturn]] void stopRun();
+// stopRun - the stop: "Stop - Program terminated." on the console, then the exit status (0 unless
+// the caller gives another).
+[[noreturn]] void stopRun(int status = 0);
 
 // endRun - the end of the main procedure without a stop; returns the exit status 0 for main.
 int endRun();

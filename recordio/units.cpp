@@ -7,17 +7,16 @@
 #include <string>    // std::to_string
 #include <unistd.h>  // close, ftruncate, lseek
 
-#include "recordio/console.h"
-#include "recordio/descriptor_io.h"
-#include "recordio/error_numbers.h"
+#include "recordio/internal/console.h"
+#include "recordio/internal/descriptor_io.h"
+#include "recordio/internal/error_numbers.h"
 #include "recordio/run_end.h"
-#include "recordio/unit_table.h"
+#include "recordio/internal/unit_table.h"
 
 namespace recordio {
 namespace {
 
 Connection table[maxConnected];
-bool consoleEnded = false;      // the console input met its end (end of file or Ctrl-Z)
 
 constexpr size_t blockSize = 65536;  // bytes of records kept before they go to the system
 
@@ -51,12 +50,12 @@ void putDiskRecord(Connection& c, std::string_view record) {
 
 // getConsoleRecord - one typed line; Ctrl-Z as its last character marks the end of the input.
 bool getConsoleRecord(std::string& record) {
-  if (consoleEnded || !readConsoleLine(record)) {
-    consoleEnded = true;
+  if (consoleInputEnded() || !readConsoleLine(record)) {
+    endConsoleInput();
     return false;
   }
   if (!record.empty() && record.back() == '\x1a') {
-    consoleEnded = true;
+    endConsoleInput();
     return false;
   }
   if (record.size() > static_cast<size_t>(consoleLineLimit))

@@ -5,8 +5,8 @@
 // meets a descriptor of the wrong kind (an integer at E, a text at I, ...).
 #include "recordio/write_formatted.h"
 
-#include "recordio/edit.h"
-#include "recordio/error_numbers.h"
+#include "recordio/internal/edit.h"
+#include "recordio/internal/error_numbers.h"
 #include "recordio/run_end.h"
 #include "recordio/units.h"
 

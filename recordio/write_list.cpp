@@ -6,7 +6,7 @@
 #include <charconv>  // std::to_chars
 #include <string>    // std::string
 
-#include "recordio/error_numbers.h"
+#include "recordio/internal/error_numbers.h"
 #include "recordio/run_end.h"
 #include "recordio/units.h"
 

@@ -1,7 +1,7 @@
 // tests/recordio/edit_test.cpp - one value into one field: every row of the editing table and the
 // edge cases around it (widths at the limit, the 7-digit limit, negative zero, scale factors).
 // Expected fields are written out literally, blanks included.
-#include "recordio/edit.h"
+#include "recordio/internal/edit.h"
 
 #include <gtest/gtest.h>
 

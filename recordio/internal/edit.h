@@ -1,4 +1,4 @@
-// recordio/edit.h - edits one value into a field of fixed width.
+// recordio/internal/edit.h - edits one value into a field of fixed width.
 // editInteger, editExponent, editFixed and editText each write exactly field.size() characters
 // (the width w), right-justified, or w asterisks when the value does not fit; none of them knows
 // records or format items, and none allocates.

@@ -1,11 +1,11 @@
-// recordio/unit_table.h - the connections of units to disk files, shared by the files of units.
+// recordio/internal/unit_table.h - the connections of units to disk files, shared by the unit files.
 // At most maxConnected units are connected at once; a connection keeps its file, its input block
 // and the records written but not yet handed to the system. Not part of the programs' interface.
 #pragma once
 #include <string>     // std::string
 #include <sys/types.h>  // dev_t, ino_t
 
-#include "recordio/descriptor_io.h"
+#include "recordio/internal/descriptor_io.h"
 
 namespace recordio {
 

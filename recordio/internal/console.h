@@ -1,11 +1,25 @@
-// recordio/console.h - the console: standard output with its open-line state, standard input.
-// Console output goes straight to standard output with POSIX write (no stdio buffering), so
-// every byte is in place when the run ends, however it ends. Used by units.cpp and run_end.cpp.
+// recordio/internal/console.h - the console: its output with the open-line state, its typed input.
+// Console output goes straight to its descriptor with POSIX write (no stdio buffering), so every
+// byte is in place when the run ends, however it ends. Used by the units and the ends of a run.
 #pragma once
 #include <string>       // std::string
 #include <string_view>  // std::string_view
 
+#include "recordio/in_process.h"  // ConsoleFiles
+
 namespace recordio {
+
+// setConsoleFiles - the descriptors the console uses from now on; consoleFiles - those in use.
+void setConsoleFiles(ConsoleFiles files);
+const ConsoleFiles& consoleFiles();
+
+// resetConsole - the console of a new run: no line open, no input kept, its end not met.
+void resetConsole();
+
+// consoleInputEnded - the console input met its end (end of file or Ctrl-Z); endConsoleInput
+// records that it did.
+bool consoleInputEnded();
+void endConsoleInput();
 
 // writeConsoleBytes - writes bytes to standard output as they stand.
 void writeConsoleBytes(std::string_view bytes);

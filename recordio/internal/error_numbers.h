@@ -1,4 +1,4 @@
-// recordio/error_numbers.h - the numbers of the run-time error reports of the record layer.
+// recordio/internal/error_numbers.h - the numbers of the record layer's run-time error reports.
 // run_end.cpp holds the message text of each; the F report prints the number with four digits.
 #pragma once
 

@@ -1,4 +1,4 @@
-// recordio/fp_trap.h - the floating-point traps of a run.
+// recordio/internal/fp_trap.h - the floating-point traps of a run.
 // Invalid operation, division by zero and overflow stop the run at once with the M report;
 // underflow, denormal operands and inexact results are not trapped.
 #pragma once

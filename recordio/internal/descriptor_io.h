@@ -1,5 +1,5 @@
-// recordio/descriptor_io.h - bytes to and lines from a file descriptor, for the console and the
-// disk files alike. Both use only read and write, so the floating-point trap handler may write.
+// recordio/internal/descriptor_io.h - bytes to and lines from a file descriptor, for the console
+// and the disk files alike. Both use only read and write, so the floating-point trap handler may write.
 #pragma once
 #include <string>       // std::string
 #include <string_view>  // std::string_view

@@ -1,4 +1,4 @@
-// recordio/command_line.h - the command-line arguments kept by startRun.
+// recordio/internal/command_line.h - the command-line arguments kept by startRun.
 // openUnit takes the next argument not yet used when a file name is given blank.
 #pragma once
 #include <string>  // std::string

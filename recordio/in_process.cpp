@@ -1,0 +1,66 @@
+// recordio/in_process.cpp - the in-process runner. It replaces the exit path for the time of one
+// run: the stop and the run-time error report unwind to the runner (their records are complete by
+// then), and the floating-point trap handler jumps back to it, since a signal handler cannot
+// unwind. The program itself neither throws nor catches.
+#include "recordio/in_process.h"
+
+#include <cfenv>    // fegetenv, fesetenv
+#include <csetjmp>  // sigjmp_buf, sigsetjmp, siglongjmp
+#include <csignal>  // sigaction, SIGFPE, sig_atomic_t
+
+#include "recordio/internal/console.h"
+#include "recordio/internal/run_exit.h"
+#include "recordio/internal/unit_table.h"
+
+namespace recordio {
+namespace {
+
+struct RunEnded {
+  int status;
+};
+
+sigjmp_buf trapReturn;                // where the trap handler leaves a run in process
+volatile sig_atomic_t trapStatus = 0;  // the status it leaves with
+
+[[noreturn]] void endInProcess(int status, bool inTrapHandler) {
+  if (inTrapHandler) {
+    trapStatus = status;
+    siglongjmp(trapReturn, 1);
+  }
+  throw RunEnded{status};
+}
+
+// runGuarded - the run itself, with the stop and the error report caught as its status.
+int runGuarded(ProgramRun program, int argc, char** argv) {
+  try {
+    return program(argc, argv);
+  } catch (const RunEnded& end) {
+    return end.status;
+  }
+}
+
+}  // namespace
+
+int runInProcess(ProgramRun program, int argc, char** argv, ConsoleFiles console) {
+  std::fenv_t environment;
+  std::fegetenv(&environment);
+  struct sigaction trapAction {};
+  sigaction(SIGFPE, nullptr, &trapAction);
+  setConsoleFiles(console);
+  setExitPath(endInProcess);
+  int status = 0;
+  if (sigsetjmp(trapReturn, 1) != 0) {
+    status = trapStatus;
+  } else {
+    status = runGuarded(program, argc, argv);
+  }
+  setExitPath(nullptr);
+  closeAllUnits();  // a run that returned without its end leaves none open either
+  resetConsole();
+  setConsoleFiles(ConsoleFiles{});
+  std::fesetenv(&environment);
+  sigaction(SIGFPE, &trapAction, nullptr);
+  return status;
+}
+
+}  // namespace recordio
