@@ -1,10 +1,10 @@
-// companion/derived.cpp - reactions and equilibrium sums from the double-precision system, the
-// refined solution, and the dispatch to the stress and maxima results.
+// companion/derived.cpp - reactions and equilibrium sums from the program's system in double
+// precision (with the refined solution, so the sums hold to rounding), the refined solution
+// itself, and the dispatch to the stress and maxima results.
 #include "companion/derived.h"
 
 #include <cmath>  // std::fabs
 
-#include "companion/assemble.h"
 
 namespace femtool {
 
@@ -16,7 +16,8 @@ const char* componentName(const Model& m, int c) {
 }
 
 // addReactions - reactions at the prescribed components from the refined solution, and per
-// component the sums: applied loads, reactions, and their relative difference.
+// component the sums: applied loads, reactions, and their difference relative to the sum of
+// their magnitudes (not for R about the axis, where the hoop stress balances radial loads).
 void addReactions(const Model& m, const LinearSystem& s, const std::vector<double>& u, ResultSet& r) {
   int per = m.components;
   for (int c = 0; c < per; ++c) {
@@ -33,7 +34,9 @@ void addReactions(const Model& m, const LinearSystem& s, const std::vector<doubl
     std::string suffix = componentName(m, c);
     r.scalars.push_back({"applied" + suffix, applied});
     r.scalars.push_back({"reactions" + suffix, reactions});
-    r.scalars.push_back({"equilibrium" + suffix, scale > 0 ? std::fabs(applied + reactions) / scale : 0});
+    bool radial = m.program == Program::Korvel && m.NTYPE == 3 && c == 0;  // the hoop stress carries it
+    if (!radial)
+      r.scalars.push_back({"equilibrium" + suffix, scale > 0 ? std::fabs(applied + reactions) / scale : 0});
   }
 }
 
@@ -48,7 +51,7 @@ void addRefined(const std::string& name, const std::vector<double>& u32, const s
 }  // namespace
 
 void addDerivedResults(Model& m, bool refine) {
-  LinearSystem s = assembleModel(m);
+  const LinearSystem& s = m.system;
   const char* name = m.program == Program::Korvel ? kDisplacement : kValue;
   for (ResultSet& r : m.results) {
     if (m.program == Program::Korvel) addStressResults(m, r);

@@ -1,8 +1,95 @@
-// companion/export_command.cpp - femtool export DECK --vtu FILE.vtu | --csv DIR.
+// companion/export_command.cpp - femtool export DECK --vtu FILE.vtu | --csv DIR: the results of
+// the in-process run with the derived results, as VTK XML (one file per printed time and a
+// .pvd collection for umbrik's transient types, one per problem for tessan) or CSV tables.
+#include <filesystem>  // std::filesystem::create_directories
+#include <fstream>     // std::ofstream
+#include <iostream>    // std::cerr, std::cout
+
 #include "companion/commands.h"
+#include "companion/csv.h"
+#include "companion/derived.h"
+#include "companion/exit_status.h"
+#include "companion/load_models.h"
+#include "companion/vtu.h"
 
 namespace femtool {
 
-void addExportCommand(CLI::App& app) { app.add_subcommand("export", "write the results for viewers"); }
+namespace {
+
+struct ExportCommand {
+  std::string deck, program, vtu, csv;
+  bool refine = false;
+};
+
+bool writeFile(const std::string& path, const auto& write) {
+  std::ofstream out(path, std::ios::binary);
+  write(out);
+  out.close();
+  if (!out) std::cerr << "femtool: cannot write " << path << '\n';
+  else std::cout << path << '\n';
+  return static_cast<bool>(out);
+}
+
+std::string baseName(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool exportVtu(const Model& m, const std::string& path) {
+  if (m.results.size() <= 1)
+    return writeFile(path, [&](std::ostream& o) { writeVtu(m, m.results.empty() ? nullptr : &m.results[0], o); });
+  std::vector<std::pair<double, std::string>> files;
+  std::string stem = defaultOutput(path, "");
+  for (size_t k = 0; k < m.results.size(); ++k) {
+    std::string file = numberedPath(stem + ".vtu", static_cast<int>(k + 1));
+    if (!writeFile(file, [&](std::ostream& o) { writeVtu(m, &m.results[k], o); })) return false;
+    files.push_back({m.results[k].time, baseName(file)});
+  }
+  return writeFile(stem + ".pvd", [&](std::ostream& o) { writePvd(files, o); });
+}
+
+bool exportCsv(const Model& m, const std::string& dir, const std::string& prefix) {
+  std::filesystem::create_directories(dir);
+  std::string p = dir + "/" + prefix;
+  return writeFile(p + "nodes.csv", [&](std::ostream& o) { writeNodeCsv(m, o); }) &&
+         writeFile(p + "elements.csv", [&](std::ostream& o) { writeElementCsv(m, o); }) &&
+         writeFile(p + "reactions.csv", [&](std::ostream& o) { writeReactionCsv(m, o); }) &&
+         writeFile(p + "summary.csv", [&](std::ostream& o) { writeSummaryCsv(m, o); });
+}
+
+void runExport(const ExportCommand& c) {
+  std::vector<Model> models;
+  if (!loadModels(c.deck, c.program, true, models, std::cerr)) {
+    setCommandStatus(1);
+    return;
+  }
+  bool ok = true;
+  for (Model& m : models) {
+    addDerivedResults(m, c.refine);
+    bool several = models.size() > 1;
+    std::string tag = several ? "problem" + std::to_string(m.problem) + "_" : "";
+    if (!c.vtu.empty()) ok &= exportVtu(m, several ? numberedPath(c.vtu, m.problem) : c.vtu);
+    if (!c.csv.empty()) ok &= exportCsv(m, c.csv, tag);
+  }
+  setCommandStatus(ok ? 0 : 1);
+}
+
+}  // namespace
+
+void addExportCommand(CLI::App& app) {
+  auto c = std::make_shared<ExportCommand>();
+  CLI::App* cmd = app.add_subcommand("export", "write the results with reactions, nodal stresses and "
+                                     "von Mises as VTK XML (.vtu) or CSV tables");
+  cmd->add_option("deck", c->deck, "the deck")->required();
+  cmd->add_option("--program", c->program, "korvel, tessan or umbrik (default: from the deck's shape)");
+  cmd->add_option("--vtu", c->vtu, "VTK XML unstructured grid; umbrik's printed times give FILE_k.vtu "
+                  "and FILE.pvd, tessan's problems FILE_<problem>.vtu");
+  cmd->add_option("--csv", c->csv, "folder for nodes.csv, elements.csv, reactions.csv, summary.csv");
+  cmd->add_flag("--refine", c->refine, "add the solution refined in double precision and its difference");
+  cmd->callback([c, cmd] {
+    if (c->vtu.empty() && c->csv.empty()) throw CLI::RequiredError("--vtu or --csv");
+    runExport(*c);
+  });
+}
 
 }  // namespace femtool

@@ -2,12 +2,14 @@
 // Nodes and elements keep the deck's 1-based numbers: nodes[n - 1] is node n. A value of 0 in
 // a deck-line table means the entry was generated, not read from a card of its own.
 // Results are named arrays per node or per element; a Model holds one ResultSet per printed
-// time (umbrik) or one for a steady solution, and none before a solution.
+// time (umbrik) or one for a steady solution, and none before a solution. The system is the
+// program's own: its element matrices and load vector, summed in double precision.
 #pragma once
 #include <array>   // std::array
 #include <string>  // std::string
 #include <vector>  // std::vector
 
+#include "companion/linear_system.h"
 #include "companion/program.h"
 
 namespace femtool {
@@ -101,6 +103,7 @@ struct Model {
   int timesLine = 0;                // deck line of the output times
   double DT = 0, TTOTAL = 0;        // umbrik
   std::vector<ResultSet> results;
+  LinearSystem system;  // the program's assembled system in double; n = 0 when there is none
 };
 
 // findField - the named field of a result set, or nullptr.

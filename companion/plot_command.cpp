@@ -3,6 +3,7 @@
 #include <iostream>  // std::cerr
 
 #include "companion/commands.h"
+#include "companion/derived.h"
 #include "companion/exit_status.h"
 #include "companion/load_models.h"
 #ifdef FEMTOOL_HAVE_CAIRO
@@ -29,6 +30,7 @@ void runPlot(const PlotCommand& c) {
   PlotOptions o{c.results, !c.noNumbers, c.field, c.scale, !c.noPrincipal};
   std::string base = c.output.empty() ? defaultOutput(c.deck, c.results ? "_results.svg" : "_mesh.svg") : c.output;
   for (size_t k = 0; k < models.size(); ++k) {
+    if (c.results) addDerivedResults(models[k], false);
     std::string path = models.size() > 1 ? numberedPath(base, models[k].problem) : base;
     std::string why;
     if (!drawPicture(models[k], o, path, why)) {

@@ -35,6 +35,7 @@ void drawChain(Canvas& canvas, const Model& m, const PlotOptions& o) {
   for (size_t n = 0; n < m.nodes.size(); ++n) {
     double x = v.px(m.nodes[n].y);
     cairo_set_source_rgb(cr, 0.1, 0.25, 0.7);
+    cairo_new_path(cr);
     cairo_arc(cr, x, middle, 2.5, 0, 6.3);
     cairo_fill(cr);
     if (o.numbers) drawText(cr, x, middle + 34, std::to_string(n + 1), 9.5, 0.5);
@@ -48,6 +49,7 @@ void drawChain(Canvas& canvas, const Model& m, const PlotOptions& o) {
     double x0 = v.px(m.nodes[t.nodeI - 1].y), x1 = v.px(m.nodes[t.nodeJ - 1].y);
     drawArrow(cr, (x0 + x1) / 2 + 10 * (t.xi > 0 ? 1 : -1), middle + 55, t.xi > 0 ? 20 : -20, 0, Rgb{0.85, 0.45, 0.0}, 1.2);
   }
+  cairo_set_source_rgb(cr, 0, 0, 0);
   drawText(cr, v.px(m.nodes.front().y), middle + 60, "Y = " + formatNumber(m.nodes.front().y), 11, 0.5);
   drawText(cr, v.px(m.nodes.back().y), middle + 60, "Y = " + formatNumber(m.nodes.back().y), 11, 0.5);
   Legend l = startLegend(kTitleBand + 30);

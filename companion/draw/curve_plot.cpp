@@ -45,7 +45,7 @@ void drawAxes(cairo_t* cr, const Axes& a, const std::string& xlabel, const std::
   }
   drawText(cr, a.left + a.width / 2, a.top + a.height + 30, xlabel, 11.5, 0.5);
   cairo_save(cr);
-  cairo_move_to(cr, a.left - 52, a.top + a.height / 2);
+  cairo_translate(cr, a.left - 52, a.top + a.height / 2);
   cairo_rotate(cr, -1.5707963);
   drawText(cr, 0, 0, ylabel, 11.5, 0.5);
   cairo_restore(cr);
@@ -105,6 +105,7 @@ void consolidationPanel(cairo_t* cr, const Model& m, const Axes& a) {
   for (const ResultSet& r : m.results) {
     double T = scalarOf(r, "time_factor");
     if (T <= 0) continue;
+    cairo_new_path(cr);
     cairo_arc(cr, a.px(T), a.py(scalarOf(r, "degree")), 4, 0, 6.3);
     cairo_fill(cr);
   }

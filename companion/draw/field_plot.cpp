@@ -1,9 +1,10 @@
 // companion/draw/field_plot.cpp - tessan's results: a colour map of the nodal values (each
-// element a mesh patch with its corners' colours), contour lines at ten levels, the centroid
+// element shaded bilinearly from its corners), contour lines at ten levels, the centroid
 // pair as arrows, and the lines of flow drawn through their elements with their totals.
 #include <algorithm>  // std::minmax_element, std::max
 #include <cmath>      // std::hypot, std::sqrt
 #include <string>     // std::to_string
+#include <utility>    // std::pair
 
 #include "companion/derived.h"
 #include "companion/draw/plot.h"
@@ -16,23 +17,40 @@ namespace {
 
 constexpr Rgb kFlowColour{0.55, 0.0, 0.55};
 
+// fillElement - the element in 5 x 5 bilinear sub-cells, each of the colour of the value at its
+// middle: vector output in every format (a shaded mesh pattern would be rasterised in SVG).
 void fillElement(cairo_t* cr, const Model& m, const Element& e, const View& v, const Field& f, double vmin, double vmax) {
-  cairo_pattern_t* patch = cairo_pattern_create_mesh();
-  cairo_mesh_pattern_begin_patch(patch);
+  const int n = 5;
+  Point p[4];
+  double z[4];
   for (int k = 0; k < 4; ++k) {
-    Point p = m.nodes[e.corners[k] - 1];
-    if (k == 0) cairo_mesh_pattern_move_to(patch, v.px(p.x), v.py(p.y));
-    else cairo_mesh_pattern_line_to(patch, v.px(p.x), v.py(p.y));
+    Point q = m.nodes[e.corners[k] - 1];
+    p[k] = {v.px(q.x), v.py(q.y)};
+    z[k] = f.values[e.corners[k] - 1];
   }
-  for (int k = 0; k < 4; ++k) {
-    Rgb c = colourAt((f.values[e.corners[k] - 1] - vmin) / (vmax - vmin));
-    cairo_mesh_pattern_set_corner_color_rgb(patch, k, c.r, c.g, c.b);
-  }
-  cairo_mesh_pattern_end_patch(patch);
-  cairo_set_source(cr, patch);
-  elementPath(cr, m, e, [&](int n) { return Point{v.px(m.nodes[n - 1].x), v.py(m.nodes[n - 1].y)}; });
-  cairo_fill(cr);
-  cairo_pattern_destroy(patch);
+  auto at = [&](double s, double t) {  // s, t in [0, 1]; corners 1, 2, 3, 4 counter-clockwise
+    double w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
+    Point q{};
+    double value = 0;
+    for (int k = 0; k < 4; ++k) {
+      q.x += w[k] * p[k].x;
+      q.y += w[k] * p[k].y;
+      value += w[k] * z[k];
+    }
+    return std::pair<Point, double>{q, value};
+  };
+  cairo_set_line_width(cr, 0.6);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      double s0 = double(i) / n, s1 = double(i + 1) / n, t0 = double(j) / n, t1 = double(j + 1) / n;
+      Point c[4] = {at(s0, t0).first, at(s1, t0).first, at(s1, t1).first, at(s0, t1).first};
+      setColour(cr, colourAt((at((s0 + s1) / 2, (t0 + t1) / 2).second - vmin) / (vmax - vmin)));
+      cairo_move_to(cr, c[0].x, c[0].y);
+      for (int k = 1; k < 4; ++k) cairo_line_to(cr, c[k].x, c[k].y);
+      cairo_close_path(cr);
+      cairo_fill_preserve(cr);
+      cairo_stroke(cr);  // the same colour over the seams
+    }
 }
 
 // contourTriangle - the segment where the linear field of a triangle crosses level.
@@ -92,7 +110,7 @@ void drawFlowLines(cairo_t* cr, const Model& m, const View& v, Legend& legend) {
     }
     cairo_stroke(cr);
     std::string text = "line " + std::to_string(l + 1) + ": total " + formatNumber(line.total);
-    drawText(cr, v.px(last.x) + 4, v.py(last.y) - 8, text, 11);
+    drawText(cr, v.px(last.x) + 4, v.py(last.y) - 8 - 14 * double(l), text, 11);
     legendText(cr, legend, "flow " + text);
   }
 }

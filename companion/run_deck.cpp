@@ -1,0 +1,70 @@
+// companion/run_deck.cpp - the scratch folder, the console on /dev/null and a scratch error file,
+// recordio::runInProcess, and the message of a run that ended early.
+#include "companion/run_deck.h"
+
+#include <fcntl.h>   // open
+#include <stdlib.h>  // mkdtemp
+#include <unistd.h>  // close
+
+#include <filesystem>  // std::filesystem::remove_all
+#include <fstream>     // std::ifstream
+#include <iterator>    // std::istreambuf_iterator
+
+#include "recordio/in_process.h"
+
+namespace femtool {
+
+Capture& capture() {
+  static Capture c;
+  return c;
+}
+
+namespace {
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+bool runDeck(const std::string& deck, Program program, std::vector<Model>& models, std::string& why) {
+  char folder[] = "/tmp/femtool_run_XXXXXX";
+  if (!mkdtemp(folder)) {
+    why = "cannot make a scratch folder";
+    return false;
+  }
+  Capture& c = capture();
+  c = Capture{};
+  c.deck = deck;
+  c.report = std::string(folder) + "/report";
+  c.trace = std::string(folder) + "/trace";
+  std::string errors = std::string(folder) + "/errors";
+  recordio::ConsoleFiles console;
+  console.input = open("/dev/null", O_RDONLY);
+  console.output = open("/dev/null", O_WRONLY);
+  console.error = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  char name[] = "femtool";
+  char* argv[] = {name, nullptr};
+  recordio::ProgramRun run = program == Program::Korvel   ? runKorvelCapture
+                             : program == Program::Tessan ? runTessanCapture
+                                                          : runUmbrikCapture;
+  int status = recordio::runInProcess(run, 1, argv, console);
+  close(console.input);
+  close(console.output);
+  close(console.error);
+  std::string report = readAll(errors);
+  std::filesystem::remove_all(folder);
+  models = std::move(c.models);
+  if (c.finished) return true;
+  why = "the " + std::string(programName(program)) + " run ended " +
+        (c.stoppedAt.empty() ? "early" : "at " + c.stoppedAt) + " (status " + std::to_string(status) + ")" +
+        (report.empty() ? "" : ": " + report);
+  return false;
+}
+
+}  // namespace femtool

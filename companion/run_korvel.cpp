@@ -1,0 +1,110 @@
+// companion/run_korvel.cpp - korvel's stages in-process: its reader, band width check, assembly,
+// band solution and centroid stresses, run on its own structs with the report and trace on
+// scratch units. The system for the derived results is its own load vector with the stiffness
+// formed again in double (stiffness.h).
+#include <string>  // std::string
+
+#include "bandsolve/band.h"
+#include "companion/run_deck.h"
+#include "companion/stiffness.h"
+#include "recordio/recordio.h"
+#include "stress/assembly.h"
+#include "stress/deck.h"
+#include "stress/driver.h"
+#include "stress/element.h"
+#include "stress/results.h"
+
+namespace femtool {
+
+namespace {
+
+Model meshOf(const korvel::Deck& d) {
+  Model m;
+  m.program = Program::Korvel;
+  m.title = std::string(d.TITLE, sizeof d.TITLE);
+  m.NTYPE = d.NTYPE;
+  m.bodyForce = d.NBODY == 1;
+  m.materialStride = 4;
+  for (int k = 1; k <= d.NUMMAT; ++k)
+    for (double v : {d.E[k], d.PR[k], d.RHO[k], d.THICK[k]}) m.materialValues.push_back(v);
+  for (int n = 1; n <= d.NUMNP; ++n) {
+    m.nodes.push_back({d.X[n], d.Y[n]});
+    int K = d.KODE[n];
+    bool fixX = K == 1 || K == 3, fixY = K == 2 || K == 3, known = K >= 0 && K <= 3;
+    if (fixX) m.supports.push_back({n, 0, d.UX[n]});
+    if (fixY) m.supports.push_back({n, 1, d.UY[n]});
+    double fx = known && !fixX ? d.UX[n] : 0, fy = known && !fixY ? d.UY[n] : 0;
+    if (fx != 0 || fy != 0) m.loads.push_back({n, fx, fy});
+  }
+  for (int e = 1; e <= d.NUMEL; ++e)
+    m.elements.push_back({{d.NOD[e][1], d.NOD[e][2], d.NOD[e][3], d.NOD[e][4]},
+                          d.NOD[e][4] == d.NOD[e][3] ? 3 : 4, d.NOD[e][5]});
+  for (int l = 1; l <= d.NUMSL; ++l)
+    m.edgeLoads.push_back({d.NODI[l], d.NODJ[l], d.XI[l], d.XJ[l], d.YI[l], d.YJ[l], 0});
+  m.nodeLine.assign(m.nodes.size(), 0);
+  m.elementLine.assign(m.elements.size(), 0);
+  return m;
+}
+
+void keepResults(const korvel::Deck& d, const korvel::System& S, const korvel::ElementWork& w) {
+  Model& m = capture().models.back();
+  ResultSet r;
+  r.label = "steady";
+  Field u{"displacement", 2, {}};
+  for (int k = 1; k <= S.NEQ; ++k) u.values.push_back(S.R[k]);
+  r.nodeFields.push_back(u);
+  const char* names[] = {"sigma_x", "sigma_y", "tau_xy", "sigma_theta", "sigma_1", "sigma_2", "angle"};
+  for (int k = 0; k < 7; ++k) {
+    Field f{names[k], 1, {}};
+    for (int e = 1; e <= d.NUMEL; ++e) f.values.push_back(w.SIG[e][k + 1]);
+    r.elementFields.push_back(f);
+  }
+  m.results.push_back(r);
+}
+
+}  // namespace
+
+int runKorvelCapture(int argc, char** argv) {
+  recordio::startRun(argc, argv);
+  Capture& c = capture();
+  korvel::Deck deck{};
+  korvel::System system{};
+  korvel::ElementWork work{};
+  korvel::Deck loadDeck{};      // a copy for the load vector, which scales its intensities
+  korvel::System loads{};       // the load vector alone
+  recordio::openUnit(5, c.deck, "OLD");
+  recordio::openUnit(6, c.report, "REPLACE");
+  recordio::openUnit(7, c.trace, "REPLACE");
+  c.stoppedAt = "the deck";
+  if (!korvel::readDeck(deck)) recordio::stopRun();
+  c.models.push_back(meshOf(deck));
+  c.stoppedAt = "the band width check";
+  if (!korvel::checkBandwidth(deck, system)) recordio::stopRun();
+  c.stoppedAt = "the load vector";
+  c.models.back().system = makeSystem(system.NEQ);
+  loadDeck = deck;
+  loads.NEQ = system.NEQ;
+  loads.IBAND = system.IBAND;
+  if (!korvel::formLoadVector(loadDeck, loads, work)) recordio::stopRun();
+  LinearSystem& s = c.models.back().system;
+  for (int k = 1; k <= system.NEQ; ++k) s.f[k - 1] = loads.R[k];
+  for (const Support& p : c.models.back().supports) {
+    s.prescribed[2 * (p.node - 1) + p.component] = 1;
+    s.value[2 * (p.node - 1) + p.component] = p.value;
+  }
+  c.stoppedAt = "the assembly";
+  if (!korvel::assembleSystem(deck, system, work)) recordio::stopRun();
+  addKorvelStiffness(c.models.back(), s);  // every element has passed the program's area test
+  c.stoppedAt = "the band solution";
+  bandsolve::BandMatrix K = system.matrix();
+  bandsolve::factorBand(K, system.NEQ, system.IBAND);
+  bandsolve::substituteBand(K, system.R, system.NEQ, system.IBAND);
+  korvel::writeDisplacements(deck, system, work.LIST);
+  c.stoppedAt = "the centroid stresses";
+  if (!korvel::centroidStresses(deck, system, work)) recordio::stopRun();
+  keepResults(deck, system, work);
+  c.finished = true;
+  return recordio::endRun();
+}
+
+}  // namespace femtool
