@@ -1,0 +1,88 @@
+// tests/companion/derived_test.cpp - the derived results on systems small enough to know by
+// hand: reactions and refinement on a bar, von Mises and sigma_z, the nodal averages, the
+// classical consolidation curve, and a degenerate element written to VTU as a triangle.
+#include <gtest/gtest.h>
+
+#include <cmath>    // std::sqrt
+#include <sstream>  // std::ostringstream
+
+#include "companion/consolidation.h"
+#include "companion/derived.h"
+#include "companion/linear_system.h"
+#include "companion/vtu.h"
+
+namespace femtool {
+namespace {
+
+// A bar of three nodes, springs 2 and 3, node 1 fixed at 0.5, a load 6 at node 3.
+LinearSystem bar() {
+  LinearSystem s = makeSystem(3);
+  const double k[2] = {2, 3};
+  for (int e = 0; e < 2; ++e) {
+    s.add(e, e, k[e]);
+    s.add(e + 1, e + 1, k[e]);
+    s.add(e, e + 1, -k[e]);
+    s.add(e + 1, e, -k[e]);
+  }
+  s.f[2] = 6;
+  s.prescribed[0] = 1;
+  s.value[0] = 0.5;
+  return s;
+}
+
+TEST(LinearSystem, RefinementReachesTheExactSolutionAndReactionsBalance) {
+  LinearSystem s = bar();
+  std::vector<double> u32 = {0.5f, 3.5f + 1e-4f, 5.5f - 2e-4f};  // a perturbed start
+  std::vector<double> u = refineSolution(s, u32);
+  EXPECT_NEAR(u[1], 3.5, 1e-14);  // 0.5 + 6/2
+  EXPECT_NEAR(u[2], 5.5, 1e-14);  // + 6/3
+  EXPECT_NEAR(reactionAt(s, u, 0), -6, 1e-13);
+}
+
+TEST(StressResults, VonMisesSigmaZAndNodalAverages) {
+  const struct { int NTYPE; double sx, sy, txy, hoop, sz, vm; } cases[] = {
+      {2, 5, 0, 0, 0, 0, 5},                                // uniaxial, plane stress
+      {2, 0, 0, 2, 0, 0, 2 * std::sqrt(3.0)},               // pure shear
+      {1, 4, 2, 0, 0, 0.25 * 6, std::sqrt(((4 - 2) * (4 - 2) + (2 - 1.5) * (2 - 1.5) + 2.5 * 2.5) / 2)},
+      {3, 1, 1, 0, 7, 7, 6},                                // about the axis: sigma_z is the hoop stress
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.NTYPE);
+    Model m;
+    m.NTYPE = c.NTYPE;
+    m.nodes = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 0}, {2, 1}};
+    m.elements = {{{1, 2, 3, 4}, 4, 1}, {{2, 5, 6, 3}, 4, 1}};
+    m.materialValues = {1, 0.25, 0, 1};
+    m.materialStride = 4;
+    ResultSet r;
+    r.elementFields = {{"sigma_x", 1, {c.sx, 3 * c.sx}}, {"sigma_y", 1, {c.sy, c.sy}},
+                       {"tau_xy", 1, {c.txy, c.txy}},    {"sigma_theta", 1, {c.hoop, c.hoop}}};
+    addStressResults(m, r);
+    EXPECT_NEAR(findField(r.elementFields, "sigma_z")->values[0], c.sz, 1e-12);
+    EXPECT_NEAR(findField(r.elementFields, "von_mises")->values[0], c.vm, 1e-12);
+    const Field* nodal = findField(r.nodeFields, "nodal_sigma_x");
+    EXPECT_DOUBLE_EQ(nodal->values[0], c.sx);      // node 1: element 1 alone
+    EXPECT_DOUBLE_EQ(nodal->values[1], 2 * c.sx);  // node 2: both elements
+  }
+}
+
+TEST(Consolidation, ClassicalDegreeAtKnownTimeFactors) {
+  EXPECT_NEAR(terzaghiDegree(0.197), 0.5, 1e-3);
+  EXPECT_NEAR(terzaghiDegree(0.848), 0.9, 1e-3);
+  EXPECT_EQ(terzaghiDegree(0), 0);
+}
+
+TEST(Vtu, DegenerateQuadrilateralIsATriangle) {
+  Model m;
+  m.nodes = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 0}};
+  m.elements = {{{1, 2, 3, 4}, 4, 1}, {{2, 5, 3, 3}, 3, 2}};
+  std::ostringstream out;
+  writeVtu(m, nullptr, out);
+  std::string text = out.str();
+  EXPECT_NE(text.find("0 1 2 3 1 4 2 "), std::string::npos) << text;  // connectivity
+  EXPECT_NE(text.find("4 7 "), std::string::npos);                    // offsets
+  EXPECT_NE(text.find("9 5 "), std::string::npos);                    // quad, triangle
+}
+
+}  // namespace
+}  // namespace femtool
