@@ -28,10 +28,9 @@ bool checkCardNumber(int number, int expected, int count, const char* kind, cons
                    ": generation has no " + k + " 0 to start from",
                "begin with " + k + " 1");
   } else if (number > expected) {
-    addFinding(out, line, Severity::Note, "generated",
-               k + "s " + std::to_string(expected) + " to " + std::to_string(number - 1) +
-                   " will be generated",
-               "");
+    std::string range = number - 1 == expected ? k + " " + std::to_string(expected)
+                                               : k + "s " + std::to_string(expected) + " to " + std::to_string(number - 1);
+    addFinding(out, line, Severity::Note, "generated", range + " will be generated", "");
   }
   return true;
 }

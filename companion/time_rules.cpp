@@ -2,11 +2,22 @@
 // steps fall at i / STEPS x TTOTAL (32-bit reals) and print the first output time within
 // 0.45 DT; steps past TTOTAL are not printed.
 #include <cmath>   // std::fabs
+#include <cstdio>  // std::snprintf
 #include <string>  // std::to_string
 
 #include "companion/mesh_rules.h"
 
 namespace femtool {
+
+namespace {
+
+std::string shortNumber(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", v);
+  return text;
+}
+
+}  // namespace
 
 void checkOutputTimes(const Model& m, Findings& out) {
   if (m.program != Program::Umbrik || m.NTYPE < 3) return;
@@ -27,8 +38,8 @@ void checkOutputTimes(const Model& m, Findings& out) {
   for (size_t k = 0; k < printed.size(); ++k)
     if (!printed[k])
       addFinding(out, m.timesLine, Severity::Warning, "output-time", "output time " + std::to_string(k + 1) +
-                 " (" + std::to_string(m.outputTimes[k]) + ") matches no step of " + std::to_string(DT) +
-                 " up to " + std::to_string(TTOTAL) + ": it is never printed",
+                 " (" + shortNumber(m.outputTimes[k]) + ") matches no step of " + shortNumber(DT) +
+                 " up to " + shortNumber(TTOTAL) + ": it is never printed",
                  "choose output times that are multiples of DT, at most TTOTAL");
 }
 
