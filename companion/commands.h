@@ -1,5 +1,6 @@
 // companion/commands.h - the subcommands of femtool, each registered on the application by one
-// function. addMeshCommand lives in companion/mesh/ and is called when that folder is built.
+// function. addMeshCommand (mesh_hook.cpp) is built with companion/mesh/ and gives its command
+// check (check.h) as the hook to run on each deck it writes.
 #pragma once
 #include <CLI/CLI.hpp>
 
