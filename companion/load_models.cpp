@@ -14,18 +14,16 @@ bool loadModels(const std::string& deck, const std::string& option, bool results
   if (!loadDeck(deck, text, err) || !resolveProgram(option, text, program, err)) return false;
   std::string why;
   if (runDeck(deck, program, models, why)) return true;
-  if (results || models.empty()) {
-    err << "femtool: " << deck << ": " << why << " (femtool check " << deck << " lists the mistakes)\n";
-    if (results || models.empty()) {
-      Findings ignored;
-      DeckRead read = program == Program::Korvel   ? readKorvelCards(text, ignored)
-                      : program == Program::Tessan ? readTessanCards(text, ignored)
-                                                   : readUmbrikCards(text, ignored);
-      if (results || read.models.empty()) return false;
-      models = std::move(read.models);
-      err << "femtool: drawing the mesh as the deck text gives it\n";
-    }
-  }
+  if (!results && !models.empty()) return true;  // the mesh was read before the run stopped
+  err << "femtool: " << deck << ": " << why << " (femtool check " << deck << " lists the mistakes)\n";
+  if (results) return false;
+  Findings ignored;
+  DeckRead read = program == Program::Korvel   ? readKorvelCards(text, ignored)
+                  : program == Program::Tessan ? readTessanCards(text, ignored)
+                                               : readUmbrikCards(text, ignored);
+  if (read.models.empty()) return false;
+  models = std::move(read.models);
+  err << "femtool: drawing the mesh as the deck text gives it\n";
   return true;
 }
 

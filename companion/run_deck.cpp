@@ -61,9 +61,9 @@ bool runDeck(const std::string& deck, Program program, std::vector<Model>& model
   std::filesystem::remove_all(folder);
   models = std::move(c.models);
   if (c.finished) return true;
-  why = "the " + std::string(programName(program)) + " run ended " +
-        (c.stoppedAt.empty() ? "early" : "at " + c.stoppedAt) + " (status " + std::to_string(status) + ")" +
-        (report.empty() ? "" : ": " + report);
+  why = "the " + std::string(programName(program)) + " run stopped " +
+        (c.stoppedAt.empty() ? "early" : "at " + c.stoppedAt) +
+        (status != 0 ? " with exit status " + std::to_string(status) : "") + (report.empty() ? "" : ": " + report);
   return false;
 }
 

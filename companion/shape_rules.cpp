@@ -2,6 +2,7 @@
 // clockwise, degenerate, non-convex (warped), badly shaped (aspect ratio, angle near 180).
 #include <algorithm>  // std::max, std::min
 #include <cmath>      // std::hypot, std::atan2
+#include <cstdio>     // std::snprintf
 #include <numbers>    // std::numbers::pi
 #include <string>     // std::to_string
 
@@ -12,6 +13,12 @@ namespace femtool {
 namespace {
 
 std::string el(int e) { return "element " + std::to_string(e); }
+
+std::string shortNumber(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", v);
+  return text;
+}
 
 // cornersInMesh - false (with a finding) when a corner names no node of the mesh.
 bool cornersInMesh(const Model& m, int e, Findings& out) {
@@ -62,7 +69,7 @@ void checkPolygon(const Model& m, int e, Findings& out) {
   }
   if (area < 0) {
     addFinding(out, line, Severity::Error, "clockwise", el(e) + " runs clockwise (area " +
-               std::to_string(area) + "); the program stops on it",
+               shortNumber(area) + "); the program stops on it",
                "list the corners counter-clockwise, e.g. reverse their order");
     return;
   }
