@@ -4,6 +4,7 @@
                                              meshio, every array against the report's numbers,
                                              and the reactions against the applied loads
   femtool_test.py svg BIN EXAMPLES           every picture of every example, as SVG, parsed as XML
+                                             (and one as PDF)
   femtool_test.py check BIN                  exit statuses and the JSON of femtool check
 
 BIN is the build folder. Run with Debian's /usr/bin/python3, which has python3-meshio.
@@ -176,6 +177,12 @@ def svg_mode(build, examples):
                         root = ET.parse(path).getroot()
                         if not root.tag.endswith("svg") or len(list(root.iter())) < 50:
                             fail(f"{path}: not a drawing ({root.tag}, {len(list(root.iter()))} elements)")
+        pdf = os.path.join(folder, "plate.pdf")  # the same drawing code, one more surface
+        subprocess.run([femtool, "plot", os.path.join(examples, "korvel/plate.dat"), "--results", "-o", pdf],
+                       capture_output=True)
+        with open(pdf, "rb") as f:
+            if not f.read(5) == b"%PDF-":
+                fail(f"{pdf}: not a PDF")
 
 
 def check_mode(build):
