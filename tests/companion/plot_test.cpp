@@ -1,4 +1,4 @@
-// tests/companion/plot_test.cpp - PNG pictures of small models checked at known pixels: a
+// tests/companion/plot_test.cpp - PNG pictures of a small deck checked at known pixels: a
 // support symbol below its node, the two ends of the colour scale, and an element filled with
 // the colour of its stress.
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 
 #include <filesystem>  // temp_directory_path
 
+#include "companion/deck_cards.h"
 #include "companion/draw/colours.h"
 #include "companion/draw/plot.h"
 #include "companion/draw/symbols.h"
@@ -53,7 +54,14 @@ void expectColour(Pixel p, Rgb c, const char* what) {
 std::string scratch(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
 
 TEST(PlotPng, MeshShowsTheSupportBelowItsNode) {
-  Model m = twoSquares();
+  // The same two squares as a deck, read as check reads it.
+  const char* deck = "TWO SQUARES\n6 2 1 0 2 0\n1000.0 0.3 0.0 1.0\n1 3 0.0 0.0 0.0 0.0\n"
+                     "2 0 1.0 0.0 0.0 0.0\n3 2 2.0 0.0 0.0 0.0\n4 0 0.0 1.0 0.0 0.0\n"
+                     "5 0 1.0 1.0 0.0 0.0\n6 0 2.0 1.0 0.0 -1.0\n1 1 2 5 4 1\n2 2 3 6 5 1\n";
+  Findings findings;
+  DeckRead read = readKorvelCards(splitLines(deck), findings);
+  ASSERT_EQ(read.models.size(), 1u);
+  Model m = read.models.front();
   std::string path = scratch("femtool_plot_mesh.png"), why;
   ASSERT_TRUE(drawPicture(m, PlotOptions{}, path, why)) << why;
   cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
