@@ -2,7 +2,9 @@
 // Exact small systems first (results compared bit for bit), then seeded symmetric positive
 // definite bands of 101 x 3, 300 x 20 and 440 x 35 against a double-precision dense solution and,
 // bit for bit, against the algorithm written one entry at a time.
-// Entries outside the system are NaN, so any read of them would spoil the solution.
+// Entries outside the system are NaN, so any read of them would spoil the solution. Every
+// system here is well conditioned, so factorBand also returns 0 for each (checked in solve's
+// callers where it matters). The pivot test and the error estimate: pivot_test.cpp.
 #include "bandsolve/band.h"
 
 #include <gtest/gtest.h>
@@ -10,41 +12,17 @@
 #include <algorithm>  // std::min, std::max
 #include <cmath>    // std::isnan, std::fabs
 #include <cstring>  // std::memcmp
-#include <limits>   // quiet_NaN
 #include <random>   // std::mt19937
 #include <vector>   // std::vector
 
+#include "band_fixture.h"
 #include "recordio/run_end.h"
 
 namespace {
 
 using bandsolve::BandMatrix;
-
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-// Band - a band table with its right-hand side; entries that lie outside the system are NaN.
-struct Band {
-  int N, B;
-  int columns;
-  std::vector<float> entries, rhs;
-  Band(int N_, int columns_, int B_)
-      : N(N_), B(B_), columns(columns_), entries(N_ * columns_, 0.0f), rhs(N_ + 1, 0.0f) {
-    for (int i = 1; i <= N; ++i)
-      for (int j = 1; j <= columns; ++j)
-        if (i + j - 1 > N) view().at(i, j) = kNaN;
-  }
-  BandMatrix view() { return BandMatrix{entries.data(), N, columns}; }
-  void set(int r, int c, float a) { view().at(r, c - r + 1) = a; }  // A(r, c), r <= c
-  void solve() {
-    BandMatrix m = view();
-    bandsolve::factorBand(m, N, B);
-    bandsolve::substituteBand(m, rhs.data(), N, B);
-  }
-  void impose(int n, float v) {
-    BandMatrix m = view();
-    bandsolve::imposeValue(m, rhs.data(), N, B, n, v);
-  }
-};
+using bandsolve_test::Band;
+using bandsolve_test::solveDense;
 
 TEST(BandSolve, ThreeEquationExampleGivesOnes) {
   Band s(3, 2, 2);
@@ -141,29 +119,6 @@ TEST(ImposeValue, SecondCallForTheSameVariableChangesNothingElse) {
                            once.entries.size() * sizeof(float)));
 }
 
-// solveDense - Gaussian elimination in double precision on the full symmetric matrix.
-std::vector<double> solveDense(Band& s) {
-  const int N = s.N;
-  std::vector<std::vector<double>> A(N + 1, std::vector<double>(N + 2, 0.0));
-  for (int r = 1; r <= N; ++r) {
-    for (int j = 1; j <= s.B && r + j - 1 <= N; ++j)
-      A[r][r + j - 1] = A[r + j - 1][r] = s.view().at(r, j);
-    A[r][N + 1] = s.rhs[r];
-  }
-  for (int i = 1; i <= N; ++i)
-    for (int r = i + 1; r <= N; ++r) {
-      const double c = A[r][i] / A[i][i];
-      for (int k = i; k <= N + 1; ++k) A[r][k] -= c * A[i][k];
-    }
-  std::vector<double> x(N + 1, 0.0);
-  for (int i = N; i >= 1; --i) {
-    double t = A[i][N + 1];
-    for (int k = i + 1; k <= N; ++k) t -= A[i][k] * x[k];
-    x[i] = t / A[i][i];
-  }
-  return x;
-}
-
 TEST(BandSolve, RandomPositiveDefiniteBandsMatchDoublePrecision) {
   struct Case { int rows, columns, B; };
   const Case kCases[] = {{101, 3, 2}, {101, 3, 3}, {300, 20, 20}, {300, 20, 7}, {440, 35, 35}};
@@ -179,7 +134,7 @@ TEST(BandSolve, RandomPositiveDefiniteBandsMatchDoublePrecision) {
     // A diagonal above the sum of the row's couplings makes the matrix positive definite.
     for (int r = 1; r <= c.rows; ++r) s.view().at(r, 1) = 2.0f * c.B + 1.0f;
     const std::vector<double> x = solveDense(s);
-    s.solve();
+    ASSERT_EQ(s.solve(), 0);
     double worst = 0.0, largest = 0.0;
     for (int i = 1; i <= c.rows; ++i) {
       ASSERT_FALSE(std::isnan(s.rhs[i])) << i;
