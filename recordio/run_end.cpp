@@ -17,10 +17,6 @@
 namespace recordio {
 namespace {
 
-int argumentCount = 0;
-char** arguments = nullptr;
-int nextArgument = 1;  // the first argument after the program name
-
 struct ErrorText {
   int number;
   const char* text;
@@ -66,16 +62,8 @@ void finishRun(bool normalEnd) {
 
 }  // namespace
 
-bool takeCommandArgument(std::string& argument) {
-  if (nextArgument >= argumentCount) return false;
-  argument = arguments[nextArgument++];
-  return true;
-}
-
 void startRun(int argc, char** argv) {
-  argumentCount = argc;
-  arguments = argv;
-  nextArgument = 1;
+  keepCommandLine(argc, argv);
   resetConsole();
   enableFloatingPointTraps();
 }

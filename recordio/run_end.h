@@ -10,7 +10,7 @@ namespace recordio {
 
 enum class StatementKind { None, Read, Write, Open };
 
-// startRun - call first in a run: keeps the arguments for blank file names, starts the console
+// startRun - call first in a run: keeps the arguments for console reads and blank file names, starts the console
 // afresh (no open line, nothing of an earlier run's input kept), enables the traps for invalid
 // operation, division by zero and overflow, and installs their report.
 void startRun(int argc, char** argv);
