@@ -5,8 +5,12 @@
 #include "onedim/assembly.h"
 
 #include <algorithm>  // std::max, std::min
+#include <cstdint>    // int32_t
+#include <cstring>    // std::memcpy
 
 #include "onedim/elements.h"
+#include "onedim/formats.h"
+#include "recordio/recordio.h"
 
 namespace onedim {
 
@@ -58,12 +62,33 @@ void addCapacityTerms(const Deck& deck, System& system) {
   }
 }
 
-// solveAndKeep - factors WK, solves for u in RHS and keeps it in UPREV.
-void solveAndKeep(const Deck& deck, System& system) {
+// warnAccuracy - the first pass of a run whose estimated relative error exceeds the limit.
+void warnAccuracy(System& system, double error) {
+  if (error <= bandsolve::kErrorWarning || system.WARNED) return;
+  system.WARNED = true;
+  recordio::writeWarning("umbrik", "estimated relative error of the nodal values " +
+                                       recordio::percentText(error) +
+                                       " from 32-bit rounding; try a finer mesh or elements of "
+                                       "more even length and stiffness");
+}
+
+// solveAndKeep - factors WK (keeping it and RHS for the checks), solves for u in RHS and keeps
+// it in UPREV. A pivot that rounding cannot tell from zero writes its node to the report and the
+// console and returns false.
+bool solveAndKeep(const Deck& deck, System& system) {
   bandsolve::BandMatrix WK = system.work();
-  bandsolve::factorBand(WK, deck.NUMNP, deck.MBAND);
+  bandsolve::BandMatrix KEPT = system.kept();
+  std::memcpy(system.WKKEPT, system.WKBAND, sizeof system.WKBAND);
+  std::memcpy(system.RHSKEPT, system.RHS, sizeof system.RHS);
+  if (const int32_t node = bandsolve::factorBand(WK, deck.NUMNP, deck.MBAND, KEPT)) {
+    for (int unit : {6, recordio::consoleUnit}) recordio::writeFormatted(unit, kSingular, {node});
+    return false;
+  }
   bandsolve::substituteBand(WK, system.RHS, deck.NUMNP, deck.MBAND);
+  warnAccuracy(system, bandsolve::estimateRelativeError(KEPT, system.RHSKEPT, WK, system.RHS,
+                                                        system.CORR, deck.NUMNP, deck.MBAND));
   for (int i = 1; i <= deck.NUMNP; ++i) system.UPREV[i] = system.RHS[i];
+  return true;
 }
 
 }  // namespace
@@ -92,16 +117,16 @@ void assembleSystem(const Deck& deck, System& system) {
   }
 }
 
-void solveSteady(const Deck& deck, System& system) {
+bool solveSteady(const Deck& deck, System& system) {
   formPass(deck, system);
-  solveAndKeep(deck, system);
+  return solveAndKeep(deck, system);
 }
 
-void solveTimeStep(const Deck& deck, System& system) {
+bool solveTimeStep(const Deck& deck, System& system) {
   for (int i = 1; i <= deck.NUMNP; ++i) system.RHS[i] = 0.0f;  // the loads are added anew
   formPass(deck, system);
   addCapacityTerms(deck, system);
-  solveAndKeep(deck, system);
+  return solveAndKeep(deck, system);
 }
 
 }  // namespace onedim

@@ -70,10 +70,15 @@ struct System {
   float WKBAND[MAXNP * MAXBW];  // matrix of the current pass, then its factors
   float RHS[MAXNP + 1];         // right-hand side, then the solution u
   float UPREV[MAXNP + 1];       // nodal values of the last pass
+  float WKKEPT[MAXNP * MAXBW];  // WKBAND of the current pass before factorisation
+  float RHSKEPT[MAXNP + 1];     // RHS at that time
+  float CORR[MAXNP + 1];        // the correction of the error estimate
+  bool WARNED;                  // the accuracy warning was written (once a run)
 
   bandsolve::BandMatrix stiffness() { return bandsolve::BandMatrix{SKBAND, MAXNP, MAXBW}; }
   bandsolve::BandMatrix capacity() { return bandsolve::BandMatrix{CPBAND, MAXNP, MAXBW}; }
   bandsolve::BandMatrix work() { return bandsolve::BandMatrix{WKBAND, MAXNP, MAXBW}; }
+  bandsolve::BandMatrix kept() { return bandsolve::BandMatrix{WKKEPT, MAXNP, MAXBW}; }
 };
 
 // The time stepping of types 3 and 4.
@@ -82,10 +87,10 @@ struct TimeState {
   int32_t ISTEP;  // passes made
   float TELAPS;   // time of the current pass
   float CVAVG;    // mean coefficient of consolidation of the elements
-  float HALFH;    // half the layer thickness
-  float TFCOEF;   // CVAVG / HALFH^2
+  float HDR;      // drainage path: the whole layer when one end drains, else half of it
+  float TFCOEF;   // CVAVG / HDR^2
   float TFACT;    // time factor of the current pass
-  float USUM0;    // sum of the initial values
+  float USUM0;    // integral of the initial values over the layer (trapezoid rule)
   float DEGCON;   // degree of consolidation at the last printed step
 };
 
