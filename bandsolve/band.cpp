@@ -240,16 +240,34 @@ void substituteBand(const BandMatrix& BAND, float* RHS, int NEQ, int IBAND) {
 
 namespace {
 
+// dot - sum of a[t * stride] * x[t], t = 0..n-1, in double: four partial sums (t modulo 4),
+// added as (s0 + s1) + (s2 + s3), so that the additions do not wait on one another.
+double dot(const float* a, int stride, const float* x, int n) {
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  int t = 0;
+  for (; t + 4 <= n; t += 4, a += 4 * stride) {
+    s0 += static_cast<double>(a[0]) * x[t];
+    s1 += static_cast<double>(a[stride]) * x[t + 1];
+    s2 += static_cast<double>(a[2 * stride]) * x[t + 2];
+    s3 += static_cast<double>(a[3 * stride]) * x[t + 3];
+  }
+  if (t < n) s0 += static_cast<double>(a[0]) * x[t];
+  if (t + 1 < n) s1 += static_cast<double>(a[stride]) * x[t + 1];
+  if (t + 2 < n) s2 += static_cast<double>(a[2 * stride]) * x[t + 2];
+  return (s0 + s1) + (s2 + s3);
+}
+
 // residualRow - B(i) - (row i of KEPT) X in double: the couplings of i with the equations above
-// come from their rows (column c - i + 1 of row c < i is A(c, i)), those below from row i.
+// come from their rows (column i - c + 1 of row c < i is A(c, i), a stride of columns - 1 from
+// one row to the next), those on and after the diagonal from row i; r = (B(i) - above) - below.
 double residualRow(const BandMatrix& KEPT, const float* B, const float* X, int NEQ, int IBAND,
                    int i) {
-  double r = B[i];
-  for (int c = std::max(1, i - IBAND + 1); c < i; ++c)
-    r -= static_cast<double>(KEPT.at(c, i - c + 1)) * X[c];
-  const int last = mr(i, NEQ, IBAND);
-  for (int j = 1; j <= last; ++j) r -= static_cast<double>(KEPT.at(i, j)) * X[i + j - 1];
-  return r;
+  const int c0 = std::max(1, i - IBAND + 1);
+  const float* column = KEPT.entries + (c0 - 1) * KEPT.columns + (i - c0);  // entry (c0, i-c0+1)
+  const float* row = KEPT.entries + (i - 1) * KEPT.columns;                 // entry (i, 1)
+  const double above = dot(column, KEPT.columns - 1, X + c0, i - c0);
+  const double below = dot(row, 1, X + i, mr(i, NEQ, IBAND));
+  return (B[i] - above) - below;
 }
 
 // largest - max |V(i)|, i = 1..NEQ, in double.

@@ -82,9 +82,6 @@ constexpr double kErrorWarning = 1.0e-3;
 // An exactly zero pivot is not reported: it divides by zero, which the floating-point trap reports.
 int factorBand(BandMatrix& BAND, int NEQ, int IBAND, const BandMatrix& KEPT);
 
-// factorBand without a kept copy: the band is its own reference, so no pivot fails the test.
-inline void factorBand(BandMatrix& BAND, int NEQ, int IBAND) { factorBand(BAND, NEQ, IBAND, BAND); }
-
 // substituteBand - turns RHS into the solution, with BAND as factorBand left it.
 //   BAND  [in]     the factorised band.
 //   RHS   [in,out] right-hand side on entry, solution on exit, entries 1..NEQ.

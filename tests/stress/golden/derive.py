@@ -247,8 +247,9 @@ class Analysis:
         return echo(self.d) + msgs, self.trace, cons
 
     def estimate(self, A, B, X, substitute, neq, iband, mr):
-        """The warning line, or '': the residual B - A X in double (row by row: the couplings
-        with the equations above from their rows, then the row itself), scaled by 2^-e with e
+        """The warning line, or '': the residual B - A X in double (row by row: (B - the
+        couplings with the equations above, from their rows) - the row itself, each sum of
+        products in four partial sums by position), scaled by 2^-e with e
         the exponent of max |B|, rounded to floats, one substitution with the 32-bit factors;
         the estimate is max |correction| / max |X|, written with two decimals as a percentage
         (exact decimal of the double, rounded half to even)."""
@@ -257,13 +258,15 @@ class Analysis:
             return ''
         e = math.frexp(bmax if bmax > 0.0 else xmax)[1]
         W = [0.0] * (neq + 1)
+        def dot(terms):   # four partial sums by position, added (s0 + s1) + (s2 + s3)
+            s = [0.0] * 4
+            for t, (a, x) in enumerate(terms):
+                s[t % 4] += a * x
+            return (s[0] + s[1]) + (s[2] + s[3])
         for i in range(1, neq + 1):
-            r = B[i]
-            for c in range(max(1, i - iband + 1), i):
-                r -= A[c][i - c + 1] * X[c]
-            for j in range(1, mr(i) + 1):
-                r -= A[i][j] * X[i + j - 1]
-            W[i] = f(math.ldexp(r, -e))
+            above = dot([(A[c][i - c + 1], X[c]) for c in range(max(1, i - iband + 1), i)])
+            below = dot([(A[i][j], X[i + j - 1]) for j in range(1, mr(i) + 1)])
+            W[i] = f(math.ldexp((B[i] - above) - below, -e))
         substitute(W)
         est = math.ldexp(max(abs(v) for v in W[1:]), e) / xmax
         if est <= 1.0e-3:
