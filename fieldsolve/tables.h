@@ -7,7 +7,7 @@
 #include <cstdint>  // int32_t
 
 #include "bandsolve/band.h"
-#include "recordio/statement_list.h"
+#include "recordio/recordio.h"
 
 namespace fieldsolve {
 
