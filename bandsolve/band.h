@@ -45,6 +45,27 @@ void addElementMatrix(BandMatrix& BAND, const int (&LM)[M], const float (&KE)[M]
 //   IBAND [in]     band width in use, 1 <= IBAND <= BAND.columns.
 void imposeValue(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v);
 
+// ImposedTerm - one change that imposeValue makes to RHS: RHS(k) = RHS(k) - c * v, or, when
+// set, RHS(k) = v.
+struct ImposedTerm {
+  int k;
+  float c;
+  float v;
+  bool set;
+};
+
+// imposeValueRecorded - imposeValue, with the changes it makes to RHS appended, in its order, to
+//   TERMS [out]    TERMS(COUNT..): at most 2*IBAND-1 of them;
+//   COUNT [in,out] the terms recorded so far.
+// The changes depend only on BAND and v, so a system whose BAND is again the same before the same
+// impositions takes the same changes of its right-hand side from replayImposition.
+void imposeValueRecorded(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v,
+                         ImposedTerm* TERMS, int& COUNT);
+
+// replayImposition - the recorded changes TERMS(0..COUNT-1) on RHS, in order: bit for bit what
+// the impositions that recorded them do to a right-hand side.
+void replayImposition(const ImposedTerm* TERMS, int COUNT, float* RHS);
+
 // factorBand - factorises the symmetric band matrix in place, without pivoting.
 //   BAND  [in,out] on entry BAND(i,j) = A(i, i+j-1), 1 <= j <= mr(i) = min(IBAND, NEQ-i+1);
 //                  on exit pivots in column 1, multipliers in columns 2..mr(i).
