@@ -188,23 +188,55 @@ int eliminateFourRows(BandMatrix& BAND, int NEQ, int IBAND, int i0, const BandMa
   return 0;
 }
 
+// substituteTwoColumns - substituteBand for IBAND = 2, the same operations without inner loops.
+void substituteTwoColumns(const BandMatrix& BAND, float* RHS, int NEQ) {
+  const float* A = BAND.entries;  // A[(i-1)*columns] = entry (i, 1), the next one entry (i, 2)
+  const int n = BAND.columns;
+  for (int i = 1; i <= NEQ - 1; ++i) {  // forward reduction
+    const float t = RHS[i];
+    RHS[i] = t / A[(i - 1) * n];
+    RHS[i + 1] = RHS[i + 1] - A[(i - 1) * n + 1] * t;
+  }
+  RHS[NEQ] = RHS[NEQ] / A[(NEQ - 1) * n];
+  for (int i = NEQ - 1; i >= 1; --i) RHS[i] = RHS[i] - A[(i - 1) * n + 1] * RHS[i + 1];
+}
+
 }  // namespace
 
 void imposeValue(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v) {
+  int count = 0;
+  imposeValueRecorded(BAND, RHS, NEQ, IBAND, n, v, nullptr, count);
+}
+
+void imposeValueRecorded(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v,
+                         ImposedTerm* TERMS, int& COUNT) {
+  // change - RHS(k) = RHS(k) - c * v, recorded when TERMS is given.
+  auto change = [&](int k, float c) {
+    RHS[k] = RHS[k] - c * v;
+    if (TERMS != nullptr) TERMS[COUNT++] = ImposedTerm{k, c, v, false};
+  };
   for (int m = 2; m <= IBAND; ++m) {
     int k = n - m + 1;  // the equation above n that column m couples with it
     if (k >= 1) {
-      RHS[k] = RHS[k] - BAND.at(k, m) * v;
+      change(k, BAND.at(k, m));
       BAND.at(k, m) = 0.0f;
     }
     k = n + m - 1;  // the equation below
     if (k <= NEQ) {
-      RHS[k] = RHS[k] - BAND.at(n, m) * v;
+      change(k, BAND.at(n, m));
       BAND.at(n, m) = 0.0f;
     }
   }
   BAND.at(n, 1) = 1.0f;
   RHS[n] = v;
+  if (TERMS != nullptr) TERMS[COUNT++] = ImposedTerm{n, 0.0f, v, true};
+}
+
+void replayImposition(const ImposedTerm* TERMS, int COUNT, float* RHS) {
+  for (int t = 0; t < COUNT; ++t) {
+    const ImposedTerm& term = TERMS[t];
+    RHS[term.k] = term.set ? term.v : RHS[term.k] - term.c * term.v;
+  }
 }
 
 int factorBand(BandMatrix& BAND, int NEQ, int IBAND, const BandMatrix& KEPT) {
@@ -220,6 +252,7 @@ int factorBand(BandMatrix& BAND, int NEQ, int IBAND, const BandMatrix& KEPT) {
 }
 
 void substituteBand(const BandMatrix& BAND, float* RHS, int NEQ, int IBAND) {
+  if (IBAND == 2 && NEQ >= 2) return substituteTwoColumns(BAND, RHS, NEQ);
   for (int i = 1; i <= NEQ - 1; ++i) {  // forward reduction
     const float t = RHS[i];
     RHS[i] = t / BAND.at(i, 1);

@@ -47,6 +47,27 @@ void addElementMatrix(BandMatrix& BAND, const int (&LM)[M], const float (&KE)[M]
 //   IBAND [in]     band width in use, 1 <= IBAND <= BAND.columns.
 void imposeValue(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v);
 
+// ImposedTerm - one change that imposeValue makes to RHS: RHS(k) = RHS(k) - c * v, or, when
+// set, RHS(k) = v.
+struct ImposedTerm {
+  int k;
+  float c;
+  float v;
+  bool set;
+};
+
+// imposeValueRecorded - imposeValue, with the changes it makes to RHS appended, in its order, to
+//   TERMS [out]    TERMS(COUNT..): at most 2*IBAND-1 of them;
+//   COUNT [in,out] the terms recorded so far.
+// The changes depend only on BAND and v, so a system whose BAND is again the same before the same
+// impositions takes the same changes of its right-hand side from replayImposition.
+void imposeValueRecorded(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v,
+                         ImposedTerm* TERMS, int& COUNT);
+
+// replayImposition - the recorded changes TERMS(0..COUNT-1) on RHS, in order: bit for bit what
+// the impositions that recorded them do to a right-hand side.
+void replayImposition(const ImposedTerm* TERMS, int COUNT, float* RHS);
+
 // kPivotTolerance - a pivot p of equation i fails when p != 0 and |p| <= kPivotTolerance * |d|,
 // d the diagonal of equation i as assembled (after the prescribed values). The pivot is d less
 // the products that the rows above subtract from it, each of them at most about |d| in a

@@ -74,6 +74,12 @@ struct System {
   float RHSKEPT[MAXNP + 1];     // RHS at that time
   float CORR[MAXNP + 1];        // the correction of the error estimate
   bool WARNED;                  // the accuracy warning was written (once a run)
+  // Kept from the first time step: the matrix of every step is SKBAND + CPBAND with the same
+  // values imposed, bit for bit the same, so its factors stay in WKBAND and the steps after the
+  // first only replay what the imposition does to RHS. setUpSystem clears FACTORED.
+  bool FACTORED;                                       // WKBAND holds the step matrix's factors
+  int32_t NIMPOSED;                                    // terms in IMPOSED
+  bandsolve::ImposedTerm IMPOSED[MAXNP * (2 * MAXBW - 1)];  // the imposition's changes of RHS
 
   bandsolve::BandMatrix stiffness() { return bandsolve::BandMatrix{SKBAND, MAXNP, MAXBW}; }
   bandsolve::BandMatrix capacity() { return bandsolve::BandMatrix{CPBAND, MAXNP, MAXBW}; }

@@ -119,6 +119,35 @@ TEST(ImposeValue, SecondCallForTheSameVariableChangesNothingElse) {
                            once.entries.size() * sizeof(float)));
 }
 
+TEST(ImposeValue, ReplayedTermsGiveAnotherRightHandSideTheBitsOfImposing) {
+  struct Case { int line; int columns; int B; };
+  const Case kCases[] = {{__LINE__, 2, 2}, {__LINE__, 3, 3}, {__LINE__, 3, 2}};
+  // Neighbouring variables (the second finds its coupling zeroed) and signed zeros.
+  const int nodes[] = {1, 2, 4, 5};
+  const float values[] = {-0.0f, -2.5f, 0.0f, 3.0f};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    Band first = tridiagonal(c.columns, c.B);
+    if (c.B == 3)
+      for (int i = 1; i <= 3; ++i) first.set(i, i + 2, 0.125f * static_cast<float>(i));
+    Band second = first;
+    const int N = first.N;
+    bandsolve::ImposedTerm terms[4 * (2 * 3 - 1)];
+    int count = 0;
+    for (int r = 1; r <= N; ++r) second.rhs[r] = r % 2 ? -0.0f : 0.5f * static_cast<float>(r);
+    Band expected = second;
+    BandMatrix m = first.view();
+    for (int i = 0; i < 4 && nodes[i] <= N; ++i) {
+      bandsolve::imposeValueRecorded(m, first.rhs.data(), N, c.B, nodes[i], values[i], terms, count);
+      expected.impose(nodes[i], values[i]);
+    }
+    EXPECT_EQ(0, std::memcmp(first.entries.data(), expected.entries.data(),
+                             first.entries.size() * sizeof(float)));
+    bandsolve::replayImposition(terms, count, second.rhs.data());
+    EXPECT_EQ(0, std::memcmp(second.rhs.data(), expected.rhs.data(), second.rhs.size() * sizeof(float)));
+  }
+}
+
 TEST(BandSolve, RandomPositiveDefiniteBandsMatchDoublePrecision) {
   struct Case { int rows, columns, B; };
   const Case kCases[] = {{101, 3, 2}, {101, 3, 3}, {300, 20, 20}, {300, 20, 7}, {440, 35, 35}};
@@ -187,7 +216,8 @@ TEST(BandSolve, FactorAndSubstituteMatchTheReferenceLoopBitForBit) {
                          {101, 3, 3},  {9, 20, 20},  {30, 20, 8},   {31, 20, 9},   {33, 20, 19},
                          {300, 20, 20}, {298, 20, 20}, {40, 35, 35}, {34, 35, 35}, {437, 35, 35},
                          {440, 35, 35}, {439, 36, 35}, {200, 40, 12}, {150, 40, 40},
-                         {12, 8, 8},    {37, 35, 35},  {38, 35, 35}, {39, 35, 35}};
+                         {12, 8, 8},    {37, 35, 35},  {38, 35, 35}, {39, 35, 35}, {1, 2, 2},
+                         {3, 2, 2},     {3, 3, 2}};
   std::mt19937 random(4711);
   std::uniform_real_distribution<float> u(-1.0f, 1.0f);
   for (const Case& c : kCases) {
