@@ -7,6 +7,7 @@
 
 #include <algorithm>  // std::min
 #include <bit>        // std::bit_cast
+#include <cmath>      // std::fabs, std::frexp, std::ldexp
 #include <cstring>    // std::memcpy
 
 namespace bandsolve {
@@ -35,6 +36,10 @@ constexpr int kFourRowBand = 8;
 
 // mr(i): the number of stored entries of row i that lie inside the system.
 int mr(int i, int NEQ, int IBAND) { return std::min(NEQ - i + 1, IBAND); }
+
+// pivotFails - the pivot p of an equation assembled with diagonal d is rounding, not stiffness.
+// An exactly zero pivot passes, so that it divides and the trap reports it.
+bool pivotFails(float p, float d) { return p != 0.0f && std::fabs(p) <= kPivotTolerance * std::fabs(d); }
 
 // subtractMultiple - y[t] = y[t] - c * x[t] for t = 0..n-1; y and x never overlap.
 // Several entries at a time: each is rounded exactly as the one-by-one loop rounds it (a
@@ -116,9 +121,11 @@ inline void multipliersFor(const PivotRows& P, Four pivots, int r, float c[4]) {
 
 // reducePivotRows - step 1 of a pass: rows i0+1..i0+3 reduced by the rows above them in the
 // pass, exactly as the one-row step would, so that all four hold their final values and pivots.
-void reducePivotRows(BandMatrix& BAND, int NEQ, int IBAND, int i0) {
+// Each pivot is tested once it is final, before it divides; returns the first that fails, or 0.
+int reducePivotRows(BandMatrix& BAND, int NEQ, int IBAND, int i0, const BandMatrix& KEPT) {
   for (int i = i0; i <= i0 + 2; ++i) {
     const float p = BAND.at(i, 1);
+    if (pivotFails(p, KEPT.at(i, 1))) return i;
     const int last = mr(i, NEQ, IBAND);
     for (int j = 2; j <= i0 + 4 - i; ++j) {  // r = i+j-1 <= i0+3
       const float c = BAND.at(i, j) / p;
@@ -126,6 +133,7 @@ void reducePivotRows(BandMatrix& BAND, int NEQ, int IBAND, int i0) {
       BAND.at(i, j) = c;
     }
   }
+  return pivotFails(BAND.at(i0 + 3, 1), KEPT.at(i0 + 3, 1)) ? i0 + 3 : 0;
 }
 
 // eliminateFourRows - the elimination steps of the four pivot rows i0..i0+3, for a pass whose
@@ -140,8 +148,9 @@ void reducePivotRows(BandMatrix& BAND, int NEQ, int IBAND, int i0) {
 //      reach+2, reach+3 the last 3, 2, 1;
 //   3. each multiplier c = coupling / pivot is formed once (ahead, for up to 16 equations) and
 //      replaces its coupling after the last read of that coupling, as in the one-row step.
-void eliminateFourRows(BandMatrix& BAND, int NEQ, int IBAND, int i0) {
-  reducePivotRows(BAND, NEQ, IBAND, i0);
+// Returns the first of the four pivots that fails its test (nothing below is then reduced), or 0.
+int eliminateFourRows(BandMatrix& BAND, int NEQ, int IBAND, int i0, const BandMatrix& KEPT) {
+  if (const int failed = reducePivotRows(BAND, NEQ, IBAND, i0, KEPT)) return failed;
   const PivotRows P{{&BAND.at(i0, 1), &BAND.at(i0 + 1, 1), &BAND.at(i0 + 2, 1), &BAND.at(i0 + 3, 1)},
                     i0};
   const Four pivots = {*P.at(0, i0), *P.at(1, i0 + 1), *P.at(2, i0 + 2), *P.at(3, i0 + 3)};
@@ -176,35 +185,74 @@ void eliminateFourRows(BandMatrix& BAND, int NEQ, int IBAND, int i0) {
       for (int s = r; s <= reach + a; ++s) y[s - r] = y[s - r] - m * *P.at(a, s);
       *P.at(a, r) = m;  // step 3
     }
+  return 0;
+}
+
+// substituteTwoColumns - substituteBand for IBAND = 2, the same operations without inner loops.
+void substituteTwoColumns(const BandMatrix& BAND, float* RHS, int NEQ) {
+  const float* A = BAND.entries;  // A[(i-1)*columns] = entry (i, 1), the next one entry (i, 2)
+  const int n = BAND.columns;
+  for (int i = 1; i <= NEQ - 1; ++i) {  // forward reduction
+    const float t = RHS[i];
+    RHS[i] = t / A[(i - 1) * n];
+    RHS[i + 1] = RHS[i + 1] - A[(i - 1) * n + 1] * t;
+  }
+  RHS[NEQ] = RHS[NEQ] / A[(NEQ - 1) * n];
+  for (int i = NEQ - 1; i >= 1; --i) RHS[i] = RHS[i] - A[(i - 1) * n + 1] * RHS[i + 1];
 }
 
 }  // namespace
 
 void imposeValue(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v) {
+  int count = 0;
+  imposeValueRecorded(BAND, RHS, NEQ, IBAND, n, v, nullptr, count);
+}
+
+void imposeValueRecorded(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v,
+                         ImposedTerm* TERMS, int& COUNT) {
+  // change - RHS(k) = RHS(k) - c * v, recorded when TERMS is given.
+  auto change = [&](int k, float c) {
+    RHS[k] = RHS[k] - c * v;
+    if (TERMS != nullptr) TERMS[COUNT++] = ImposedTerm{k, c, v, false};
+  };
   for (int m = 2; m <= IBAND; ++m) {
     int k = n - m + 1;  // the equation above n that column m couples with it
     if (k >= 1) {
-      RHS[k] = RHS[k] - BAND.at(k, m) * v;
+      change(k, BAND.at(k, m));
       BAND.at(k, m) = 0.0f;
     }
     k = n + m - 1;  // the equation below
     if (k <= NEQ) {
-      RHS[k] = RHS[k] - BAND.at(n, m) * v;
+      change(k, BAND.at(n, m));
       BAND.at(n, m) = 0.0f;
     }
   }
   BAND.at(n, 1) = 1.0f;
   RHS[n] = v;
+  if (TERMS != nullptr) TERMS[COUNT++] = ImposedTerm{n, 0.0f, v, true};
 }
 
-void factorBand(BandMatrix& BAND, int NEQ, int IBAND) {
+void replayImposition(const ImposedTerm* TERMS, int COUNT, float* RHS) {
+  for (int t = 0; t < COUNT; ++t) {
+    const ImposedTerm& term = TERMS[t];
+    RHS[term.k] = term.set ? term.v : RHS[term.k] - term.c * term.v;
+  }
+}
+
+int factorBand(BandMatrix& BAND, int NEQ, int IBAND, const BandMatrix& KEPT) {
   int i = 1;
   if (IBAND >= kFourRowBand)  // passes of four whose rows reach 3 equations past reach
-    for (; i + IBAND + 2 <= NEQ; i += 4) eliminateFourRows(BAND, NEQ, IBAND, i);
-  for (; i <= NEQ - 1; ++i) eliminateRow(BAND, NEQ, IBAND, i);
+    for (; i + IBAND + 2 <= NEQ; i += 4)
+      if (const int failed = eliminateFourRows(BAND, NEQ, IBAND, i, KEPT)) return failed;
+  for (; i <= NEQ - 1; ++i) {
+    if (pivotFails(BAND.at(i, 1), KEPT.at(i, 1))) return i;
+    eliminateRow(BAND, NEQ, IBAND, i);
+  }
+  return pivotFails(BAND.at(NEQ, 1), KEPT.at(NEQ, 1)) ? NEQ : 0;  // it divides in substituteBand
 }
 
 void substituteBand(const BandMatrix& BAND, float* RHS, int NEQ, int IBAND) {
+  if (IBAND == 2 && NEQ >= 2) return substituteTwoColumns(BAND, RHS, NEQ);
   for (int i = 1; i <= NEQ - 1; ++i) {  // forward reduction
     const float t = RHS[i];
     RHS[i] = t / BAND.at(i, 1);
@@ -221,6 +269,62 @@ void substituteBand(const BandMatrix& BAND, float* RHS, int NEQ, int IBAND) {
     const int last = mr(i, NEQ, IBAND);
     for (int k = 2; k <= last; ++k) RHS[i] = RHS[i] - BAND.at(i, k) * RHS[i + k - 1];
   }
+}
+
+namespace {
+
+// dot - sum of a[t * stride] * x[t], t = 0..n-1, in double: four partial sums (t modulo 4),
+// added as (s0 + s1) + (s2 + s3), so that the additions do not wait on one another.
+double dot(const float* a, int stride, const float* x, int n) {
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  int t = 0;
+  for (; t + 4 <= n; t += 4, a += 4 * stride) {
+    s0 += static_cast<double>(a[0]) * x[t];
+    s1 += static_cast<double>(a[stride]) * x[t + 1];
+    s2 += static_cast<double>(a[2 * stride]) * x[t + 2];
+    s3 += static_cast<double>(a[3 * stride]) * x[t + 3];
+  }
+  if (t < n) s0 += static_cast<double>(a[0]) * x[t];
+  if (t + 1 < n) s1 += static_cast<double>(a[stride]) * x[t + 1];
+  if (t + 2 < n) s2 += static_cast<double>(a[2 * stride]) * x[t + 2];
+  return (s0 + s1) + (s2 + s3);
+}
+
+// residualRow - B(i) - (row i of KEPT) X in double: the couplings of i with the equations above
+// come from their rows (column i - c + 1 of row c < i is A(c, i), a stride of columns - 1 from
+// one row to the next), those on and after the diagonal from row i; r = (B(i) - above) - below.
+double residualRow(const BandMatrix& KEPT, const float* B, const float* X, int NEQ, int IBAND,
+                   int i) {
+  const int c0 = std::max(1, i - IBAND + 1);
+  const float* column = KEPT.entries + (c0 - 1) * KEPT.columns + (i - c0);  // entry (c0, i-c0+1)
+  const float* row = KEPT.entries + (i - 1) * KEPT.columns;                 // entry (i, 1)
+  const double above = dot(column, KEPT.columns - 1, X + c0, i - c0);
+  const double below = dot(row, 1, X + i, mr(i, NEQ, IBAND));
+  return (B[i] - above) - below;
+}
+
+// largest - max |V(i)|, i = 1..NEQ, in double.
+double largest(const float* V, int NEQ) {
+  double m = 0.0;
+  for (int i = 1; i <= NEQ; ++i) m = std::max(m, static_cast<double>(std::fabs(V[i])));
+  return m;
+}
+
+}  // namespace
+
+double estimateRelativeError(const BandMatrix& KEPT, const float* B, const BandMatrix& BAND,
+                             const float* X, float* WORK, int NEQ, int IBAND) {
+  const double xMax = largest(X, NEQ);
+  if (xMax == 0.0) return 0.0;
+  // The residual is some units in the last place of B: scaled by 2^-e (exact), with 2^e near
+  // max |B| (max |X| when B is zero), it is stored in 32 bits clear of the denormal range.
+  const double bMax = largest(B, NEQ);
+  int e = 0;
+  std::frexp(bMax > 0.0 ? bMax : xMax, &e);
+  for (int i = 1; i <= NEQ; ++i)
+    WORK[i] = static_cast<float>(std::ldexp(residualRow(KEPT, B, X, NEQ, IBAND, i), -e));
+  substituteBand(BAND, WORK, NEQ, IBAND);
+  return std::ldexp(largest(WORK, NEQ), e) / xMax;
 }
 
 }  // namespace bandsolve

@@ -1,7 +1,9 @@
 // bandsolve/band.h - the symmetric band equations that all three programs share.
 // BandMatrix views a program's own band table (rows x columns, row-major); imposeValue,
 // factorBand and substituteBand work on it in place in a fixed order of operations, so every
-// 32-bit result is the same on every machine. No pivot is tested.
+// 32-bit result is the same on every machine. factorBand names the first pivot that rounding
+// cannot tell from zero; estimateRelativeError measures, in double precision, what rounding
+// cost a solution. Neither changes a stored 32-bit result.
 #pragma once
 
 namespace bandsolve {
@@ -45,24 +47,80 @@ void addElementMatrix(BandMatrix& BAND, const int (&LM)[M], const float (&KE)[M]
 //   IBAND [in]     band width in use, 1 <= IBAND <= BAND.columns.
 void imposeValue(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v);
 
-// factorBand - factorises the symmetric band matrix in place, without pivoting.
+// ImposedTerm - one change that imposeValue makes to RHS: RHS(k) = RHS(k) - c * v, or, when
+// set, RHS(k) = v.
+struct ImposedTerm {
+  int k;
+  float c;
+  float v;
+  bool set;
+};
+
+// imposeValueRecorded - imposeValue, with the changes it makes to RHS appended, in its order, to
+//   TERMS [out]    TERMS(COUNT..): at most 2*IBAND-1 of them;
+//   COUNT [in,out] the terms recorded so far.
+// The changes depend only on BAND and v, so a system whose BAND is again the same before the same
+// impositions takes the same changes of its right-hand side from replayImposition.
+void imposeValueRecorded(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v,
+                         ImposedTerm* TERMS, int& COUNT);
+
+// replayImposition - the recorded changes TERMS(0..COUNT-1) on RHS, in order: bit for bit what
+// the impositions that recorded them do to a right-hand side.
+void replayImposition(const ImposedTerm* TERMS, int COUNT, float* RHS);
+
+// kPivotTolerance - a pivot p of equation i fails when p != 0 and |p| <= kPivotTolerance * |d|,
+// d the diagonal of equation i as assembled (after the prescribed values). The pivot is d less
+// the products that the rows above subtract from it, each of them at most about |d| in a
+// positive definite band; each subtraction and each reduced entry it uses is rounded to 24 bits
+// (a unit roundoff u = 2^-24). When the exact pivot is zero (a mesh free to move, a problem with
+// no prescribed value) what is left is that rounding, a few u of |d|: singular meshes of the three
+// programs leave 3u to 18u (1.8e-7 to 1.1e-6 of |d|). 2^-18 = 64u stands a factor of 3.5 above
+// the largest of them and a factor of 5 below the smallest pivot of a supported slender mesh
+// (2.0e-5 of |d|, a cantilever 40 times as long as it is deep, one element through its depth).
+// A real pivot that small would also have lost 18 of its 24 bits to cancellation: its
+// equation could be solved to no better than 2^-6 (1.6%).
+constexpr float kPivotTolerance = 0x1p-18f;
+
+// kErrorWarning - the estimated relative error (estimateRelativeError) above which the
+// programs warn that rounding has cost the printed solution accuracy.
+constexpr double kErrorWarning = 1.0e-3;
+
+// factorBand - factorises the symmetric band matrix in place, without pivoting, and tests each
+// pivot against the diagonal that equation was assembled with.
 //   BAND  [in,out] on entry BAND(i,j) = A(i, i+j-1), 1 <= j <= mr(i) = min(IBAND, NEQ-i+1);
 //                  on exit pivots in column 1, multipliers in columns 2..mr(i).
 //   NEQ   [in]     number of equations, NEQ >= 1.
 //   IBAND [in]     band width in use, 1 <= IBAND <= BAND.columns.
+//   KEPT  [in]     a copy of BAND as it was on entry; only its column 1 is read here.
 // Storage for NEQ = 4, IBAND = 3 (* never read or written):
 //          j=1  j=2  j=3
 //     i=1  a11  a12  a13
 //     i=2  a22  a23  a24
 //     i=3  a33  a34   *
 //     i=4  a44   *    *
-// An exactly zero pivot divides by zero, which the floating-point trap reports.
-void factorBand(BandMatrix& BAND, int NEQ, int IBAND);
+// Returns 0, or the first equation i whose pivot fails the kPivotTolerance test; the
+// factorisation stops before that pivot divides anything, and BAND is then of no further use.
+// An exactly zero pivot is not reported: it divides by zero, which the floating-point trap reports.
+int factorBand(BandMatrix& BAND, int NEQ, int IBAND, const BandMatrix& KEPT);
 
 // substituteBand - turns RHS into the solution, with BAND as factorBand left it.
 //   BAND  [in]     the factorised band.
 //   RHS   [in,out] right-hand side on entry, solution on exit, entries 1..NEQ.
 //   NEQ, IBAND     as for factorBand.
 void substituteBand(const BandMatrix& BAND, float* RHS, int NEQ, int IBAND);
+
+// estimateRelativeError - the relative error of a solution, from one correction step.
+//   KEPT  [in]  the band as assembled, after imposeValue and before factorBand (a copy).
+//   B     [in]  its right-hand side at that time, entries 1..NEQ.
+//   BAND  [in]  the factors that factorBand left (it returned 0).
+//   X     [in]  the solution that substituteBand gave, entries 1..NEQ.
+//   WORK  [out] entries 1..NEQ: the correction, scaled by a power of two (WORK[0] unused).
+//   NEQ, IBAND  as for factorBand.
+// The residual r = B - KEPT X is formed in double precision, row by row, from the entries of
+// the row and of the column that meet on the diagonal (one more pass over the band); the
+// correction d solves KEPT d = r with the 32-bit factors (one more substitution). Returns
+// max|d| / max|X|, or 0 when X is zero. X, B and BAND are not changed.
+double estimateRelativeError(const BandMatrix& KEPT, const float* B, const BandMatrix& BAND,
+                             const float* X, float* WORK, int NEQ, int IBAND);
 
 }  // namespace bandsolve

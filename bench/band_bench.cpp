@@ -40,15 +40,22 @@ struct System {
   }
 };
 
+// ours - the solution as the programs make it: factorisation with the pivot test against the
+// kept band and substitution; range(2) = 1 adds the error estimate (one more pass over the band
+// and one more substitution), whose cost is the difference of the two timings.
 void ours(benchmark::State& state) {
   const System s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  std::vector<float> band(s.band.size()), rhs(s.rhs.size());
+  std::vector<float> band(s.band.size()), rhs(s.rhs.size()), kept = s.band, work(s.rhs.size());
+  const bandsolve::BandMatrix KEPT{kept.data(), s.N, s.B};
   for (auto _ : state) {
     std::memcpy(band.data(), s.band.data(), band.size() * sizeof(float));
     std::memcpy(rhs.data(), s.rhs.data(), rhs.size() * sizeof(float));
     bandsolve::BandMatrix A{band.data(), s.N, s.B};
-    bandsolve::factorBand(A, s.N, s.B);
+    bandsolve::factorBand(A, s.N, s.B, KEPT);
     bandsolve::substituteBand(A, rhs.data(), s.N, s.B);
+    if (state.range(2) != 0)
+      benchmark::DoNotOptimize(bandsolve::estimateRelativeError(KEPT, s.rhs.data(), A, rhs.data(),
+                                                                work.data(), s.N, s.B));
     benchmark::DoNotOptimize(rhs.data());
   }
 }
@@ -74,7 +81,13 @@ void sizes(benchmark::internal::Benchmark* b) {
   b->MinTime(0.2)->Repetitions(9)->ReportAggregatesOnly(true);
 }
 
-BENCHMARK(ours)->Apply(sizes);
+// checkedSizes - each size without and with the error estimate.
+void checkedSizes(benchmark::internal::Benchmark* b) {
+  for (int check : {0, 1}) b->Args({101, 3, check})->Args({300, 20, check})->Args({440, 35, check});
+  b->MinTime(0.2)->Repetitions(9)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(ours)->Apply(checkedSizes);
 #ifdef FESUITE_HAVE_LAPACK
 BENCHMARK(lapack)->Apply(sizes);
 #endif

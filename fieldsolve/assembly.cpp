@@ -4,6 +4,8 @@
 #include "fieldsolve/assembly.h"
 
 #include <cstdint>  // int32_t
+#include <cstring>  // std::memcpy
+#include <string>   // std::to_string
 
 #include "fieldsolve/element.h"
 #include "fieldsolve/formats.h"
@@ -55,10 +57,25 @@ void imposeNodalValue(const FieldProblem& P, FieldSystem& S, int32_t node, float
   bandsolve::imposeValue(BAND, S.RHS, P.NUMNP, S.MBAND, node, V);
 }
 
-void solveBand(const FieldProblem& P, FieldSystem& S) {
+bool solveBand(const FieldProblem& P, FieldSystem& S) {
   bandsolve::BandMatrix BAND = S.matrix();
-  bandsolve::factorBand(BAND, P.NUMNP, S.MBAND);
+  bandsolve::BandMatrix KEPT = S.kept();
+  std::memcpy(S.BANDKEPT, S.BAND, sizeof S.BAND);
+  std::memcpy(S.RHSKEPT, S.RHS, sizeof S.RHS);
+  if (const int32_t node = bandsolve::factorBand(BAND, P.NUMNP, S.MBAND, KEPT)) {
+    for (int unit : {6, recordio::consoleUnit}) recordio::writeFormatted(unit, kSingular, {node});
+    return false;
+  }
   bandsolve::substituteBand(BAND, S.RHS, P.NUMNP, S.MBAND);
+  const double error =
+      bandsolve::estimateRelativeError(KEPT, S.RHSKEPT, BAND, S.RHS, S.CORR, P.NUMNP, S.MBAND);
+  if (error > bandsolve::kErrorWarning)
+    recordio::writeWarning("tessan", "problem " + std::to_string(P.NPROB) +
+                                         ": estimated relative error of the nodal values " +
+                                         recordio::percentText(error) +
+                                         " from 32-bit rounding; try elements closer to square "
+                                         "or a finer mesh");
+  return true;
 }
 
 }  // namespace fieldsolve

@@ -19,7 +19,10 @@ bool assembleSystem(const FieldProblem& P, FieldSystem& S, ElementWork& E);
 // imposeNodalValue - fixes the value of node at V: its couplings move to RHS and are zeroed.
 void imposeNodalValue(const FieldProblem& P, FieldSystem& S, int32_t node, float V);
 
-// solveBand - factorises BAND and turns RHS into the nodal values.
-void solveBand(const FieldProblem& P, FieldSystem& S);
+// solveBand - factorises BAND (keeping the assembled BAND and RHS for the checks) and turns RHS
+// into the nodal values. A pivot that rounding cannot tell from zero writes its node to the
+// report and the console and returns false; nodal values whose estimated relative error
+// exceeds bandsolve::kErrorWarning are kept, with a warning on standard error.
+bool solveBand(const FieldProblem& P, FieldSystem& S);
 
 }  // namespace fieldsolve

@@ -17,32 +17,46 @@
 
 namespace fieldsolve {
 
+namespace {
+
+// askFileName - one question of the dialogue. A typed answer keeps its first 14 characters; a
+// command-line argument answers without the prompt and is kept whole.
+void askFileName(const char* prompt, std::span<char> name) {
+  if (recordio::commandArgumentLeft()) {
+    recordio::readFormatted(recordio::consoleUnit, kFileNameArgument, {name});
+    return;
+  }
+  recordio::writeFormatted(recordio::consoleUnit, prompt);
+  recordio::readFormatted(recordio::consoleUnit, kFileName, {name});
+}
+
+}  // namespace
+
 void openFiles() {
-  char dataName[14];
-  char outputName[14];
-  recordio::writeFormatted(recordio::consoleUnit, kPromptDataFile);
-  recordio::readFormatted(recordio::consoleUnit, kFileName, {std::span<char>(dataName)});
-  recordio::writeFormatted(recordio::consoleUnit, kPromptOutputFile);
-  recordio::readFormatted(recordio::consoleUnit, kFileName, {std::span<char>(outputName)});
+  char dataName[259];
+  char outputName[259];
+  askFileName(kPromptDataFile, dataName);
+  askFileName(kPromptOutputFile, outputName);
   recordio::openUnit(5, std::string_view(dataName, sizeof dataName), "OLD");
   recordio::openUnit(6, std::string_view(outputName, sizeof outputName), "UNKNOWN");
 }
 
 SolveStatus solveProblem(const FieldProblem& P, FieldSystem& S, ElementWork& E, FieldResults& R,
                          StatementLists& L, int32_t NERR) {
-  if (!computeBandWidth(P, S)) return SolveStatus::Done;  // the message says: next problem
-  if (NERR > 0) return SolveStatus::Done;
+  if (!computeBandWidth(P, S)) return SolveStatus::Unsolved;  // the message says: next problem
+  if (NERR > 0) return SolveStatus::Unsolved;
   clearSystem(P, S);
   if (!assembleSystem(P, S, E)) return SolveStatus::NegativeArea;
   for (int i = 1; i <= P.NBC; ++i) imposeNodalValue(P, S, P.BCNODE[i], P.BCVAL[P.BCNODE[i]]);
-  solveBand(P, S);
+  if (!solveBand(P, S)) return SolveStatus::Unsolved;  // the message says: next problem
   printNodalValues(P, S, L);
   printCentroidResults(P, S, E, R);
-  return SolveStatus::Done;
+  return SolveStatus::Solved;
 }
 
 int run(int argc, char** argv) {
   recordio::startRun(argc, argv);
+  if (recordio::answerInfoOption(argc, argv, kUsage, kVersion)) return recordio::endRun();
   FieldProblem P{};     // the problem being read or solved
   FieldSystem S{};      // its banded system
   ElementWork E{};      // the element operation's working values
@@ -52,9 +66,15 @@ int run(int argc, char** argv) {
   openFiles();
   // A count outside its table or an element of negative area leaves the deck unfollowable: the
   // run ends with its message as the last record.
-  while (readProblem(P, L, NERR) == DeckStatus::ProblemRead)
-    if (solveProblem(P, S, E, R, L, NERR) == SolveStatus::NegativeArea) break;
-  recordio::stopRun();  // the standard stop text, after the closing header or a fatal message
+  int status = 0;       // 2 once a problem is left unsolved or the deck cannot be followed
+  DeckStatus deck = DeckStatus::ProblemRead;
+  while ((deck = readProblem(P, L, NERR)) == DeckStatus::ProblemRead) {
+    const SolveStatus solved = solveProblem(P, S, E, R, L, NERR);
+    if (solved != SolveStatus::Solved) status = 2;
+    if (solved == SolveStatus::NegativeArea) break;
+  }
+  if (deck == DeckStatus::CountOutsideTable) status = 2;
+  recordio::stopRun(status);  // the standard stop text, after the closing header or a fatal message
 }
 
 }  // namespace fieldsolve

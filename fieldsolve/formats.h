@@ -10,6 +10,8 @@ constexpr const char* kPromptDataFile =
     "('    ENTER NAME OF DATA FILE     ')";
 constexpr const char* kFileName =
     "(A14)";
+constexpr const char* kFileNameArgument =  // a name given on the command line: kept whole
+    "(A259)";
 constexpr const char* kPromptOutputFile =
     "('     ENTER NAME OF OUTPUT FILE    ')";
 constexpr const char* kHeaderCard =
@@ -44,6 +46,8 @@ constexpr const char* kElementLine =
     "(I10,4I8,I10)";
 constexpr const char* kBandWidthLine =
     "(/,/,/,/,/,/,5X,' BAND WIDTH = ',I5,/,/)";
+constexpr const char* kSingular =
+    "(/,' SINGULAR SYSTEM: NO VALUE DETERMINED AT NODE',I5,/,' NO PRESCRIBED VALUE, OR A ZERO MATERIAL CONSTANT',/,' GO ON TO NEXT PROBLEM')";
 constexpr const char* kBandWidthTooLarge =
     "(/,/,/,'  BANDWIDTH=',I4,' EXCEEDS MAX. ALLOWABLE =',I4,/,/,' GO ON TO NEXT PROBLEM        ')";
 constexpr const char* kNegativeArea =
@@ -105,5 +109,15 @@ constexpr const char* kBoundaryNodeError =
 constexpr const char* kLineElementError =
     "(5X,'ERROR: LINE',I3,' NAMES ELEMENT',I11,' OUTSIDE 1 TO NUMEL =',I4)";
 // clang-format on
+
+// --help and --version (plain texts, not formats).
+constexpr const char* kUsage =
+    "Usage: tessan [DATAFILE [OUTPUTFILE]]\n"
+    "Steady two-dimensional field problems (torsion, potential flow, seepage, heat flow).\n"
+    "Asks for the name of the data file and of the output file (the report), each at most 14\n"
+    "characters when typed; arguments answer those questions in order, at any length.\n"
+    "Exit status: 0 every problem of the deck was solved; 2 a deck fault left a problem unsolved\n"
+    "or stopped the run; 1 a run-time error (a file, a malformed number) or a floating-point trap.\n";
+constexpr const char* kVersion = "tessan 1.0\n";
 
 }  // namespace fieldsolve

@@ -43,9 +43,13 @@ struct FieldProblem {
 struct FieldSystem {
   float BAND[MAXNP * MAXBW];  // upper band, row-major, viewed through matrix()
   float RHS[MAXNP + 1];       // right-hand side; the nodal values after solveBand
+  float BANDKEPT[MAXNP * MAXBW];  // BAND after the prescribed values, before factorisation
+  float RHSKEPT[MAXNP + 1];   // RHS at that time
+  float CORR[MAXNP + 1];      // the correction of the error estimate
   int32_t MBAND;              // band width in use, at most MAXBW
 
   bandsolve::BandMatrix matrix() { return bandsolve::BandMatrix{BAND, MAXNP, MAXBW}; }
+  bandsolve::BandMatrix kept() { return bandsolve::BandMatrix{BANDKEPT, MAXNP, MAXBW}; }
 };
 
 // Working values of the element operation, left for its callers.

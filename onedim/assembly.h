@@ -14,11 +14,12 @@ void setUpSystem(const Deck& deck, System& system);
 // assembleSystem - the element loop: every element's matrices and loads into the band tables.
 void assembleSystem(const Deck& deck, System& system);
 
+// solveSteady and solveTimeStep return false when the system is singular (solveAndKeep).
 // solveSteady - the one solution pass of types 1 and 2: u in RHS and UPREV.
-void solveSteady(const Deck& deck, System& system);
+bool solveSteady(const Deck& deck, System& system);
 
 // solveTimeStep - one time step of types 3 and 4: the nodal loads and the capacity times the
 // previous values on the right-hand side; u in RHS and UPREV.
-void solveTimeStep(const Deck& deck, System& system);
+bool solveTimeStep(const Deck& deck, System& system);
 
 }  // namespace onedim

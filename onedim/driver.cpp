@@ -22,55 +22,58 @@ namespace {
 void openFiles() {
   char INFILE[80] = {};   // deck file name as typed
   char OUTFILE[80] = {};  // report file name as typed
-  recordio::writeList(recordio::consoleUnit, {"GIVE INPUT FILE:  "});
+  // An argument answers its question without the prompt.
+  if (!recordio::commandArgumentLeft()) recordio::writeList(recordio::consoleUnit, {"GIVE INPUT FILE:  "});
   recordio::readFormatted(5, kFileName, {std::span<char>(INFILE)});
-  recordio::writeList(recordio::consoleUnit, {"GIVE OUTPUT FILE: "});
+  if (!recordio::commandArgumentLeft()) recordio::writeList(recordio::consoleUnit, {"GIVE OUTPUT FILE: "});
   recordio::readFormatted(5, kFileName, {std::span<char>(OUTFILE)});
   recordio::openUnit(8, std::string_view(INFILE, sizeof INFILE), "OLD");
   recordio::openUnit(6, std::string_view(OUTFILE, sizeof OUTFILE), "UNKNOWN");
 }
 
-// jobEnd - the closing line on unit 6 and on the console, then the stop.
-[[noreturn]] void jobEnd() {
+// jobEnd - the closing line on unit 6 and on the console, then the stop with status 0 for a
+// solved deck and 2 for one that a deck fault stopped.
+[[noreturn]] void jobEnd(int status) {
   recordio::writeFormatted(6, kJobEnd);
   recordio::writeFormatted(recordio::consoleUnit, kJobEnd);
-  recordio::stopRun();
+  recordio::stopRun(status);
 }
 
 // stepInTime - types 3 and 4: the matrices stay fixed and each step is one pass, until the
 // total time or the final degree of consolidation.
-void stepInTime(const Deck& deck, System& system, TimeState& time) {
+bool stepInTime(const Deck& deck, System& system, TimeState& time) {
   do {
     beginStep(deck, time);
-    solveTimeStep(deck, system);
+    if (!solveTimeStep(deck, system)) return false;
   } while (reportStep(deck, system, time));
+  return true;
 }
 
-// solveDeck - the system of a read deck, its solution and its report.
-void solveDeck(const Deck& deck, System& system, TimeState& time) {
+// solveDeck - the system of a read deck, its solution and its report; false for a singular system.
+bool solveDeck(const Deck& deck, System& system, TimeState& time) {
   if (deck.NTYPE >= 3) setUpTime(deck, time);  // STEPS first: DT 0.0 ends the run here
+  if (deck.NTYPE >= 3) warnUnmatchedOutputTimes(deck, time);
   setUpSystem(deck, system);
   if (deck.NTYPE == 4) consolidationConstants(deck, time);
   assembleSystem(deck, system);
-  if (deck.NTYPE >= 3) {
-    stepInTime(deck, system, time);
-    return;
-  }
-  solveSteady(deck, system);
+  if (deck.NTYPE >= 3) return stepInTime(deck, system, time);
+  if (!solveSteady(deck, system)) return false;
   writeSteadyResults(deck, system);
+  return true;
 }
 
 }  // namespace
 
 int run(int argc, char** argv) {
   recordio::startRun(argc, argv);
+  if (recordio::answerInfoOption(argc, argv, kUsage, kVersion)) return recordio::endRun();
   Deck deck{};
   System system{};
   TimeState time{};
   DeckWork work{};
   openFiles();
-  if (readDeck(deck, work)) solveDeck(deck, system, time);
-  jobEnd();
+  const bool solved = readDeck(deck, work) && solveDeck(deck, system, time);
+  jobEnd(solved ? 0 : 2);
 }
 
 }  // namespace onedim

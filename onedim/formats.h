@@ -113,4 +113,18 @@ constexpr const char* kTractionElementError =
 constexpr const char* kTimeIncrementError =
     "(/,10X,'ERROR IN TIME DATA: TIME INCREMENT MUST NOT BE NEGATIVE')";
 
+// The system that cannot be solved: the node of the first failing pivot.
+constexpr const char* kSingular =
+    "(/,' SINGULAR SYSTEM: NO VALUE DETERMINED AT NODE',I5,/,' NO PRESCRIBED VALUE OR SUPPORT, OR A ZERO MATERIAL CONSTANT')";
+
+// --help and --version (plain texts, not formats).
+constexpr const char* kUsage =
+    "Usage: umbrik [INPUTFILE [OUTPUTFILE]]\n"
+    "One-dimensional stress-deformation, steady flow, transient heat and consolidation problems.\n"
+    "Asks for the name of the input file (the deck) and of the output file (the report), each at\n"
+    "most 80 characters; arguments answer those questions in order.\n"
+    "Exit status: 0 the deck was solved; 2 a deck fault stopped the run; 1 a run-time error (a\n"
+    "file, a malformed number) or a floating-point trap.\n";
+constexpr const char* kVersion = "umbrik 1.0\n";
+
 }  // namespace onedim

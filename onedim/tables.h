@@ -70,10 +70,21 @@ struct System {
   float WKBAND[MAXNP * MAXBW];  // matrix of the current pass, then its factors
   float RHS[MAXNP + 1];         // right-hand side, then the solution u
   float UPREV[MAXNP + 1];       // nodal values of the last pass
+  float WKKEPT[MAXNP * MAXBW];  // WKBAND of the current pass before factorisation
+  float RHSKEPT[MAXNP + 1];     // RHS at that time
+  float CORR[MAXNP + 1];        // the correction of the error estimate
+  bool WARNED;                  // the accuracy warning was written (once a run)
+  // Kept from the first time step: the matrix of every step is SKBAND + CPBAND with the same
+  // values imposed, bit for bit the same, so its factors stay in WKBAND and the steps after the
+  // first only replay what the imposition does to RHS. setUpSystem clears FACTORED.
+  bool FACTORED;                                       // WKBAND holds the step matrix's factors
+  int32_t NIMPOSED;                                    // terms in IMPOSED
+  bandsolve::ImposedTerm IMPOSED[MAXNP * (2 * MAXBW - 1)];  // the imposition's changes of RHS
 
   bandsolve::BandMatrix stiffness() { return bandsolve::BandMatrix{SKBAND, MAXNP, MAXBW}; }
   bandsolve::BandMatrix capacity() { return bandsolve::BandMatrix{CPBAND, MAXNP, MAXBW}; }
   bandsolve::BandMatrix work() { return bandsolve::BandMatrix{WKBAND, MAXNP, MAXBW}; }
+  bandsolve::BandMatrix kept() { return bandsolve::BandMatrix{WKKEPT, MAXNP, MAXBW}; }
 };
 
 // The time stepping of types 3 and 4.
@@ -82,10 +93,10 @@ struct TimeState {
   int32_t ISTEP;  // passes made
   float TELAPS;   // time of the current pass
   float CVAVG;    // mean coefficient of consolidation of the elements
-  float HALFH;    // half the layer thickness
-  float TFCOEF;   // CVAVG / HALFH^2
+  float HDR;      // drainage path: the whole layer when one end drains, else half of it
+  float TFCOEF;   // CVAVG / HDR^2
   float TFACT;    // time factor of the current pass
-  float USUM0;    // sum of the initial values
+  float USUM0;    // integral of the initial values over the layer (trapezoid rule)
   float DEGCON;   // degree of consolidation at the last printed step
 };
 

@@ -4,7 +4,10 @@
 // Exports the stages of timestep.h; none of them writes the system.
 #include "onedim/timestep.h"
 
-#include <cmath>  // std::fabs
+#include <algorithm>  // std::max
+#include <charconv>   // std::to_chars
+#include <cmath>      // std::fabs
+#include <string>     // std::string
 
 #include "onedim/formats.h"
 #include "recordio/recordio.h"
@@ -39,13 +42,19 @@ void temperatureOutput(const Deck& deck, const System& system, const TimeState& 
   for (int n = 1; n <= deck.NUMNP; ++n) writeFormatted(6, kNodeResultRow, {n, system.RHS[n]});
 }
 
+// layerIntegral - the integral over the layer of the values u, linear on each element: the
+// trapezoid rule, (u(e) + u(e+1)) / 2 * |ELEN(e)| summed over the elements in order.
+float layerIntegral(const Deck& deck, const float* u) {
+  float s = 0.0f;
+  for (int e = 1; e <= deck.NUMNP - 1; ++e) s = s + (u[e] + u[e + 1]) / 2.0f * std::fabs(deck.ELEN[e]);
+  return s;
+}
+
 // consolidationOutput - output table 1 of the consolidation problem for this step; true while
-// the degree of consolidation stays below 0.98.
+// the degree of consolidation, 1 - (integral of the pore pressure) / (that of the initial
+// values), stays below 0.98.
 bool consolidationOutput(const Deck& deck, const System& system, TimeState& time) {
-  float R = 0.0f;
-  for (int n = 1; n <= deck.NUMNP; ++n)
-    R = R + system.RHS[n] / time.USUM0;  // each quotient on its own
-  time.DEGCON = 1.0f - R;
+  time.DEGCON = 1.0f - layerIntegral(deck, system.RHS) / time.USUM0;
   writeFormatted(6, kConsolidationTime, {time.TELAPS, time.TFACT, time.DEGCON});
   writeFormatted(recordio::consoleUnit, kConsoleTime, {time.TELAPS});
   writeFormatted(6, kPorePressureHeading);
@@ -69,10 +78,47 @@ void consolidationConstants(const Deck& deck, TimeState& time) {
     sum = sum + deck.K[m] / (deck.RO_DEN[m] * deck.C_MV[m]);
   }
   time.CVAVG = sum / static_cast<float>(NE);
-  time.HALFH = (deck.Y[deck.NUMNP] - deck.Y[1]) / 2.0f;
-  time.TFCOEF = time.CVAVG / (time.HALFH * time.HALFH);
-  time.USUM0 = 0.0f;
-  for (int n = 1; n <= deck.NUMNP; ++n) time.USUM0 = time.USUM0 + deck.VINIT[n];
+  const float H = deck.Y[deck.NUMNP] - deck.Y[1];
+  const bool oneEndDrains = (deck.KODE[1] != 0) != (deck.KODE[deck.NUMNP] != 0);
+  time.HDR = oneEndDrains ? H : H / 2.0f;
+  time.TFCOEF = time.CVAVG / (time.HDR * time.HDR);
+  time.USUM0 = layerIntegral(deck, deck.VINIT);
+}
+
+namespace {
+
+// stepTime - the time of pass k, as beginStep forms it.
+float stepTime(const Deck& deck, const TimeState& time, long long k) {
+  if (time.STEPS == 0.0f) return static_cast<float>(k) * deck.DT;
+  return static_cast<float>(k) / time.STEPS * deck.TTOTAL;
+}
+
+// printedAtSomeStep - a pass within the total time matches T as reportStep tests it; only the
+// passes next to T / DT can.
+bool printedAtSomeStep(const Deck& deck, const TimeState& time, float T) {
+  const float TOLOUT = deck.DT * 0.45f;
+  if (!(T < deck.TTOTAL + TOLOUT)) return false;  // beyond every printed pass (or not a number)
+  const double q = static_cast<double>(T) / deck.DT;  // T in steps
+  if (q > 1.0e15) return true;  // too many steps to tell one from the next: take it as printed
+  const long long near = static_cast<long long>(q + 0.5);
+  for (long long k = std::max(1LL, near - 1); k <= near + 1; ++k) {
+    const float TELAPS = stepTime(deck, time, k);
+    if (TELAPS <= deck.TTOTAL && std::fabs(TELAPS - T) < TOLOUT) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void warnUnmatchedOutputTimes(const Deck& deck, const TimeState& time) {
+  for (int i = 1; i <= deck.NTIME; ++i) {
+    if (printedAtSomeStep(deck, time, deck.TOUT[i])) continue;
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, deck.TOUT[i]).ptr;
+    recordio::writeWarning("umbrik", "output time " + std::string(digits, end) +
+                                         " matches no time step (steps lie at multiples of DT "
+                                         "up to the total time): it is never printed");
+  }
 }
 
 void beginStep(const Deck& deck, TimeState& time) {

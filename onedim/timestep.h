@@ -12,8 +12,14 @@ namespace onedim {
 // setUpTime - STEPS = TTOTAL / DT, no pass made yet.
 void setUpTime(const Deck& deck, TimeState& time);
 
-// consolidationConstants - CVAVG, HALFH, TFCOEF and USUM0 of a consolidation problem.
+// consolidationConstants - CVAVG, HDR, TFCOEF and USUM0 of a consolidation problem. The pore
+// pressure drains at an end node where it is prescribed (KODE not 0): with one draining end the
+// drainage path HDR is the whole layer, with two (or none) half of it.
 void consolidationConstants(const Deck& deck, TimeState& time);
+
+// warnUnmatchedOutputTimes - a warning on standard error for each output time that no step
+// will print: none of the step times within 0.45 DT of it lies within the total time.
+void warnUnmatchedOutputTimes(const Deck& deck, const TimeState& time);
 
 // beginStep - counts the next pass and sets its time (and its time factor for consolidation).
 void beginStep(const Deck& deck, TimeState& time);

@@ -1,10 +1,15 @@
 // recordio/format_cache.cpp - every format text of a run parsed once.
 // The programs write thousands of records from a few dozen format texts; each text is parsed at
-// its first use and kept for the rest of the run, keyed by its characters.
+// its first use and kept for the rest of the run, keyed by its characters. The texts are
+// constants of their call sites, so a small table keyed by where the text lies (its address and
+// length) finds it again without hashing it; a hit is taken only when the characters there are
+// still those of the kept text.
+#include <cstdint>        // uintptr_t
+#include <cstring>        // std::memcmp
 #include <string>         // std::string
 #include <unordered_map>  // std::unordered_map
 
-#include "recordio/format_items.h"
+#include "recordio/internal/format_plan.h"
 
 namespace recordio {
 namespace {
@@ -15,20 +20,56 @@ struct TextHash {
   size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-std::unordered_map<std::string, FormatSpec, TextHash, std::equal_to<>>& parsedFormats() {
-  static std::unordered_map<std::string, FormatSpec, TextHash, std::equal_to<>> formats;
+using FormatTable = std::unordered_map<std::string, CachedFormat, TextHash, std::equal_to<>>;
+
+FormatTable& parsedFormats() {
+  static FormatTable formats;
   return formats;
+}
+
+// A text last found at data with its length, and its entry of the table (whose key holds the
+// characters to compare). Entries of an unordered_map stay where they are while it grows.
+struct Place {
+  const char* data = nullptr;
+  size_t size = 0;
+  const FormatTable::value_type* entry = nullptr;
+};
+
+constexpr size_t placeCount = 256;  // a power of two
+Place places[placeCount];
+
+Place& placeOf(std::string_view text) {
+  const uintptr_t a = reinterpret_cast<uintptr_t>(text.data());
+  return places[((a >> 3) ^ (a >> 11) ^ text.size()) & (placeCount - 1)];
+}
+
+// lookUp - the entry of text, parsed and kept at its first use; nullptr when it is malformed.
+const FormatTable::value_type* lookUp(std::string_view text, FormatStatus& status) {
+  auto& formats = parsedFormats();
+  if (auto found = formats.find(text); found != formats.end()) return &*found;
+  CachedFormat parsed;
+  status = parseFormat(text, parsed.spec);
+  if (!status.ok) return nullptr;
+  parsed.plan = compilePlan(parsed.spec);
+  return &*formats.emplace(std::string(text), std::move(parsed)).first;
 }
 
 }  // namespace
 
+const CachedFormat* findCachedFormat(std::string_view text, FormatStatus& status) {
+  Place& place = placeOf(text);
+  if (place.entry != nullptr && place.data == text.data() && place.size == text.size() &&
+      std::memcmp(place.entry->first.data(), text.data(), text.size()) == 0)
+    return &place.entry->second;
+  const FormatTable::value_type* entry = lookUp(text, status);
+  if (entry == nullptr) return nullptr;
+  place = Place{text.data(), text.size(), entry};
+  return &entry->second;
+}
+
 const FormatSpec* findFormat(std::string_view text, FormatStatus& status) {
-  auto& formats = parsedFormats();
-  if (auto found = formats.find(text); found != formats.end()) return &found->second;
-  FormatSpec spec;
-  status = parseFormat(text, spec);
-  if (!status.ok) return nullptr;
-  return &formats.emplace(std::string(text), std::move(spec)).first->second;
+  const CachedFormat* cached = findCachedFormat(text, status);
+  return cached == nullptr ? nullptr : &cached->spec;
 }
 
 }  // namespace recordio

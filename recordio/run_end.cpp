@@ -4,7 +4,8 @@
 // path of the suite (with the floating-point trap handler).
 #include "recordio/run_end.h"
 
-#include <string>   // std::string, std::to_string
+#include <charconv>  // std::to_chars
+#include <string>    // std::string, std::to_string
 
 #include "recordio/internal/command_line.h"
 #include "recordio/internal/console.h"
@@ -16,10 +17,6 @@
 
 namespace recordio {
 namespace {
-
-int argumentCount = 0;
-char** arguments = nullptr;
-int nextArgument = 1;  // the first argument after the program name
 
 struct ErrorText {
   int number;
@@ -66,16 +63,8 @@ void finishRun(bool normalEnd) {
 
 }  // namespace
 
-bool takeCommandArgument(std::string& argument) {
-  if (nextArgument >= argumentCount) return false;
-  argument = arguments[nextArgument++];
-  return true;
-}
-
 void startRun(int argc, char** argv) {
-  argumentCount = argc;
-  arguments = argv;
-  nextArgument = 1;
+  keepCommandLine(argc, argv);
   resetConsole();
   enableFloatingPointTraps();
 }
@@ -90,6 +79,21 @@ void stopRun(int status) {
 int endRun() {
   finishRun(true);
   return 0;
+}
+
+void writeWarning(std::string_view program, std::string_view text) {
+  std::string line(program);
+  line += ": warning: ";
+  line += text;
+  line += "\r\n";
+  writeAll(consoleFiles().error, line);
+}
+
+std::string percentText(double fraction) {
+  char digits[64];
+  const auto end = std::to_chars(digits, digits + sizeof digits, 100.0 * fraction,
+                                 std::chars_format::fixed, 2).ptr;
+  return std::string(digits, end) + "%";
 }
 
 void reportRuntimeError(int number, StatementKind kind, std::string_view unit,

@@ -4,13 +4,14 @@
 // the trap end the run through one exit path, which the in-process runner (in_process.h) replaces;
 // no other code of the suite ends the process.
 #pragma once
+#include <string>       // std::string
 #include <string_view>  // std::string_view
 
 namespace recordio {
 
 enum class StatementKind { None, Read, Write, Open };
 
-// startRun - call first in a run: keeps the arguments for blank file names, starts the console
+// startRun - call first in a run: keeps the arguments for console reads and blank file names, starts the console
 // afresh (no open line, nothing of an earlier run's input kept), enables the traps for invalid
 // operation, division by zero and overflow, and installs their report.
 void startRun(int argc, char** argv);
@@ -21,6 +22,12 @@ void startRun(int argc, char** argv);
 
 // endRun - the end of the main procedure without a stop; returns the exit status 0 for main.
 int endRun();
+
+// writeWarning - one line of advice on standard error: program, ": warning: ", text, CR LF. It is
+// no part of a report and does not end the run. percentText - a fraction as a percentage with two
+// decimals and a percent sign (0.00483 gives "0.48%").
+void writeWarning(std::string_view program, std::string_view text);
+std::string percentText(double fraction);
 
 // reportRuntimeError - the run-time error report on standard error, then exit status 1.
 // kind and unit name the failed statement; StatementKind::None leaves that part out. A detail,

@@ -7,6 +7,7 @@
 #include <string>    // std::to_string
 #include <unistd.h>  // close, ftruncate, lseek
 
+#include "recordio/internal/command_line.h"
 #include "recordio/internal/console.h"
 #include "recordio/internal/descriptor_io.h"
 #include "recordio/internal/error_numbers.h"
@@ -48,8 +49,14 @@ void putDiskRecord(Connection& c, std::string_view record) {
   }
 }
 
-// getConsoleRecord - one typed line; Ctrl-Z as its last character marks the end of the input.
+// getConsoleRecord - the next unused command-line argument, as it stands and of any length, or
+// else one typed line; Ctrl-Z as the last character of a typed line marks the end of the input.
+// An open output line is ended either way, so the console shows the same bytes.
 bool getConsoleRecord(std::string& record) {
+  if (takeCommandArgument(record)) {
+    endConsoleLine();
+    return true;
+  }
   if (consoleInputEnded() || !readConsoleLine(record)) {
     endConsoleInput();
     return false;

@@ -7,6 +7,7 @@
 
 #include "recordio/internal/edit.h"
 #include "recordio/internal/error_numbers.h"
+#include "recordio/internal/quick_write.h"
 #include "recordio/run_end.h"
 #include "recordio/units.h"
 
@@ -174,12 +175,13 @@ void writeFormatted(int unit, const FormatSpec& spec, std::span<const Value> val
 void writeFormatted(int unit, std::string_view format, std::span<const Value> values,
                     std::span<const int> counts) {
   FormatStatus status;
-  const FormatSpec* spec = findFormat(format, status);
-  if (spec == nullptr) {
+  const CachedFormat* cached = findCachedFormat(format, status);
+  if (cached == nullptr) {
     reportRuntimeError(errFormat, StatementKind::Write, unitName(unit),
                        describeFailure(status, format));
   }
-  writeFormatted(unit, *spec, values, counts);
+  if (writeQuickly(unit, cached->plan, values, counts)) return;  // a disk file, built at once
+  writeFormatted(unit, cached->spec, values, counts);
 }
 
 void writeFormatted(int unit, std::string_view format, std::initializer_list<Value> values,

@@ -5,6 +5,7 @@
 // calls the stop; a failed read or a trapped division ends the run inside the record layer.
 #include "stress/driver.h"
 
+#include <cstdint>      // int32_t
 #include <cstdlib>      // std::abs
 #include <cstring>      // std::memcpy, std::memset
 #include <span>         // std::span
@@ -14,6 +15,7 @@
 #include "recordio/recordio.h"
 #include "stress/assembly.h"
 #include "stress/deck.h"
+#include "stress/formats.h"
 #include "stress/results.h"
 
 namespace korvel {
@@ -43,12 +45,14 @@ void writeBandBlock(int unit, const System& S) {
 }  // namespace
 
 void openFiles() {
-  recordio::writeList(consoleUnit, {" THE PREFIX MUST NOT HAVE MORE THAN 36 CHARACTERS"});
-  recordio::writeList(consoleUnit, {" "});
-  recordio::writeList(consoleUnit, {" The INPUT file must have a .DAT extension"});
-  recordio::writeList(consoleUnit, {" "});
-  recordio::writeList(consoleUnit, {" ENTER THE FILE PREFIX NAME : "});
-  recordio::writeList(consoleUnit, {" "});
+  if (!recordio::commandArgumentLeft()) {  // an argument answers without a prompt
+    recordio::writeList(consoleUnit, {" THE PREFIX MUST NOT HAVE MORE THAN 36 CHARACTERS"});
+    recordio::writeList(consoleUnit, {" "});
+    recordio::writeList(consoleUnit, {" The INPUT file must have a .DAT extension"});
+    recordio::writeList(consoleUnit, {" "});
+    recordio::writeList(consoleUnit, {" ENTER THE FILE PREFIX NAME : "});
+    recordio::writeList(consoleUnit, {" "});
+  }
   char PREFIX[36];
   std::memset(PREFIX, ' ', sizeof PREFIX);
   recordio::readList(consoleUnit, {std::span<char>(PREFIX, sizeof PREFIX)});
@@ -89,25 +93,51 @@ bool checkBandwidth(const Deck& deck, System& S) {
   return false;
 }
 
+bool solveSystem(System& S) {
+  bandsolve::BandMatrix K = S.matrix();
+  bandsolve::BandMatrix KEPT = S.kept();
+  std::memcpy(S.AKKEPT, S.AK, sizeof S.AK);  // the assembled system, for the pivot test and
+  std::memcpy(S.RKEPT, S.R, sizeof S.R);     // the residual
+  if (const int failed = bandsolve::factorBand(K, S.NEQ, S.IBAND, KEPT)) {
+    const int32_t node = (failed + 1) / 2;
+    const std::string_view direction = failed % 2 == 1 ? "R/X" : "Z/Y";
+    for (int unit : {6, consoleUnit}) {
+      recordio::writeFormatted(unit, kSingularNode, {node, direction});
+      recordio::writeFormatted(unit, kSingularCause);
+    }
+    return false;
+  }
+  recordio::writeList(consoleUnit, {""});
+  bandsolve::substituteBand(K, S.R, S.NEQ, S.IBAND);
+  const double error =
+      bandsolve::estimateRelativeError(KEPT, S.RKEPT, K, S.R, S.CORR, S.NEQ, S.IBAND);
+  if (error > bandsolve::kErrorWarning)
+    recordio::writeWarning("korvel", "estimated relative error of the displacements " +
+                                         recordio::percentText(error) +
+                                         " from 32-bit rounding; try a finer mesh through the "
+                                         "thickness, elements closer to square or a stiffer "
+                                         "support arrangement");
+  return true;
+}
+
 // The console marks each step of the solution with an empty record. A stage that returns false
-// has written its messages; nothing more is written before the stop.
+// has written its messages; nothing more is written before the stop, whose status 2 says that
+// the deck was refused.
 int run(int argc, char** argv) {
   recordio::startRun(argc, argv);
+  if (recordio::answerInfoOption(argc, argv, kUsage, kVersion)) return recordio::endRun();
   Deck deck{};
   System system{};
   ElementWork work{};
   openFiles();
-  if (!readDeck(deck)) recordio::stopRun();
-  if (!checkBandwidth(deck, system)) recordio::stopRun();
+  if (!readDeck(deck)) recordio::stopRun(2);
+  if (!checkBandwidth(deck, system)) recordio::stopRun(2);
   recordio::writeList(consoleUnit, {""});
-  if (!assembleSystem(deck, system, work)) recordio::stopRun();
-  bandsolve::BandMatrix K = system.matrix();
+  if (!assembleSystem(deck, system, work)) recordio::stopRun(2);
   recordio::writeList(consoleUnit, {""});
-  bandsolve::factorBand(K, system.NEQ, system.IBAND);
-  recordio::writeList(consoleUnit, {""});
-  bandsolve::substituteBand(K, system.R, system.NEQ, system.IBAND);
+  if (!solveSystem(system)) recordio::stopRun(2);
   writeDisplacements(deck, system, work.LIST);
-  if (!centroidStresses(deck, system, work)) recordio::stopRun();
+  if (!centroidStresses(deck, system, work)) recordio::stopRun(2);
   recordio::writeList(consoleUnit, {"Analysis Complete"});
   return recordio::endRun();
 }

@@ -92,4 +92,20 @@ constexpr std::string_view kHeadingPlane =
     "(3X,'SIGMA(X)',4X,'SIGMA(Y)',4X,'TAU(X,Y)',4X,'SIGMA(1)',4X,'SIGMA(2)',4X,'ANGLE')";
 constexpr std::string_view kStressPlane = "(1P,6E12.4)";
 
+// The system that cannot be solved: the node and direction of the first failing pivot.
+constexpr std::string_view kSingularNode =
+    R"~((" SINGULAR SYSTEM: NO STIFFNESS LEFT AT NODE", I5, ", ", A3, " DIRECTION"))~";
+constexpr std::string_view kSingularCause =
+    R"~((" NO SUPPORT AGAINST RIGID MOTION, OR A ZERO MATERIAL CONSTANT. PROGRAM ENDING."))~";
+
+// --help and --version.
+constexpr std::string_view kUsage =
+    "Usage: korvel [PREFIX]\n"
+    "Plane strain, plane stress and axisymmetric stress analysis on four-node quadrilaterals.\n"
+    "Asks for the file prefix (at most 36 characters) unless PREFIX is given; reads the deck\n"
+    "PREFIX.dat and writes the report PREFIX.out and the trace PREFIX.mtx.\n"
+    "Exit status: 0 the deck was solved; 2 a deck fault stopped the run; 1 a run-time error\n"
+    "(a file, a malformed number) or a floating-point trap.\n";
+constexpr std::string_view kVersion = "korvel 1.0\n";
+
 }  // namespace korvel

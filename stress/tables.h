@@ -52,11 +52,16 @@ struct Deck {
 struct System {
   float AK[MAXEQ * MAXBW];          // upper band of the stiffness, row-major, viewed by matrix()
   float R[MAXEQ + 1];               // loads, then right-hand side, then displacements
+  float AKKEPT[MAXEQ * MAXBW];      // AK after the prescribed displacements, before factorisation
+  float RKEPT[MAXEQ + 1];           // R at that time
+  float CORR[MAXEQ + 1];            // the correction of the error estimate
   int NEQ;                          // number of equations, 2 x NUMNP
   int IBAND;                        // band columns in use: 2 x largest node difference + 2
 
   // matrix - the view of AK that the band solver works on: MAXEQ rows, MAXBW columns.
   bandsolve::BandMatrix matrix() { return bandsolve::BandMatrix{AK, MAXEQ, MAXBW}; }
+  // kept - the same view of AKKEPT.
+  bandsolve::BandMatrix kept() { return bandsolve::BandMatrix{AKKEPT, MAXEQ, MAXBW}; }
 };
 
 // The corners of the current element and what follows from them alone.

@@ -2,7 +2,9 @@
 // Exact small systems first (results compared bit for bit), then seeded symmetric positive
 // definite bands of 101 x 3, 300 x 20 and 440 x 35 against a double-precision dense solution and,
 // bit for bit, against the algorithm written one entry at a time.
-// Entries outside the system are NaN, so any read of them would spoil the solution.
+// Entries outside the system are NaN, so any read of them would spoil the solution. Every
+// system here is well conditioned, so factorBand also returns 0 for each (checked in solve's
+// callers where it matters). The pivot test and the error estimate: pivot_test.cpp.
 #include "bandsolve/band.h"
 
 #include <gtest/gtest.h>
@@ -10,41 +12,17 @@
 #include <algorithm>  // std::min, std::max
 #include <cmath>    // std::isnan, std::fabs
 #include <cstring>  // std::memcmp
-#include <limits>   // quiet_NaN
 #include <random>   // std::mt19937
 #include <vector>   // std::vector
 
+#include "band_fixture.h"
 #include "recordio/run_end.h"
 
 namespace {
 
 using bandsolve::BandMatrix;
-
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-// Band - a band table with its right-hand side; entries that lie outside the system are NaN.
-struct Band {
-  int N, B;
-  int columns;
-  std::vector<float> entries, rhs;
-  Band(int N_, int columns_, int B_)
-      : N(N_), B(B_), columns(columns_), entries(N_ * columns_, 0.0f), rhs(N_ + 1, 0.0f) {
-    for (int i = 1; i <= N; ++i)
-      for (int j = 1; j <= columns; ++j)
-        if (i + j - 1 > N) view().at(i, j) = kNaN;
-  }
-  BandMatrix view() { return BandMatrix{entries.data(), N, columns}; }
-  void set(int r, int c, float a) { view().at(r, c - r + 1) = a; }  // A(r, c), r <= c
-  void solve() {
-    BandMatrix m = view();
-    bandsolve::factorBand(m, N, B);
-    bandsolve::substituteBand(m, rhs.data(), N, B);
-  }
-  void impose(int n, float v) {
-    BandMatrix m = view();
-    bandsolve::imposeValue(m, rhs.data(), N, B, n, v);
-  }
-};
+using bandsolve_test::Band;
+using bandsolve_test::solveDense;
 
 TEST(BandSolve, ThreeEquationExampleGivesOnes) {
   Band s(3, 2, 2);
@@ -141,27 +119,33 @@ TEST(ImposeValue, SecondCallForTheSameVariableChangesNothingElse) {
                            once.entries.size() * sizeof(float)));
 }
 
-// solveDense - Gaussian elimination in double precision on the full symmetric matrix.
-std::vector<double> solveDense(Band& s) {
-  const int N = s.N;
-  std::vector<std::vector<double>> A(N + 1, std::vector<double>(N + 2, 0.0));
-  for (int r = 1; r <= N; ++r) {
-    for (int j = 1; j <= s.B && r + j - 1 <= N; ++j)
-      A[r][r + j - 1] = A[r + j - 1][r] = s.view().at(r, j);
-    A[r][N + 1] = s.rhs[r];
-  }
-  for (int i = 1; i <= N; ++i)
-    for (int r = i + 1; r <= N; ++r) {
-      const double c = A[r][i] / A[i][i];
-      for (int k = i; k <= N + 1; ++k) A[r][k] -= c * A[i][k];
+TEST(ImposeValue, ReplayedTermsGiveAnotherRightHandSideTheBitsOfImposing) {
+  struct Case { int line; int columns; int B; };
+  const Case kCases[] = {{__LINE__, 2, 2}, {__LINE__, 3, 3}, {__LINE__, 3, 2}};
+  // Neighbouring variables (the second finds its coupling zeroed) and signed zeros.
+  const int nodes[] = {1, 2, 4, 5};
+  const float values[] = {-0.0f, -2.5f, 0.0f, 3.0f};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    Band first = tridiagonal(c.columns, c.B);
+    if (c.B == 3)
+      for (int i = 1; i <= 3; ++i) first.set(i, i + 2, 0.125f * static_cast<float>(i));
+    Band second = first;
+    const int N = first.N;
+    bandsolve::ImposedTerm terms[4 * (2 * 3 - 1)];
+    int count = 0;
+    for (int r = 1; r <= N; ++r) second.rhs[r] = r % 2 ? -0.0f : 0.5f * static_cast<float>(r);
+    Band expected = second;
+    BandMatrix m = first.view();
+    for (int i = 0; i < 4 && nodes[i] <= N; ++i) {
+      bandsolve::imposeValueRecorded(m, first.rhs.data(), N, c.B, nodes[i], values[i], terms, count);
+      expected.impose(nodes[i], values[i]);
     }
-  std::vector<double> x(N + 1, 0.0);
-  for (int i = N; i >= 1; --i) {
-    double t = A[i][N + 1];
-    for (int k = i + 1; k <= N; ++k) t -= A[i][k] * x[k];
-    x[i] = t / A[i][i];
+    EXPECT_EQ(0, std::memcmp(first.entries.data(), expected.entries.data(),
+                             first.entries.size() * sizeof(float)));
+    bandsolve::replayImposition(terms, count, second.rhs.data());
+    EXPECT_EQ(0, std::memcmp(second.rhs.data(), expected.rhs.data(), second.rhs.size() * sizeof(float)));
   }
-  return x;
 }
 
 TEST(BandSolve, RandomPositiveDefiniteBandsMatchDoublePrecision) {
@@ -179,7 +163,7 @@ TEST(BandSolve, RandomPositiveDefiniteBandsMatchDoublePrecision) {
     // A diagonal above the sum of the row's couplings makes the matrix positive definite.
     for (int r = 1; r <= c.rows; ++r) s.view().at(r, 1) = 2.0f * c.B + 1.0f;
     const std::vector<double> x = solveDense(s);
-    s.solve();
+    ASSERT_EQ(s.solve(), 0);
     double worst = 0.0, largest = 0.0;
     for (int i = 1; i <= c.rows; ++i) {
       ASSERT_FALSE(std::isnan(s.rhs[i])) << i;
@@ -232,7 +216,8 @@ TEST(BandSolve, FactorAndSubstituteMatchTheReferenceLoopBitForBit) {
                          {101, 3, 3},  {9, 20, 20},  {30, 20, 8},   {31, 20, 9},   {33, 20, 19},
                          {300, 20, 20}, {298, 20, 20}, {40, 35, 35}, {34, 35, 35}, {437, 35, 35},
                          {440, 35, 35}, {439, 36, 35}, {200, 40, 12}, {150, 40, 40},
-                         {12, 8, 8},    {37, 35, 35},  {38, 35, 35}, {39, 35, 35}};
+                         {12, 8, 8},    {37, 35, 35},  {38, 35, 35}, {39, 35, 35}, {1, 2, 2},
+                         {3, 2, 2},     {3, 3, 2}};
   std::mt19937 random(4711);
   std::uniform_real_distribution<float> u(-1.0f, 1.0f);
   for (const Case& c : kCases) {

@@ -55,7 +55,7 @@ void startTransient(RunState& r) {
 // timeStep - one time step without its output.
 void timeStep(RunState& r) {
   beginStep(r.deck, r.time);
-  solveTimeStep(r.deck, r.system);
+  EXPECT_TRUE(solveTimeStep(r.deck, r.system));
 }
 
 TEST(SteadyPhysics, BarUnderEndLoadGivesPLOverAKPerElement) {
@@ -120,7 +120,8 @@ TEST(TransientPhysics, HeatedBarSettlesToTheLinearProfile) {
 }
 
 // The classical degree of consolidation of a layer drained at both ends, against the time
-// factor T = cv t / H^2 (H the half thickness): U(0.197) = 0.5, U(0.848) = 0.9.
+// factor T = cv t / H^2 (H the half thickness): U(0.197) = 0.5, U(0.848) = 0.9. The degree is
+// formed as the report forms it: 1 - (trapezoid integral of u) / (that of u0).
 TEST(TransientPhysics, ConsolidationFollowsTheClassicalCurve) {
   RunState r;
   Deck& d = r.deck;
@@ -135,17 +136,41 @@ TEST(TransientPhysics, ConsolidationFollowsTheClassicalCurve) {
   for (int n = 1; n <= 101; ++n) d.VINIT[n] = 100.0f;
   startTransient(r);
   EXPECT_NEAR(r.time.TFCOEF, 1.0f, 1e-5);
+  EXPECT_NEAR(r.time.USUM0, 200.0f, 1e-3);  // 100 over a layer of 2
   struct Check { int step; double degree; };
   const Check kChecks[] = {{197, 0.5}, {848, 0.9}};
   int done = 0;
   for (const Check& c : kChecks) {
     for (; done < c.step; ++done) timeStep(r);
-    double sum = 0.0;  // the degree as the report forms it: 1 - sum(u) / sum(u0)
-    for (int n = 1; n <= 101; ++n) sum += r.system.RHS[n];
-    const double degree = 1.0 - sum / r.time.USUM0;
+    double integral = 0.0;
+    for (int e = 1; e <= 100; ++e)
+      integral += 0.5 * (r.system.RHS[e] + r.system.RHS[e + 1]) * d.ELEN[e];
+    const double degree = 1.0 - integral / r.time.USUM0;
     SCOPED_TRACE(testing::Message() << "T = " << r.time.TFACT);
     EXPECT_NEAR(r.time.TFACT, c.step * 0.001, 1e-4);
-    EXPECT_NEAR(degree, c.degree, 0.03 * c.degree);
+    EXPECT_NEAR(degree, c.degree, 0.01 * c.degree);
+  }
+}
+
+// The drainage path of the time factor: the whole layer when one end node only has its pore
+// pressure prescribed, half of it when both have (or neither). A layer of 4 with cv 1 at t 1.6:
+// T = 1.6 / 4^2 = 0.1 drained at one face, 1.6 / 2^2 = 0.4 at both.
+TEST(TransientPhysics, TimeFactorUsesTheDrainagePath) {
+  struct Case { int line; int top, bottom; float TFCOEF; };
+  const Case kCases[] = {{__LINE__, 1, 0, 1.0f / 16.0f}, {__LINE__, 0, 1, 1.0f / 16.0f},
+                         {__LINE__, 1, 1, 0.25f}, {__LINE__, 0, 0, 0.25f}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    RunState r;
+    Deck& d = r.deck;
+    chain(d, 4, 5, 0.0f, 4.0f, 1.0f);
+    d.K[1] = 1.0f, d.C_MV[1] = 1.0f, d.RO_DEN[1] = 1.0f;
+    d.DT = 0.4f, d.TTOTAL = 1.6f;
+    d.KODE[1] = c.top, d.KODE[5] = c.bottom;
+    startTransient(r);
+    EXPECT_EQ(r.time.TFCOEF, c.TFCOEF);
+    for (int step = 1; step <= 4; ++step) timeStep(r);
+    EXPECT_NEAR(r.time.TFACT, 1.6f * c.TFCOEF, 1e-6);
   }
 }
 

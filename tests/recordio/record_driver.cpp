@@ -1,7 +1,8 @@
 // tests/recordio/record_driver.cpp - a test-only program that performs a script of record-layer
 // statements, so that end-to-end cases can run the layer as a real process.
 // Usage: record_driver SCRIPT [ARGUMENTS...]; the arguments after the script are the command line
-// that the blank-name rule takes file names from. In the script, '~' stands for one blank.
+// that console reads and the blank-name rule take their answers from. In the script, '~' stands
+// for one blank.
 //   open U NAME STATUS          openmany FIRST COUNT PREFIX STATUS (units FIRST.., files PREFIXn)
 //   put U RECORD                (the rest of the line after one blank, as it stands)
 //   list U i:N t:TEXT ...       writeList
@@ -11,6 +12,9 @@
 //   get U                       getRecord
 //   show U                      puts what the last readlist/get/div gave as a record on U
 //   div A B                     the 32-bit real division A / B
+//   left                        shows whether a command-line argument is left (left=1 or left=0)
+//   info USAGE VERSION          answerInfoOption with USAGE and VERSION, each followed by a line
+//                               end; when it answers, the run ends there with status 0
 //   stop | end | error N none|read|write|open NAME
 #include <charconv>  // std::to_chars
 #include <fstream>   // std::ifstream
@@ -98,7 +102,11 @@ StatementKind kindOf(const std::string& word) {
   return StatementKind::None;
 }
 
-// perform - one script line; false at "end".
+// The command line as startRun saw it, for "info".
+int commandCount = 0;
+char** commandWords = nullptr;
+
+// perform - one script line; false at "end" (or when "info" answered).
 bool perform(const std::string& line, Results& results) {
   std::istringstream words(line);
   std::string command;
@@ -107,6 +115,15 @@ bool perform(const std::string& line, Results& results) {
   if (command.empty() || command[0] == '#') return true;
   if (command == "stop") stopRun();
   if (command == "end") return false;
+  if (command == "left") {
+    results.shown = commandArgumentLeft() ? " left=1" : " left=0";
+    return true;
+  }
+  if (command == "info") {
+    std::string usage, version;
+    words >> usage >> version;
+    return !answerInfoOption(commandCount, commandWords, blanks(usage) + "\n", blanks(version) + "\n");
+  }
   if (command == "div") {
     volatile float a = 0.0f, b = 0.0f;  // volatile: the division happens at run time
     float x, y;
@@ -159,7 +176,9 @@ bool perform(const std::string& line, Results& results) {
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   std::ifstream script(argv[1]);
-  startRun(argc - 1, argv + 1);
+  commandCount = argc - 1;
+  commandWords = argv + 1;
+  startRun(commandCount, commandWords);
   Results results;
   for (std::string line; std::getline(script, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

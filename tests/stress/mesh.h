@@ -67,13 +67,11 @@ inline void setMesh(Tables& t, int ntype, float e, float pr, std::initializer_li
 }
 
 // solveMesh - assembly, both solution phases and the centroid stresses, as the program runs them;
-// false when an element is refused.
+// false when an element is refused or the system is singular.
 inline bool solveMesh(Tables& t) {
   System& S = t.system;
   if (!assembleSystem(t.deck, S, t.work)) return false;
-  bandsolve::BandMatrix K = S.matrix();
-  bandsolve::factorBand(K, S.NEQ, S.IBAND);
-  bandsolve::substituteBand(K, S.R, S.NEQ, S.IBAND);
+  if (!solveSystem(S)) return false;  // a singular system
   return centroidStresses(t.deck, S, t.work);
 }
 

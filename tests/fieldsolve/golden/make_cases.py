@@ -205,7 +205,7 @@ PROMPTS = "   ENTER NAME OF DATA FILE     " + CRLF + "    ENTER NAME OF OUTPUT F
 STOP = "Stop - Program terminated." + CRLF
 
 
-def write_case(name, deck_name, deck, report, stdout, stderr="", status=0, notes=""):
+def write_case(name, deck_name, deck, report, stdout, stderr="", status=0, notes="", args=None):
     case = os.path.join(HERE, name)
     shutil.rmtree(case, ignore_errors=True)
     os.makedirs(os.path.join(case, "input"))
@@ -217,12 +217,17 @@ def write_case(name, deck_name, deck, report, stdout, stderr="", status=0, notes
             f.write(text)
 
     put(os.path.join("input", deck_name), CRLF.join(deck) + CRLF)
-    put("stdin", deck_name + "\n" + out_name + "\n")
+    if args is None:
+        put("stdin", deck_name + "\n" + out_name + "\n")
+    else:  # the names as arguments: no stdin
+        put("args", "".join(a + "\n" for a in args))
     with open(os.path.join(case, "expected", "files", out_name), "wb") as f:
         f.write(disk(report))
     put(os.path.join("expected", "stdout"), stdout)
     put(os.path.join("expected", "stderr"), stderr)
     put(os.path.join("expected", "status"), str(status) + "\n")
+    if status == 2:  # a problem left unsolved or a deck that cannot be followed
+        notes = notes.rstrip() + "\nExit status 2: the run did not solve every problem of the deck."
     put("NOTES", notes.strip() + "\n")
 
 
@@ -329,7 +334,7 @@ def case_repeated_cards():
               [element_line(1, 1, 2, 6, 5, 1), element_line(2, 2, 3, 7, 6, 1),
                element_line(3, 3, 4, 8, 7, 1)] +
               input_table5([(1, E0), (5, E0), (4, E1), (8, E1)]) + band_width(6))
-    write_case("repeated_cards", "repeat.dat", deck, report, PROMPTS + STOP, notes="""
+    write_case("repeated_cards", "repeat.dat", deck, report, PROMPTS + STOP, status=2, notes="""
 Problem 1 repeats nodal card 2 (after card 3 generated node 2 at (1, 0)) and element card 1.
 The repeated nodal card gives one ERROR IN CARD NO. line, and its coordinates (5, 5) replace
 those of node 2 after node 2 was listed; card 6 generates node 5 at (0 + 2/2, 1 + 0/2) = (1, 1).
@@ -361,7 +366,7 @@ def case_band_width():
               input_table5([(1, E0), (2, E1), (4, E0)]) + band_width(4) +
               output_table1(2, [E0, E1, 0.25, E0]) +
               output_table2(2, [(0.625, -0.375)]))
-    write_case("band_width_over_20", "band.dat", deck, report, PROMPTS + STOP, notes="""
+    write_case("band_width_over_20", "band.dat", deck, report, PROMPTS + STOP, status=2, notes="""
 Problem 1: element 1 2 21 22 gives a band width of 22 - 1 + 1 = 22 above 20: the band width line,
 the message, and the next problem. Nodes 3 to 20 are generated from node 2 (1, 0) to node 21
 (1, 19) with DY = 19/19 = 1, all exact. NBC = 0: the prescribed-value read takes the empty line,
@@ -386,7 +391,7 @@ def case_clockwise():
               input_table5([(1, E0), (3, E1)]) + band_width(5) +
               negative_area(2, [(zero, zero), (one, zero), (two, zero), (zero, one), (one, one),
                                 (two, one)]))
-    write_case("clockwise_element", "clock.dat", deck, report, PROMPTS + STOP, notes="""
+    write_case("clockwise_element", "clock.dat", deck, report, PROMPTS + STOP, status=2, notes="""
 Element 2 runs (1,0) (1,1) (2,1) (2,0), clockwise: Y24 = 1 - 0 = 1, X13 = 1 - 2 = -1,
 Y13 = 0 - 1 = -1, X24 = 1 - 2 = -1, so C0 = Y24 X13 - Y13 X24 = (1)(-1) - (-1)(-1) = -2. The run ends in the
 assembly with the message, every node as (I7,2E12.4) and the standard stop; problem 2 is never
@@ -424,7 +429,7 @@ def case_table_limits():
               band_width(4) +
               problem_line(2, " TOO MANY NODES") + input_table1(301, 1, 1, 2, 0, 0) +
               count_outside("NUMNP", 301, 1, 300))
-    write_case("table_limits", "limits.dat", deck, report, PROMPTS + STOP, notes="""
+    write_case("table_limits", "limits.dat", deck, report, PROMPTS + STOP, status=2, notes="""
 Problem 1 names node 9 in its prescribed values and element 3 on its line of flow, neither of
 which exists: each gets its message (table 5 shows the value as read), the card errors keep the
 problem from being solved, and nothing is stored outside the tables. Problem 2 asks for 301
@@ -458,7 +463,7 @@ def case_card_numbers():
               ["     ERROR: ELEMENT CARD NO." + I(0, 11) + " IS OUTSIDE 1 TO NUMEL =   1 - CARD NOT USED",
                element_line(1, 1, 2, 2, 1, 1)] +
               input_table5([(1, E0)]) + band_width(2))
-    write_case("card_numbers", "cards.dat", deck, report, PROMPTS + STOP, notes="""
+    write_case("card_numbers", "cards.dat", deck, report, PROMPTS + STOP, status=2, notes="""
 Problem 1: the first nodal card is node 2 and the first element card element 2; with no node or
 element 0 to generate from, each gets its message, the card is listed, and nothing below it is
 generated. Element 3 names node 5 of 4 and material 2 of 1: one message each. NQYES = -1: the
@@ -502,7 +507,7 @@ def case_element_card_values():
               [element_line(1, -2147483648, 2, 3, 4, 1), corner_error.format(1),
                element_line(2, 1, 2, 3, 0, 1), corner_error.format(2)] +
               input_table5([]) + band_width(2147483647) + band_too_large(2147483647))
-    write_case("element_card_values", "corner.dat", deck, report, PROMPTS + STOP, notes="""
+    write_case("element_card_values", "corner.dat", deck, report, PROMPTS + STOP, status=2, notes="""
 Problem 1 is the unit square solved for phi = x (all four corners prescribed), so the tables
 hold element 1 as 1 2 3 4 with material 1 when problem 2 is read, and NERR is still 0.
 Problem 2 gives element 1 the corner -2147483648 and leaves corner 4 of element 2 out
@@ -585,7 +590,7 @@ def case_nulls_and_slashes():
                node_line(3, two, half7), node_line(4, three, two)] +
               input_table4_heading() + [element_line(1, 1, 2, 3, 4, 1)] +
               input_table5([(4, E5), (3, E3), (4, E5)]) + band_width(4))
-    write_case("nulls_and_slashes", "nulls.dat", deck, report, PROMPTS + STOP,
+    write_case("nulls_and_slashes", "nulls.dat", deck, report, PROMPTS + STOP, status=2,
                notes=NOTES_NULLS_AND_SLASHES)
 
 
@@ -629,7 +634,58 @@ Problem 3 (not solved: the repeated card adds to NERR):
 """
 
 
+SQUARE9_NODES = ["%d %s %s" % (n, x, y) for n, (y, x) in
+                 enumerate(((y, x) for y in ("0.0", "0.5", "1.0") for x in ("0.0", "0.5", "1.0")), 1)]
+SQUARE9_ELEMENTS = [(1, 1, 2, 5, 4), (2, 2, 3, 6, 5), (3, 4, 5, 8, 7), (4, 5, 6, 9, 8)]
+SINGULAR = ["", " SINGULAR SYSTEM: NO VALUE DETERMINED AT NODE" + I(9, 5),
+            " NO PRESCRIBED VALUE, OR A ZERO MATERIAL CONSTANT", " GO ON TO NEXT PROBLEM"]
+
+
+def case_singular_torsion():
+    title = " TORSION, QUARTER OF A SQUARE BAR, NO PRESCRIBED VALUE"
+    deck = [I(1, 5) + title, "9 4 1 1 0 0", "1.0 1.0 1.0"] + SQUARE9_NODES + \
+        ["%d %d %d %d %d 1" % e for e in SQUARE9_ELEMENTS] + [""]
+    report = (problem_line(1, title) + input_table1(9, 4, 1, 1, 0, 0) +
+              input_table2(True, [(E1, E1, E1)]) + input_table3_heading() +
+              [node_line(n, float(c.split()[1]), float(c.split()[2])) for n, c in enumerate(SQUARE9_NODES, 1)] +
+              input_table4_heading() + [element_line(*e, 1) for e in SQUARE9_ELEMENTS] +
+              input_table5([]) + band_width(5) + SINGULAR)
+    heat, heat_report = unit_square_problem(
+        2, " HEAT FLOW, T = 1 - Y", 5, "4 5 1", (4.0, 5.0, E1), "1 1.0 2 1.0 3 0.0 4 0.0",
+        [(1, E1), (2, E1), (3, E0), (4, E0)], 0, [E1, E1, E0, E0], [(E0, 5.0)])
+    stdout = PROMPTS + "".join(CRLF + r[1:] for r in SINGULAR[1:]) + CRLF + STOP + CRLF
+    write_case("singular_torsion", "tors.dat", deck + heat + ["    0"], report + heat_report,
+               stdout, status=2, notes=NOTES_SINGULAR)
+
+
+NOTES_SINGULAR = """
+The torsion quarter square, 9 nodes, 4 elements, with NBC 0 and an empty prescribed-value line:
+a connected mesh with no prescribed value is singular with the constant as its null vector, and
+every leading part of its matrix (equations 1..k, k < 9) is positive definite, so pivots 1 to 8
+stay of the size of their diagonals and only the last, node 9, is left as rounding (1.07e-6 of
+its diagonal, below the 2^-18 test). The message (format (/,' SINGULAR SYSTEM: NO VALUE
+DETERMINED AT NODE',I5,/,...)) follows the band width block on the report; on the console its
+empty first record shows nothing and each later one starts on a new line, then the stop with its
+two line ends. Problem 2 (problem 5 of unit_square_types) is then solved as there. Status 2: a
+problem was left unsolved.
+"""
+
+
+def case_names_as_arguments():
+    problem, report = unit_square_problem(
+        1, " HEAT FLOW, T = 1 - Y", 5, "4 5 1", (4.0, 5.0, E1), "1 1.0 2 1.0 3 0.0 4 0.0",
+        [(1, E1), (2, E1), (3, E0), (4, E0)], 0, [E1, E1, E0, E0], [(E0, 5.0)])
+    write_case("names_as_arguments", "a_long_deck_name.dat", problem + ["    0"], report, STOP,
+               args=["a_long_deck_name.dat", "a_long_deck_name.out"], notes="""
+Both names given as arguments (20 characters each, beyond the 14 that a typed name keeps): no
+prompt is shown, the console holds only the stop line, and the report is the one of problem 5 of
+unit_square_types with node 1 given once. Status 0: the only problem was solved.
+""")
+
+
 def main():
+    case_singular_torsion()
+    case_names_as_arguments()
     case_unit_square()
     case_repeated_cards()
     case_band_width()

@@ -5,6 +5,44 @@ that the record layer gives (its message wording is the record layer's own)."""
 import os
 
 DECKS = {
+    # consolidation drained at the top only (node 5 free): the drainage path is the whole layer
+    # of 4, so cv t / Hdr^2 = 1 x 1.6 / 16 = .100 at the one output time
+    'one_face_drained': ('face.dat', 'face.out', """CONSOLIDATION OF A LAYER OF 4 DRAINED AT THE TOP ONLY
+5 1 0 0 4 2 1
+1.0 1.0 1.0 0.0
+1 1 0.0 0.0
+5 0 4.0 0.0
+1 1 2 1
+4 4 5 1
+1
+1.0
+0.4 1.6 1
+1.6
+100.0
+"""),
+    # stress-deformation with no node held: the chain's last pivot is rounding residue
+    'singular_bar': ('free.dat', 'free.out', """BAR HELD NOWHERE
+4 1 0 0 1 2 0
+300.0 0.0 0.0 0.0
+1 0 0.0 0.0
+4 0 3.3 10.0
+1 1 2 1
+3 3 4 1
+1
+0.7
+"""),
+    # the bar deck, its two names given as arguments: no prompt
+    'names_as_arguments': ('argbar.dat', 'argbar.out', """LOADED BAR WITH SELF-WEIGHT
+4 1 1 1 1 2 0
+200.0 0.0 0.0 2.0
+1 1 0.0 0.0
+4 0 3.0 10.0
+1 1 2 1
+3 3 4 1
+1
+0.5
+1 4.0
+"""),
     # stress-deformation: nodes 2-3 and element 2 generated, a traction, the self-weight
     'bar': ('bar.dat', 'bar.out', """LOADED BAR WITH SELF-WEIGHT
 4 1 1 1 1 2 0
@@ -274,6 +312,10 @@ OPEN_CASES = {
                   '\r\nrun-time error F6413: OPEN(deck.dat)\r\n'
                   '- file already connected to another unit\r\n'),
 }
+
+
+# Cases whose two file names are given as command-line arguments (no stdin, no prompts).
+ARGUMENT_CASES = {'names_as_arguments'}
 
 
 def put(path, text):

@@ -159,6 +159,7 @@ F = {
     'el_mat': "(5X,'ERROR IN ELEMENT DATA',I5,'   MATERIAL NUMBER OUTSIDE 1 TO 100')",
     'trac_el': "(/,5X,'ERROR IN TRACTION CARD',I5,'   NO ELEMENT',I5)",
     'neg_dt': "(/,10X,'ERROR IN TIME DATA: TIME INCREMENT MUST NOT BE NEGATIVE')",
+    'singular': "(/,' SINGULAR SYSTEM: NO VALUE DETERMINED AT NODE',I5,/,' NO PRESCRIBED VALUE OR SUPPORT, OR A ZERO MATERIAL CONSTANT')",
 }
 
 
@@ -186,6 +187,7 @@ class Run:
     def __init__(self, deck_lines):
         self.lines, self.pos = deck_lines, 1
         self.report, self.con = [], Console()
+        self.status, self.warnings = 0, ''   # 2 once a deck fault stops the run
 
     def w(self, key, *values):
         self.report += write(F[key], values)
@@ -200,8 +202,9 @@ class Run:
         raise JobEnd
 
     def deck_error(self, key, *values):
-        """The message line of a deck error, then the job end."""
+        """The message line of a deck error, then the job end with status 2."""
         self.w(key, *values)
+        self.status = 2
         self.job_end()
 
     def read(self, n):
@@ -338,8 +341,18 @@ class Run:
 
     # ------------------------------------------------------------ band equations
     def solve(self, A, R, N, B):
-        """A[r][b] 1-based upper band; imposition done by the caller."""
-        for i in range(1, N):
+        """A[r][b] 1-based upper band; imposition done by the caller. A pivot that is not zero
+        and at most 2^-18 of its equation's diagonal as assembled stops the run (2^-18 |d| is
+        exact in floats, so the test is exact here)."""
+        D = [row[1] for row in A]
+        fails = lambda i: A[i][1] != 0.0 and abs(A[i][1]) <= 2.0 ** -18 * abs(D[i])
+        for i in range(1, N + 1):
+            if i == N:
+                if fails(N):
+                    self.singular(N)
+                break
+            if fails(i):
+                self.singular(i)
             p = A[i][1]
             mr = min(N - i + 1, B)
             for j in range(2, mr + 1):
@@ -358,6 +371,12 @@ class Run:
             for k in range(2, min(N - i + 1, B) + 1):
                 R[i] = f32(R[i] - f32(A[i][k] * R[i + k - 1]))
 
+    def singular(self, n):
+        self.w('singular', n)
+        self.wc('singular', n)
+        self.status = 2
+        self.job_end()
+
     def impose(self, A, R, N, B, n, v):
         for m in range(2, B + 1):
             k = n - m + 1
@@ -375,6 +394,7 @@ class Run:
         N, B, NE, T = self.NUMNP, self.MBAND, self.NUMNP - 1, self.NTYPE
         if T >= 3:
             self.STEPS = div(self.TTOTAL, self.DT)
+            self.unmatched_output_times()
         SK = [[0.0] * 4 for _ in range(N + 2)]
         CP = [[0.0] * 4 for _ in range(N + 2)]
         R = [0.0] * (N + 2)
@@ -385,12 +405,12 @@ class Run:
                 Km, C, RO, _ = self.mat[self.MT[k]]
                 s = f32(s + div(Km, f32(RO * C)))
             self.CVAVG = div(s, float(NE))
-            self.HALFH = div(f32(self.Y[N] - self.Y[1]), 2.0)
-            self.TFCOEF = div(self.CVAVG, f32(self.HALFH * self.HALFH))
-            u0 = 0.0
-            for n in range(1, N + 1):
-                u0 = f32(u0 + self.VINIT[n])
-            self.USUM0 = u0
+            # the drainage path: the whole layer when the pore pressure is prescribed at one end
+            # node only, half of it when at both (or neither)
+            H = f32(self.Y[N] - self.Y[1])
+            self.HDR = H if (self.KODE[1] != 0) != (self.KODE[N] != 0) else div(H, 2.0)
+            self.TFCOEF = div(self.CVAVG, f32(self.HDR * self.HDR))
+            self.USUM0 = self.integral(self.VINIT)
         for e in range(1, NE + 1):
             Km, C, RO, MD = self.mat[self.MT[e]]
             EF, ECM = [0.0, 0.0], 0.0
@@ -465,6 +485,32 @@ class Run:
                 return self.steady_output(R)
             self.time_output(R, istep)
 
+    def integral(self, u):
+        """The trapezoid rule over the elements in order: (u(e) + u(e+1)) / 2 * |ELEN(e)|."""
+        s = 0.0
+        for e in range(1, self.NUMNP):
+            s = f32(s + f32(div(f32(u[e] + u[e + 1]), 2.0) * abs(self.ELEN[e])))
+        return s
+
+    def step_time(self, k):
+        if self.STEPS == 0:
+            return f32(k * self.DT)
+        return f32(div(float(k), self.STEPS) * self.TTOTAL)
+
+    def unmatched_output_times(self):
+        """A warning for each output time that no step within the total time matches, every
+        step tried in turn (the program tries only the steps next to T / DT)."""
+        tol = f32(self.DT * f32(0.45))
+        times, k = [], 1
+        while self.step_time(k) <= self.TTOTAL:
+            times.append(self.step_time(k))
+            k += 1
+        for t in self.TOUT[1:]:
+            if not any(abs(f32(s - t)) < tol for s in times):
+                self.warnings += ('umbrik: warning: output time %s matches no time step (steps lie '
+                                  'at multiples of DT up to the total time): it is never printed\r\n'
+                                  % shortest(t))
+
     def steady_output(self, u):
         N = self.NUMNP
         self.w('out')
@@ -501,10 +547,7 @@ class Run:
             for n in range(1, self.NUMNP + 1):
                 self.w('noderow', n, u[n])
             return
-        r = 0.0
-        for n in range(1, self.NUMNP + 1):
-            r = f32(r + div(u[n], self.USUM0))
-        deg = f32(1.0 - r)
+        deg = f32(1.0 - div(self.integral(u), self.USUM0))
         self.w('ctimeline', self.TELAPS, self.TFACT, deg)
         self.wc('ctime', self.TELAPS)
         self.w('pph')
@@ -514,34 +557,52 @@ class Run:
             self.job_end()
 
 
+def shortest(v):
+    """The fewest significant digits (fixed notation) whose decimal rounds back to the 32-bit v."""
+    from decimal import Decimal, ROUND_HALF_EVEN
+    for p in range(1, 10):
+        d = Decimal(v)
+        q = d.quantize(Decimal(1).scaleb(d.adjusted() - p + 1), rounding=ROUND_HALF_EVEN)
+        if f32(float(q)) == v:
+            text = format(q.normalize(), 'f')
+            return text
+    raise ValueError(v)
+
+
 def run_case(name, deck_name, report_name, read_error=None):
     """Writes expected/ of one case; read_error(deck position) gives the stderr of a failed read."""
     case = os.path.join(HERE, name)
     with open(os.path.join(case, 'input', deck_name), newline='') as f:
         lines = f.read().replace('\r\n', '\n').split('\n')
     run = Run(lines)
-    run.con.record(' GIVE INPUT FILE:  ')
-    run.con.read()
-    run.con.record(' GIVE OUTPUT FILE: ')
-    run.con.read()
+    arguments = name in cases.ARGUMENT_CASES
+    if not arguments:  # an argument answers its question without the prompt
+        run.con.record(' GIVE INPUT FILE:  ')
+        run.con.read()
+        run.con.record(' GIVE OUTPUT FILE: ')
+        run.con.read()
     stderr, status = '', 0
     try:
         run.deck()
         run.analyse()
     except JobEnd:
         run.con.stop()
+        status = run.status
     except Trap as t:
         stderr, status = t.text, 1
     except (EOFError, ValueError):
         stderr, status = read_error, 1
-    if status and run.con.open:  # the run-time error report ends the open console line
+    if status == 1 and run.con.open:  # the run-time error report ends the open console line
         run.con.out += '\r\n'
     exp = os.path.join(case, 'expected')
     put(os.path.join(exp, 'stdout'), run.con.out)
-    put(os.path.join(exp, 'stderr'), stderr)
+    put(os.path.join(exp, 'stderr'), run.warnings + stderr)
     put(os.path.join(exp, 'status'), '%d\n' % status)
     put(os.path.join(exp, 'files', report_name), ''.join(r + '\r\n' for r in run.report))
-    put(os.path.join(case, 'stdin'), deck_name + '\n' + report_name + '\n')
+    if arguments:
+        put(os.path.join(case, 'args'), deck_name + '\n' + report_name + '\n')
+    else:
+        put(os.path.join(case, 'stdin'), deck_name + '\n' + report_name + '\n')
 
 
 if __name__ == '__main__':

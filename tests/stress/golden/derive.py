@@ -7,6 +7,7 @@
 import math
 import os
 import sys
+from decimal import Decimal, ROUND_HALF_EVEN
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 from golden_f32 import f, add, sub, mul, div, sqrt, E, F, I, listed, disk  # noqa: E402
@@ -225,7 +226,58 @@ class Analysis:
             self.trace.append(fx + I(k, 4) + sp(3) + E(R[2 * k - 1], 10, 4))
             self.trace.append(fy + I(k, 4) + sp(3) + E(R[2 * k], 10, 4))
 
+    def substitute(self, AK, R, neq, mr):   # substituteBand on the factors, in 32-bit steps
+        for i in range(1, neq):
+            t = R[i]
+            R[i] = div(t, AK[i][1])
+            for j in range(2, mr(i) + 1):
+                R[i + j - 1] = sub(R[i + j - 1], mul(AK[i][j], t))
+        R[neq] = div(R[neq], AK[neq][1])
+        for i in range(neq - 1, 0, -1):
+            for k in range(2, mr(i) + 1):
+                R[i] = sub(R[i], mul(AK[i][k], R[i + k - 1]))
+
+    def singular(self, eq, iband, neq):
+        """The run that a failing pivot of equation eq stops: the node and direction of eq on
+        the report and the console, the stop; the trace ends with the adjusted system."""
+        node, direction = (eq + 1) // 2, 'R/X' if eq % 2 == 1 else 'Z/Y'
+        msgs = [' SINGULAR SYSTEM: NO STIFFNESS LEFT AT NODE' + I(node, 5) + ', ' + direction + ' DIRECTION',
+                ' NO SUPPORT AGAINST RIGID MOTION, OR A ZERO MATERIAL CONSTANT. PROGRAM ENDING.']
+        cons = console(band_block(iband, neq) + [listed('')] * 2 + msgs, stop=True)
+        return echo(self.d) + msgs, self.trace, cons
+
+    def estimate(self, A, B, X, substitute, neq, iband, mr):
+        """The warning line, or '': the residual B - A X in double (row by row: (B - the
+        couplings with the equations above, from their rows) - the row itself, each sum of
+        products in four partial sums by position), scaled by 2^-e with e
+        the exponent of max |B|, rounded to floats, one substitution with the 32-bit factors;
+        the estimate is max |correction| / max |X|, written with two decimals as a percentage
+        (exact decimal of the double, rounded half to even)."""
+        xmax, bmax = max(abs(v) for v in X[1:]), max(abs(v) for v in B[1:])
+        if xmax == 0.0:
+            return ''
+        e = math.frexp(bmax if bmax > 0.0 else xmax)[1]
+        W = [0.0] * (neq + 1)
+        def dot(terms):   # four partial sums by position, added (s0 + s1) + (s2 + s3)
+            s = [0.0] * 4
+            for t, (a, x) in enumerate(terms):
+                s[t % 4] += a * x
+            return (s[0] + s[1]) + (s[2] + s[3])
+        for i in range(1, neq + 1):
+            above = dot([(A[c][i - c + 1], X[c]) for c in range(max(1, i - iband + 1), i)])
+            below = dot([(A[i][j], X[i + j - 1]) for j in range(1, mr(i) + 1)])
+            W[i] = f(math.ldexp((B[i] - above) - below, -e))
+        substitute(W)
+        est = math.ldexp(max(abs(v) for v in W[1:]), e) / xmax
+        if est <= 1.0e-3:
+            return ''
+        pct = (Decimal(est) * 100).quantize(Decimal('0.01'), rounding=ROUND_HALF_EVEN)
+        return ('korvel: warning: estimated relative error of the displacements %s%% from 32-bit '
+                'rounding; try a finer mesh through the thickness, elements closer to square or a '
+                'stiffer support arrangement\r\n') % pct
+
     def run(self):
+        self.warning = ''
         d = self.d
         nn, ne = len(d.nodes) - 1, len(d.elements) - 1
         neq = 2 * nn
@@ -283,7 +335,13 @@ class Analysis:
         self.vector(R, 'Rx Node', 'Ry Node', neq)
         self.trace.append(listed(''))
         mr = lambda i: min(neq - i + 1, iband)
+        AK0, R0 = [row[:] for row in AK], R[:]   # the assembled system, kept for the checks
+        # A pivot fails when it is not zero and at most 2^-18 of its equation's assembled
+        # diagonal (2^-18 |d| is exact in floats, so the comparison is exact here too).
+        fails = lambda i: AK[i][1] != 0.0 and abs(AK[i][1]) <= 2.0 ** -18 * abs(AK0[i][1])
         for i in range(1, neq):       # factorBand
+            if fails(i):
+                return self.singular(i, iband, neq)
             p = AK[i][1]
             for j in range(2, mr(i) + 1):
                 c = div(AK[i][j], p)
@@ -291,15 +349,11 @@ class Analysis:
                 for k in range(j, mr(i) + 1):
                     AK[r][k - j + 1] = sub(AK[r][k - j + 1], mul(c, AK[i][k]))
                 AK[i][j] = c
-        for i in range(1, neq):       # substituteBand
-            t = R[i]
-            R[i] = div(t, AK[i][1])
-            for j in range(2, mr(i) + 1):
-                R[i + j - 1] = sub(R[i + j - 1], mul(AK[i][j], t))
-        R[neq] = div(R[neq], AK[neq][1])
-        for i in range(neq - 1, 0, -1):
-            for k in range(2, mr(i) + 1):
-                R[i] = sub(R[i], mul(AK[i][k], R[i + k - 1]))
+        if fails(neq):
+            return self.singular(neq, iband, neq)
+        substitute = lambda R: self.substitute(AK, R, neq, mr)
+        substitute(R)
+        self.warning = self.estimate(AK0, R0, R, substitute, neq, iband, mr)
         report = echo(d) + ['', ' OUTPUT TABLE 1.. NODAL DISPLACEMENTS', '',
                             sp(13) + 'NODE' + sp(9) + 'U=R/X-DISP.' + sp(9) + 'V=R/Y-DISP.']
         report += [sp(5) + I(n, 12) + E(R[2 * n - 1], 20, 8) + E(R[2 * n], 20, 8) for n in range(1, nn + 1)]
@@ -341,7 +395,12 @@ class Analysis:
 
 
 # ---- writing a case folder ------------------------------------------------------------------
-def write_case(name, prefix, deck_bytes, stdout, files, stderr='', status=0):
+def write_case(name, prefix, deck_bytes, stdout, files, stderr='', status=None, args=None):
+    # korvel stops only for a deck fault, and a run that a deck fault stopped ends with status 2;
+    # a run that ends with "Analysis Complete" has status 0. Run-time errors give theirs (1).
+    if status is None:
+        status = 2 if stdout.endswith('Stop - Program terminated.\r\n\r\n') or \
+            stdout.endswith('Stop - Program terminated.\r\n') else 0
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
     os.makedirs(os.path.join(root, 'expected/files'), exist_ok=True)
     if deck_bytes is not None:
@@ -351,7 +410,10 @@ def write_case(name, prefix, deck_bytes, stdout, files, stderr='', status=0):
             fh.write(data if isinstance(data, bytes) else data.encode())
     if deck_bytes is not None:
         put('input/%s.dat' % prefix, deck_bytes)
-    put('stdin', prefix + '\n')
+    if args is None:
+        put('stdin', prefix + '\n')
+    else:   # the arguments answer the dialogue: no stdin, no prompts
+        put('args', ''.join(a + '\n' for a in args))
     put('expected/stdout', stdout)
     put('expected/stderr', stderr)
     put('expected/status', '%d\n' % status)
@@ -505,6 +567,34 @@ def main():
     # No deck of that name: the open fails before the report and the trace exist.
     write_case('missing_deck', 'nodeck', None, DIALOGUE, {},
                stderr='\r\nrun-time error F6416: OPEN(nodeck.dat)\r\n- file not found\r\n', status=1)
+
+    # Two elements in tension with no node held: the three rigid motions leave pivots of
+    # rounding size. Equation 9 (node 5, R/X) is the first whose pivot is at most 2^-18 of its
+    # diagonal (it keeps 8.0e-7 of it; 11 and 12 follow); the run stops with status 2 before any
+    # displacement is printed.
+    nodes = [(0, x, y, 0.0, 0.0) for x, y in ((0.0, 0.0), (0.0, 1.0), (1.0, 0.0), (1.0, 1.0), (2.0, 0.0), (2.0, 1.0))]
+    deck = Deck('TWO ELEMENTS IN TENSION, NO NODE HELD', 2, [(1000.0, 0.3, 0.0, 1.0)], nodes,
+                [(1, 3, 4, 2, 1), (3, 5, 6, 4, 1)], [(5, 6, 1.0, 1.0, 0.0, 0.0)])
+    report, trace, cons = Analysis(deck).run()
+    write_case('singular_free', 'free', deck.text(), cons, {'free.out': disk(report), 'free.mtx': disk(trace)})
+
+    # The slender cantilever 200 x 5, 10 x 1 elements, held at nodes 1 and 12, 50 down at the
+    # tip nodes 11 and 22: it solves (smallest pivot 2.0e-5 of its diagonal), and the residual
+    # check estimates 1.60% lost to the elimination: the warning on standard error, status 0.
+    nodes = [((3 if k in (0,) else 0), 20.0 * k, y, 0.0, (-50.0 if k == 10 else 0.0))
+             for y in (-2.5, 2.5) for k in range(11)]
+    deck = Deck('SLENDER CANTILEVER 200 X 5, 10 X 1 ELEMENTS', 2, [(200000.0, 0.3, 0.0, 1.0)], nodes,
+                [(e, e + 1, e + 12, e + 11, 1) for e in range(1, 11)])
+    a = Analysis(deck)
+    report, trace, cons = a.run()
+    write_case('slender_cantilever', 'slender', deck.text(), cons,
+               {'slender.out': disk(report), 'slender.mtx': disk(trace)}, stderr=a.warning)
+
+    # The prefix as the command-line argument: the run of one_element without the dialogue.
+    deck = square((3, 2, 0, 1))
+    report, trace, cons = Analysis(deck).run()
+    write_case('prefix_argument', 'one', deck.text(), cons[len(DIALOGUE):],
+               {'one.out': disk(report), 'one.mtx': disk(trace)}, args=['one'])
 
 
 if __name__ == '__main__':

@@ -1,0 +1,61 @@
+// recordio/format_plan.cpp - lays a parsed format out flat: one step per item, a group as an Open
+// and a Close step linked to each other, the final ) as an End step.
+#include "recordio/internal/format_plan.h"
+
+namespace recordio {
+namespace {
+
+// addItems - appends the steps of items to plan; the index of each outermost item's first step
+// goes to first[i] when first is given.
+void addItems(const std::vector<FormatItem>& items, FormatPlan& plan, std::vector<uint32_t>* first) {
+  for (const FormatItem& item : items) {
+    if (first != nullptr) first->push_back(static_cast<uint32_t>(plan.steps.size()));
+    PlanStep step;
+    step.repeat = item.repeat;
+    switch (item.kind) {
+      case ItemKind::Literal:
+        step.kind = StepKind::Literal;
+        step.offset = static_cast<uint32_t>(plan.literals.size());
+        step.length = static_cast<uint32_t>(item.literal.size());
+        plan.literals += item.literal;
+        break;
+      case ItemKind::SkipRight: step.kind = StepKind::SkipRight, step.n = item.n; break;
+      case ItemKind::SkipLeft: step.kind = StepKind::SkipLeft, step.n = item.n; break;
+      case ItemKind::Column: step.kind = StepKind::Column, step.n = item.n; break;
+      case ItemKind::Slash: step.kind = StepKind::Slash; break;
+      case ItemKind::Scale: step.kind = StepKind::Scale, step.scale = item.scale; break;
+      case ItemKind::Colon: step.kind = StepKind::Colon; break;
+      case ItemKind::Data:
+        step.kind = StepKind::Data, step.descriptor = item.descriptor;
+        step.hasWidth = item.hasWidth, step.n = item.w, step.d = item.d, step.e = item.e;
+        break;
+      case ItemKind::Group: {
+        const uint32_t open = static_cast<uint32_t>(plan.steps.size());
+        step.kind = StepKind::Open;
+        plan.steps.push_back(step);
+        addItems(item.items, plan, nullptr);
+        PlanStep close;
+        close.kind = StepKind::Close;
+        close.link = open;
+        plan.steps[open].link = static_cast<uint32_t>(plan.steps.size());
+        plan.steps.push_back(close);
+        continue;
+      }
+    }
+    plan.steps.push_back(step);
+  }
+}
+
+}  // namespace
+
+FormatPlan compilePlan(const FormatSpec& spec) {
+  FormatPlan plan;
+  std::vector<uint32_t> first;
+  addItems(spec.items, plan, &first);
+  plan.steps.push_back(PlanStep{});  // End
+  if (spec.reversion >= 0) plan.reversion = first[static_cast<size_t>(spec.reversion)];
+  plan.carets = spec.carets;
+  return plan;
+}
+
+}  // namespace recordio

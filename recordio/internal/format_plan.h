@@ -1,0 +1,62 @@
+// recordio/internal/format_plan.h - a parsed format laid out flat for the quick write path.
+// compilePlan turns the nested items of a FormatSpec into one array of steps, each group an Open
+// step and a Close step that know each other, so one loop with a small stack walks the format.
+// A plan holds no output state; findCachedFormat keeps the spec and its plan of every text.
+#pragma once
+#include <cstdint>      // uint8_t, uint32_t
+#include <string>       // std::string
+#include <string_view>  // std::string_view
+#include <vector>       // std::vector
+
+#include "recordio/format_items.h"
+
+namespace recordio {
+
+enum class StepKind : uint8_t {
+  Literal,    // literal text: offset and length in FormatPlan::literals
+  SkipRight,  // nX, TRn
+  SkipLeft,   // TLn
+  Column,     // Tn
+  Slash,      // r/
+  Scale,      // kP
+  Colon,      // :
+  Data,       // rIw.m, rEw.dEe, rFw.d, rAw, rA
+  Open,       // r( : link is the index of its Close step
+  Close,      // ) of a group: link is the index of its Open step
+  End,        // the final ) of the format
+};
+
+struct PlanStep {
+  StepKind kind = StepKind::End;
+  char descriptor = 0;    // Data: 'I', 'E', 'F' or 'A'
+  bool hasWidth = true;   // Data: false for A without a width
+  Count repeat;           // Data, Slash, Open
+  Count n;                // SkipRight, SkipLeft, Column; Data: the width w
+  Count d;                // Data: digits after the point, or the minimum digits of I
+  Count e;                // Data: exponent digits of E
+  int scale = 0;          // Scale: k
+  uint32_t offset = 0;    // Literal
+  uint32_t length = 0;    // Literal
+  uint32_t link = 0;      // Open, Close
+};
+
+struct FormatPlan {
+  std::vector<PlanStep> steps;  // the items in order, the End step last
+  std::string literals;         // the characters of every literal, one after another
+  uint32_t reversion = 0;       // the step the walk goes on at after the final ) (an Open or 0)
+  int carets = 0;               // run-time counts the format takes
+};
+
+// compilePlan - the flat plan of spec.
+FormatPlan compilePlan(const FormatSpec& spec);
+
+// A format text as the cache keeps it: the parsed items and their plan.
+struct CachedFormat {
+  FormatSpec spec;
+  FormatPlan plan;
+};
+
+// findCachedFormat - as findFormat, with the plan; nullptr with status set for a malformed text.
+const CachedFormat* findCachedFormat(std::string_view text, FormatStatus& status);
+
+}  // namespace recordio

@@ -1,0 +1,21 @@
+// recordio/internal/quick_edit.h - the editors of the quick write path, for the fields that the
+// programs print: each writes exactly w characters at field, the same characters that the
+// editors of edit.h write, or returns false having written nothing when the value or the
+// descriptor lies outside its range (then the editor of edit.h is used).
+#pragma once
+#include <cstdint>  // int32_t
+
+namespace recordio {
+
+// quickInteger - Iw.m for m <= 10.
+bool quickInteger(int32_t value, int m, char* field, int w);
+
+// quickExponent - Ew.d (e = 2) for d <= 24, |k| <= 8, w <= 128, a zero or a normal value of
+// magnitude 1E-10 to 1E16.
+bool quickExponent(float value, int d, int e, int k, char* field, int w);
+
+// quickFixed - Fw.d for d <= 24, |k| <= 8, w <= 128, a zero or a normal value of magnitude
+// 1E-10 to 1E16.
+bool quickFixed(float value, int d, int k, char* field, int w);
+
+}  // namespace recordio

@@ -1,0 +1,213 @@
+// recordio/quick_edit.cpp - the common report fields in few steps.
+// The digits follow the rule of edit.cpp exactly: the value widened to 64 bits has 17 significant
+// digits, rounded half up, of which the first 8 are held; those are rounded half up again at the
+// digits the descriptor keeps (never more than 7). Here the 17 digits come from one exact product
+// of the 24-bit mantissa with a power of 5, and the kept digits are one integer; values beyond the
+// reach of that product are left to edit.cpp.
+#include "recordio/internal/quick_edit.h"
+
+#include <array>    // std::array
+#include <bit>      // std::bit_cast
+#include <cmath>    // std::floor, std::isfinite
+#include <cstring>  // std::memcpy, std::memset
+
+namespace recordio {
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;  // exact products of a mantissa and a power of 5
+
+constexpr int maxKept = 7;  // significant digits a 32-bit real ever prints
+constexpr int maxPower5 = 27;
+constexpr auto powers5 = [] {
+  std::array<uint64_t, maxPower5 + 1> p{};
+  p[0] = 1;
+  for (int q = 1; q <= maxPower5; ++q) p[q] = p[q - 1] * 5;
+  return p;
+}();
+constexpr auto powers10 = [] {
+  std::array<uint64_t, 18> p{};
+  p[0] = 1;
+  for (int q = 1; q < 18; ++q) p[q] = p[q - 1] * 10;
+  return p;
+}();
+// pairs - "00" to "99", two characters a number.
+constexpr auto pairs = [] {
+  std::array<char, 200> p{};
+  for (int i = 0; i < 100; ++i) p[2 * i] = static_cast<char>('0' + i / 10), p[2 * i + 1] = static_cast<char>('0' + i % 10);
+  return p;
+}();
+
+// Kept - the digits a field prints: |value| = 0.d1 d2 ... x 10^x, d1..dcount the decimal digits of
+// the integer digits (count of them); positions beyond count print as 0.
+struct Kept {
+  uint32_t digits = 0;
+  int count = 0;
+  int x = 0;
+  bool negative = false;
+};
+
+// heldDigits - the first 8 of the 17 digits (10^7 <= n8 < 10^8) and x; false beyond reach.
+bool heldDigits(float magnitude, uint32_t& n8, int& x) {
+  const uint32_t bits = std::bit_cast<uint32_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 23);
+  if (biased == 0) return false;  // a denormal value
+  const uint64_t m = (bits & 0x7fffffu) | 0x800000u;
+  const int e = biased - 150;  // magnitude = m x 2^e
+  x = static_cast<int>(std::floor((e + 23) * 0.30102999566398120)) + 1;  // x or x - 1
+  const int q = 17 - x;
+  if (q < 0 || q > maxPower5) return false;
+  const Wide p = static_cast<Wide>(m) * powers5[static_cast<size_t>(q)];  // value x 10^q = p x 2^(e+q)
+  const int shift = -(e + q);
+  uint64_t n;
+  bool half = false;
+  if (shift >= 100) return false;
+  if (shift <= 0) {
+    n = static_cast<uint64_t>(p << -shift);
+  } else {
+    n = static_cast<uint64_t>(p >> shift);
+    half = ((p >> (shift - 1)) & 1) != 0;
+  }
+  if (n >= powers10[17]) {  // x was one too small: the same digits one place on
+    half = n % 10 >= 5;
+    n /= 10;
+    ++x;
+  }
+  n += half ? 1 : 0;
+  if (n == powers10[17]) {  // the rounding carried out of the 17th digit
+    n = powers10[16];
+    ++x;
+  }
+  n8 = static_cast<uint32_t>(n / powers10[9]);
+  return true;
+}
+
+// Held - the first 8 of the 17 digits of a nonzero value (10^7 <= n8 < 10^8), its x and sign.
+struct Held {
+  uint32_t n8 = 0;
+  int x = 0;
+  bool negative = false;
+};
+
+// holdDigits - the held digits of a nonzero value; false beyond the reach of heldDigits.
+bool holdDigits(float value, Held& h) {
+  h.negative = value < 0.0f;
+  return heldDigits(h.negative ? -value : value, h.n8, h.x);
+}
+
+// keepDigits - the held digits rounded half up at s significant digits (s >= 0); a carry out of
+// the first digit makes them 1 0 0 ... and raises x; all-zero kept digits lose the sign.
+Kept keepDigits(const Held& h, int s) {
+  Kept k;
+  k.x = h.x;
+  k.negative = h.negative;
+  const int keep = s < maxKept ? s : maxKept;
+  const bool up = (h.n8 / static_cast<uint32_t>(powers10[static_cast<size_t>(7 - keep)])) % 10 >= 5;
+  k.digits = h.n8 / static_cast<uint32_t>(powers10[static_cast<size_t>(8 - keep)]) + (up ? 1 : 0);
+  k.count = keep;
+  if (k.digits == powers10[static_cast<size_t>(keep)]) {  // carry out of the first digit
+    k.count = keep > 0 ? keep : 1;
+    k.digits = static_cast<uint32_t>(powers10[static_cast<size_t>(k.count - 1)]);
+    ++k.x;
+  }
+  if (k.count == 0) k.negative = false;
+  return k;
+}
+
+// writeNumber - the n decimal digits of value (leading zeros included) at p; n <= 10.
+void writeNumber(uint32_t value, int n, char* p) {
+  char* end = p + n;
+  while (n >= 2) {
+    end -= 2, n -= 2;
+    std::memcpy(end, &pairs[2 * (value % 100)], 2);
+    value /= 100;
+  }
+  if (n == 1) *--end = static_cast<char>('0' + value % 10);
+}
+
+// Positions - the characters of the digit positions from..to of k (1-based), 0 outside 1..count.
+char* writePositions(const Kept& k, int from, int to, char* p) {
+  if (to < from) return p;
+  char text[maxKept];
+  writeNumber(k.digits, k.count, text);
+  for (int i = from; i <= to; ++i) *p++ = (i >= 1 && i <= k.count) ? text[i - 1] : '0';
+  return p;
+}
+
+void fill(char* field, int w, char c) { std::memset(field, c, static_cast<size_t>(w)); }
+
+// startField - blanks in front of a string of len characters; the string goes after them.
+char* startField(char* field, int w, int len) {
+  fill(field, w - len, ' ');
+  return field + (w - len);
+}
+
+bool normalRange(float value, int d, int k, int w) {
+  return std::isfinite(value) && d >= 0 && d <= 24 && k >= -8 && k <= 8 && w <= 128;
+}
+
+}  // namespace
+
+bool quickInteger(int32_t value, int m, char* field, int w) {
+  if (m > 10) return false;
+  const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  int digits = 0;
+  while (digits < 10 && magnitude >= powers10[static_cast<size_t>(digits)]) ++digits;
+  if (digits < m) digits = m;
+  const int len = digits + (value < 0 ? 1 : 0);
+  if (len > w) return fill(field, w, '*'), true;
+  char* p = startField(field, w, len);
+  if (value < 0) *p++ = '-';
+  writeNumber(magnitude, digits, p);
+  return true;
+}
+
+bool quickExponent(float value, int d, int e, int k, char* field, int w) {
+  const bool valid = k > 0 ? k <= d + 1 : (d + k >= 1 || (d == 0 && k == 0));
+  if (e != 2 || !valid || !normalRange(value, d, k, w)) return false;
+  Kept g;  // zero: no digits, x = 0, no sign
+  Held h;
+  if (value != 0.0f) {
+    if (!holdDigits(value, h)) return false;
+    g = keepDigits(h, k > 0 ? d + 1 : d + k);
+  }
+  const int exponent = value == 0.0f ? 0 : g.x - k;
+  const int expMagnitude = exponent < 0 ? -exponent : exponent;
+  if (expMagnitude > 99) return false;
+  const int lead = k > 0 ? k : (d == 0 ? 1 : 0);  // digits before the point; a lone 0 for E w.0
+  const int after = k > 0 ? d - k + 1 : d;
+  const int len = (g.negative ? 1 : 0) + lead + 1 + after + 4;
+  if (len > w) return fill(field, w, '*'), true;
+  char* p = startField(field, w, len);
+  if (g.negative) *p++ = '-';
+  if (k > 0) p = writePositions(g, 1, k, p);
+  else if (d == 0) *p++ = '0';
+  *p++ = '.';
+  const int first = k > 0 ? k + 1 : 1 + k;  // position of the first digit after the point
+  p = writePositions(g, first, first + after - 1, p);
+  *p++ = 'E';
+  *p++ = exponent < 0 ? '-' : '+';
+  writeNumber(static_cast<uint32_t>(expMagnitude), 2, p);
+  return true;
+}
+
+bool quickFixed(float value, int d, int k, char* field, int w) {
+  if (!normalRange(value, d, k, w)) return false;
+  Kept g;  // zero, and a value below half a unit of the last place: the point and d zeros
+  Held h;
+  if (value != 0.0f) {
+    if (!holdDigits(value, h)) return false;
+    h.x += k;
+    if (h.x >= -d) g = keepDigits(h, h.x + d);  // a carry may add an integer digit
+  }
+  const int intDigits = g.x > 0 ? g.x : 0;
+  const int len = (g.negative ? 1 : 0) + intDigits + 1 + d;
+  if (len > w) return fill(field, w, '*'), true;
+  char* p = startField(field, w, len);
+  if (g.negative) *p++ = '-';
+  p = writePositions(g, 1, intDigits, p);
+  *p++ = '.';
+  writePositions(g, g.x + 1, g.x + d, p);
+  return true;
+}
+
+}  // namespace recordio

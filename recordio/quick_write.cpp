@@ -1,0 +1,205 @@
+// recordio/quick_write.cpp - a write statement on a disk file in one pass over the flat plan.
+// The records are built in a block, each followed by CR LF, with the rules of write_formatted.cpp
+// and record.cpp: blanks owed by X, T and TR become characters only when a character follows in
+// the same record, "/" and the final ) end a record, the final ) with values left goes on at the
+// reversion point, the scale factor starts at 0. Records reach the unit's buffer only when the
+// whole statement is built, so a refusal leaves nothing behind.
+#include "recordio/internal/quick_write.h"
+
+#include <cstring>  // std::memcpy, std::memset
+
+#include "recordio/internal/descriptor_io.h"
+#include "recordio/internal/edit.h"
+#include "recordio/internal/error_numbers.h"
+#include "recordio/internal/quick_edit.h"
+#include "recordio/internal/unit_table.h"
+#include "recordio/run_end.h"
+
+namespace recordio {
+namespace {
+
+constexpr size_t handOverSize = 65536;    // buffered bytes that go to the system, as in units.cpp
+constexpr size_t blockBytes = 1 << 18;    // the largest statement built here
+constexpr long stepLimit = 1 << 20;       // steps of the plan one statement may take here
+constexpr int maxOpen = 18;               // open groups: the outermost level and 16 inside
+char block[blockBytes];
+
+struct QuickWalk {
+  const FormatPlan& plan;
+  std::span<const Value> values;
+  std::span<const int> counts;
+  size_t next = 0;            // index of the next value
+  int k = 0;                  // the scale factor
+  char* record = block;       // the first character of the record being built
+  char* const end = block + blockBytes;
+  size_t length = 0;          // characters written in the record
+  size_t column = 0;          // 0-based column of the next character
+
+  // count - a number of the format; false for a run-time count that the walker is to judge.
+  bool count(const Count& c, int minimum, int& value) const {
+    if (!c.runtime) return value = c.value, true;
+    if (static_cast<size_t>(c.value) >= counts.size()) return false;
+    value = counts[static_cast<size_t>(c.value)];
+    return value >= minimum;
+  }
+
+  // field - the pending blanks, then room for w characters; false when the block is full.
+  bool field(size_t w, char*& at) {
+    if (column + w + 2 > static_cast<size_t>(end - record)) return false;  // with CR LF
+    if (column > length) std::memset(record + length, ' ', column - length);
+    if (column + w > length) length = column + w;
+    at = record + column;
+    column += w;
+    return true;
+  }
+
+  bool endRecord() {
+    if (length + 2 > static_cast<size_t>(end - record)) return false;
+    record[length] = '\r', record[length + 1] = '\n';
+    record += length + 2;
+    length = column = 0;
+    return true;
+  }
+
+  bool edit(const PlanStep& s, const Value& v);
+  bool step(const PlanStep& s, bool& ended);
+  bool run();
+};
+
+// edit - one value into the field of its descriptor.
+bool QuickWalk::edit(const PlanStep& s, const Value& v) {
+  const ValueKind wanted = s.descriptor == 'I'   ? ValueKind::Integer
+                           : s.descriptor == 'A' ? ValueKind::Text
+                                                 : ValueKind::Real;
+  int w = 0, d = 0, e = 0;
+  if (v.kind != wanted) return false;
+  if (s.descriptor == 'A' && !s.hasWidth) w = static_cast<int>(v.text.size());
+  else if (!count(s.n, 1, w)) return false;
+  if (s.descriptor != 'A' && !count(s.d, 0, d)) return false;
+  if (s.descriptor == 'E' && !count(s.e, 1, e)) return false;
+  if (w == 0) return true;  // an empty text without a width: nothing, the blanks stay pending
+  char* at = nullptr;
+  if (!field(static_cast<size_t>(w), at)) return false;
+  const std::span<char> span(at, static_cast<size_t>(w));
+  switch (s.descriptor) {
+    case 'I':
+      if (!quickInteger(v.integer, d, at, w)) editInteger(v.integer, d, span);
+      break;
+    case 'E':
+      if (!quickExponent(v.real, d, e, k, at, w)) editExponent(v.real, d, e, k, span);
+      break;
+    case 'F':
+      if (!quickFixed(v.real, d, k, at, w)) editFixed(v.real, d, k, span);
+      break;
+    default: editText(v.text, span); break;
+  }
+  return true;
+}
+
+// step - performs a step that is neither a group bracket nor the end; ended when no value is
+// left for a descriptor or a colon.
+bool QuickWalk::step(const PlanStep& s, bool& ended) {
+  int n = 1;
+  char* at = nullptr;
+  switch (s.kind) {
+    case StepKind::Literal:
+      if (s.length == 0) return true;
+      if (!field(s.length, at)) return false;
+      std::memcpy(at, plan.literals.data() + s.offset, s.length);
+      return true;
+    case StepKind::SkipRight:
+      if (!count(s.n, 1, n)) return false;
+      column += static_cast<size_t>(n);
+      return true;
+    case StepKind::SkipLeft:
+      if (!count(s.n, 1, n)) return false;
+      column = static_cast<size_t>(n) > column ? 0 : column - static_cast<size_t>(n);
+      return true;
+    case StepKind::Column:
+      if (!count(s.n, 1, n)) return false;
+      column = static_cast<size_t>(n - 1);
+      return true;
+    case StepKind::Scale: k = s.scale; return true;
+    case StepKind::Colon: ended = next == values.size(); return true;
+    case StepKind::Slash:
+      if (!count(s.repeat, 1, n)) return false;
+      for (int i = 0; i < n; ++i)
+        if (!endRecord()) return false;
+      return true;
+    case StepKind::Data:
+      if (!count(s.repeat, 1, n)) return false;
+      for (int i = 0; i < n; ++i) {
+        if (next == values.size()) return ended = true, true;
+        if (!edit(s, values[next++])) return false;
+      }
+      return true;
+    default: return false;
+  }
+}
+
+// run - the whole statement; false when the walker of write_formatted.cpp is to perform it.
+bool QuickWalk::run() {
+  struct Open { uint32_t at; int left; } open[maxOpen];  // the groups being repeated
+  int depth = 0;
+  uint32_t i = 0;
+  size_t before = 0;     // the next value when the walk last went back to the reversion point
+  bool reverted = false;
+  bool ended = false;
+  for (long steps = 0; steps < stepLimit; ++steps) {
+    const PlanStep& s = plan.steps[i];
+    if (s.kind == StepKind::Open) {
+      int n = 1;
+      if (depth == maxOpen || !count(s.repeat, 1, n)) return false;
+      open[depth++] = {i, n};
+    } else if (s.kind == StepKind::Close) {
+      if (--open[depth - 1].left > 0) {
+        i = open[depth - 1].at + 1;
+        continue;
+      }
+      --depth;
+    } else if (s.kind == StepKind::End) {
+      if (next == values.size()) return endRecord();  // the last record, even when empty
+      if (reverted && next == before) return false;   // no data descriptor for the values left
+      reverted = true, before = next;
+      if (!endRecord()) return false;
+      i = plan.reversion;
+      continue;
+    } else if (!step(s, ended)) {
+      return false;
+    } else if (ended) {
+      return endRecord();
+    }
+    ++i;
+  }
+  return false;
+}
+
+Connection* lastConnection = nullptr;  // the connection the last quick statement used
+
+// diskConnection - the connection of unit, looked up in the table only when the unit changes.
+Connection* diskConnection(int unit) {
+  if (lastConnection != nullptr && lastConnection->inUse && lastConnection->unit == unit)
+    return lastConnection;
+  lastConnection = findConnection(unit);
+  return lastConnection;
+}
+
+}  // namespace
+
+bool writeQuickly(int unit, const FormatPlan& plan, std::span<const Value> values,
+                  std::span<const int> counts) {
+  if (counts.size() < static_cast<size_t>(plan.carets)) return false;
+  Connection* c = diskConnection(unit);
+  if (c == nullptr || !c->written) return false;
+  QuickWalk walk{plan, values, counts};
+  if (!walk.run()) return false;
+  c->output.append(block, static_cast<size_t>(walk.record - block));
+  if (c->output.size() >= handOverSize) {
+    const bool taken = writeAll(c->fd, c->output);
+    c->output.clear();  // when refused, nothing more is tried at the end of the run
+    if (!taken) reportRuntimeError(errWriteFailed, StatementKind::Write, c->name);
+  }
+  return true;
+}
+
+}  // namespace recordio
