@@ -4,7 +4,6 @@
 // formed again in double (stiffness.h).
 #include <string>  // std::string
 
-#include "bandsolve/band.h"
 #include "companion/run_deck.h"
 #include "companion/stiffness.h"
 #include "recordio/recordio.h"
@@ -96,9 +95,7 @@ int runKorvelCapture(int argc, char** argv) {
   if (!korvel::assembleSystem(deck, system, work)) recordio::stopRun();
   addKorvelStiffness(c.models.back(), s);  // every element has passed the program's area test
   c.stoppedAt = "the band solution";
-  bandsolve::BandMatrix K = system.matrix();
-  bandsolve::factorBand(K, system.NEQ, system.IBAND);
-  bandsolve::substituteBand(K, system.R, system.NEQ, system.IBAND);
+  if (!korvel::solveSystem(system)) recordio::stopRun(2);
   korvel::writeDisplacements(deck, system, work.LIST);
   c.stoppedAt = "the centroid stresses";
   if (!korvel::centroidStresses(deck, system, work)) recordio::stopRun();

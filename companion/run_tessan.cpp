@@ -118,7 +118,10 @@ int runTessanCapture(int argc, char** argv) {
     if (!fieldsolve::assembleSystem(P, S, E)) recordio::stopRun();
     c.models.back().system = systemOf(c.models.back(), P, E);
     for (int i = 1; i <= P.NBC; ++i) fieldsolve::imposeNodalValue(P, S, P.BCNODE[i], P.BCVAL[P.BCNODE[i]]);
-    fieldsolve::solveBand(P, S);
+    if (!fieldsolve::solveBand(P, S)) {  // a singular system: its message, then the next problem
+      allSolved = false;
+      continue;
+    }
     fieldsolve::printNodalValues(P, S, L);
     fieldsolve::printCentroidResults(P, S, E, R);
     keepResults(P, S, E, R);

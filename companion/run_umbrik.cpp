@@ -131,14 +131,14 @@ int runUmbrikCapture(int argc, char** argv) {
   onedim::assembleSystem(deck, system);
   if (deck.NTYPE < 3) {
     c.models.back().system = steadySystem(deck);
-    onedim::solveSteady(deck, system);
+    if (!onedim::solveSteady(deck, system)) recordio::stopRun(2);
     onedim::writeSteadyResults(deck, system);
     keepSteady(deck, system);
   } else {
     bool goOn = true;
     while (goOn) {
       onedim::beginStep(deck, time);
-      onedim::solveTimeStep(deck, system);
+      if (!onedim::solveTimeStep(deck, system)) recordio::stopRun(2);
       bool kept = printed(deck, time);
       goOn = onedim::reportStep(deck, system, time);
       if (kept) keepStep(deck, system, time);
