@@ -46,8 +46,9 @@ void reportMesh(const MeshOptions& o, const PlacedMesh& placed, const NumberedMe
   const char* name = o.program == MeshProgram::korvel ? "IBAND" : "band width";
   out << "  band: " << name << " " << bandOf(o.program, n.differenceBefore)
       << " in the mesh file's numbering, " << bandOf(o.program, n.differenceAfter)
-      << (n.keptInput ? " kept (no narrower ordering found" : " after reverse Cuthill-McKee (")
-      << ", " << n.startsTried << " start nodes tried)\n";
+      << (n.keptInput ? " kept (no narrower ordering found; " : " after reverse Cuthill-McKee (")
+      << "best of " << n.startNodes << " pseudo-peripheral start nodes and " << n.startSides
+      << " mesh curves as start levels)\n";
 }
 
 bool buildAndWrite(const MeshOptions& o, const Setup& setup, const PlacedMesh& placed,
@@ -75,7 +76,7 @@ bool buildAndWrite(const MeshOptions& o, const Setup& setup, const PlacedMesh& p
     case MeshProgram::umbrik: {
       UmbrikDeck deck;
       if (!buildUmbrik(setup, placed, mesh, deck, errors) || !checkUmbrikLimits(deck, errors)) return false;
-      out << "  prescribed or loaded nodes and tractions: " << deck.tractions.size() << " traction cards\n";
+      out << "  traction cards: " << deck.tractions.size() << "\n";
       text = umbrikText(deck);
       break;
     }

@@ -11,7 +11,8 @@ struct Numbering {
   std::vector<int> number;   // number[i]: 1-based deck number of node i
   int differenceBefore = 0;  // largest difference within a cell in the input numbering
   int differenceAfter = 0;   // the same after renumbering
-  int startsTried = 0;       // distinct pseudo-peripheral start nodes tried
+  int startNodes = 0;        // distinct pseudo-peripheral start nodes tried
+  int startSides = 0;        // start sets tried (the nodes of one mesh curve each)
   bool keptInput = false;    // the input numbering was no wider than any ordering tried
 };
 
@@ -19,7 +20,10 @@ struct Numbering {
 int largestDifference(const std::vector<std::vector<int>>& cells, const std::vector<int>& number);
 
 // renumberNodes - tries reverse Cuthill-McKee from every pseudo-peripheral start node of each
-// connected part and keeps the numbering with the smallest band (then the smallest profile).
-Numbering renumberNodes(int count, const std::vector<std::vector<int>>& cells);
+// connected part, and from each of `startSets` taken as a whole first level (the nodes of a
+// mesh curve: a side started whole numbers across a square-ish mesh, which no single corner
+// does), and keeps the numbering with the smallest band, then the smallest profile.
+Numbering renumberNodes(int count, const std::vector<std::vector<int>>& cells,
+                        const std::vector<std::vector<int>>& startSets);
 
 }  // namespace femtool::mesh
