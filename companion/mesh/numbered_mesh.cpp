@@ -3,7 +3,7 @@
 // band in the order the nodes do.
 #include "companion/mesh/numbered_mesh.h"
 
-#include <algorithm>  // std::stable_sort, std::min_element, std::max_element, std::sort, std::unique
+#include <algorithm>  // std::stable_sort, std::min_element, std::max_element
 #include <cmath>      // std::fabs
 
 namespace femtool::mesh {
@@ -33,14 +33,16 @@ void numberMesh(const ImportedMesh& mesh, const PlacedMesh& placed, NumberedMesh
     for (int c = 0; c < cell.corners; ++c) corners.push_back(index[cell.node[c]]);
     cells.push_back(corners);
   }
-  std::vector<std::vector<int>> sides;  // the body's nodes on each curve of the mesh
+  std::vector<std::vector<int>> sides;  // the body's nodes on each curve of the mesh, along it
   for (const auto& [curve, segments] : mesh.segments) {
     std::vector<int> side;
+    std::vector<bool> seen(placed.nodes.size(), false);
     for (const auto& s : segments)
       for (std::size_t tag : s)
-        if (auto it = index.find(tag); it != index.end()) side.push_back(it->second);
-    std::sort(side.begin(), side.end());
-    side.erase(std::unique(side.begin(), side.end()), side.end());
+        if (auto it = index.find(tag); it != index.end() && !seen[it->second]) {
+          seen[it->second] = true;
+          side.push_back(it->second);
+        }
     if (!side.empty()) sides.push_back(side);
   }
   numbered.numbering = renumberNodes(static_cast<int>(placed.nodes.size()), cells, sides);

@@ -3,7 +3,7 @@
 // couple in the element matrix). Boost.Graph finds a pseudo-peripheral node from any vertex;
 // the distinct nodes so found are tried as starts, part by part. A start set is tried through
 // one extra vertex joined to all its nodes, removed from the ordering afterwards, so that the
-// whole set forms the first level. The best ordering of each part is kept; parts are numbered
+// whole set, in its given order, forms the first level. The best ordering of each part is kept; parts are numbered
 // one after another.
 #include "companion/mesh/renumber.h"
 
@@ -89,16 +89,19 @@ std::vector<Vertex> bestOrder(Graph& g, Vertex extra, const std::vector<Vertex>&
   result.startNodes += static_cast<int>(starts.size());
   for (Vertex s : starts) search.consider(part, orderFrom(g, s, extra));
   for (const std::vector<int>& set : startSets) {
-    bool inPart = false;
+    // The first level comes out sorted by the degree map: give the set's nodes their place
+    // along the curve as degree while it is tried, so the level keeps the curve's order.
+    int place = 0;
     for (int v : set) {
       if (component[v] != index) continue;
       boost::add_edge(extra, static_cast<Vertex>(v), g);
-      inPart = true;
+      boost::put(degree, static_cast<Vertex>(v), place++);
     }
-    if (!inPart) continue;
+    if (place == 0) continue;
     ++result.startSides;
     search.consider(part, orderFrom(g, extra, extra));
     boost::clear_vertex(extra, g);
+    for (int v : set) boost::put(degree, static_cast<Vertex>(v), static_cast<int>(boost::degree(v, g)));
   }
   return search.best;
 }

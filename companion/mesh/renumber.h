@@ -21,7 +21,7 @@ int largestDifference(const std::vector<std::vector<int>>& cells, const std::vec
 
 // renumberNodes - tries reverse Cuthill-McKee from every pseudo-peripheral start node of each
 // connected part, and from each of `startSets` taken as a whole first level (the nodes of a
-// mesh curve: a side started whole numbers across a square-ish mesh, which no single corner
+// mesh curve in order along it: a side started whole numbers across a square-ish mesh, which no single corner
 // does), and keeps the numbering with the smallest band, then the smallest profile.
 Numbering renumberNodes(int count, const std::vector<std::vector<int>>& cells,
                         const std::vector<std::vector<int>>& startSets);
