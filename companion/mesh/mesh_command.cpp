@@ -6,7 +6,6 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>  // std::filesystem::path
-#include <map>         // std::map
 #include <memory>      // std::make_shared
 #include <vector>      // std::vector
 
@@ -133,15 +132,18 @@ void addMeshCommand(CLI::App& app, MeshCheck check) {
               "narrow band");
   mesh->add_option("MESH", options->meshPath, "Gmsh mesh file, format 2.2 or 4.1, ASCII or binary")
       ->required();
-  const std::map<std::string, MeshProgram> programs{
-      {"korvel", MeshProgram::korvel}, {"tessan", MeshProgram::tessan}, {"umbrik", MeshProgram::umbrik}};
-  mesh->add_option("--program", options->program, "Target program: korvel, tessan or umbrik")
+  auto programText = std::make_shared<std::string>();
+  mesh->add_option("--program", *programText, "Target program")
       ->required()
-      ->transform(CLI::CheckedTransformer(programs));
+      ->check(CLI::IsMember({"korvel", "tessan", "umbrik"}))
+      ->type_name("korvel|tessan|umbrik");
   mesh->add_option("--setup", options->setupPath, "Setup file (TOML): title, materials, boundaries")
       ->required();
   mesh->add_option("-o,--output", options->deckPath, "Deck to write")->required();
-  mesh->callback([options, check]() {
+  mesh->callback([options, programText, check]() {
+    options->program = *programText == "korvel"   ? MeshProgram::korvel
+                       : *programText == "tessan" ? MeshProgram::tessan
+                                                  : MeshProgram::umbrik;
     const int status = runMesh(*options, check, std::cout, std::cerr);
     if (status != 0) throw CLI::RuntimeError(status);
   });

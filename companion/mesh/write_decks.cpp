@@ -57,7 +57,7 @@ std::string korvelText(const KorvelDeck& d) {
 std::string tessanText(const TessanDeck& d) {
   char header[8];
   std::snprintf(header, sizeof header, "%5d", 1);
-  std::string t = header + d.TITLE + kEnd;
+  std::string t = header + (" " + d.TITLE) + kEnd;  // columns 1-5 the number, then the title
   t += cards({integer(d.nodes.size()), integer(d.elements.size()), integer(d.materials.size()),
               integer(d.NTYPE), integer(d.values.size()), integer(d.NQYES)});
   for (const auto& m : d.materials) t += cards({real(m[0]), real(m[1]), real(m[2])});
