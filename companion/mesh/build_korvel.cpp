@@ -1,0 +1,133 @@
+// companion/mesh/build_korvel.cpp - the korvel deck from the numbered mesh and the setup.
+// Boundaries act node by node: held components add up over the groups a node is in, and so do
+// nodal loads; a component cannot be both held and loaded, nor held at two values. Edge loads
+// become one surface load per line element of the group, from I to J counter-clockwise in the
+// element that owns the side, so a pressure knows which way is into the body.
+#include <algorithm>  // std::minmax
+#include <cmath>   // std::hypot, std::fabs
+#include <string>  // std::string, std::to_string
+
+#include "companion/mesh/cell_edges.h"
+#include "companion/mesh/decks.h"
+
+namespace femtool::mesh {
+namespace {
+
+struct NodeState {
+  bool fixX = false, fixY = false;
+  double UX = 0.0, UY = 0.0;      // displacement when held, load otherwise
+  bool loadX = false, loadY = false;
+  std::string byX, byY;           // group that held or loaded the component
+};
+
+// One component of one node: held at `value`, or loaded by `value`.
+bool setComponent(bool hold, double value, const std::string& group, bool& fixed, bool& loaded,
+                  double& slot, std::string& by, int node, char axis, const Setup& setup,
+                  std::vector<std::string>& errors) {
+  const std::string where = setup.file + ": node " + std::to_string(node) + ", " + axis + ": ";
+  if (hold) {
+    if (loaded) {
+      errors.push_back(where + "held by \"" + group + "\" and loaded by \"" + by + "\"");
+      return false;
+    }
+    if (fixed && slot != value) {
+      errors.push_back(where + "held at two displacements, by \"" + by + "\" and \"" + group + "\"");
+      return false;
+    }
+    fixed = true;
+    slot = value;
+  } else {
+    if (fixed) {
+      errors.push_back(where + "loaded by \"" + group + "\" and held by \"" + by + "\"");
+      return false;
+    }
+    loaded = true;
+    slot += value;
+  }
+  by = group;
+  return true;
+}
+
+bool applyNodes(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
+                std::vector<NodeState>& state, std::vector<std::string>& errors) {
+  bool ok = true;
+  for (const PlacedBoundary& pb : placed.boundaries) {
+    const SetupBoundary& b = *pb.setup;
+    for (std::size_t tag : pb.nodes) {
+      const int n = mesh.number.at(tag);
+      NodeState& s = state[n - 1];
+      if (b.fixX) ok = setComponent(true, b.dispX, b.name, s.fixX, s.loadX, s.UX, s.byX, n, 'x', setup, errors) && ok;
+      if (b.fixY) ok = setComponent(true, b.dispY, b.name, s.fixY, s.loadY, s.UY, s.byY, n, 'y', setup, errors) && ok;
+      if (b.hasLoad && b.loadX != 0.0)
+        ok = setComponent(false, b.loadX, b.name, s.fixX, s.loadX, s.UX, s.byX, n, 'x', setup, errors) && ok;
+      if (b.hasLoad && b.loadY != 0.0)
+        ok = setComponent(false, b.loadY, b.name, s.fixY, s.loadY, s.UY, s.byY, n, 'y', setup, errors) && ok;
+    }
+  }
+  return ok;
+}
+
+// One surface load per line element of every group with a traction or a pressure.
+bool applyEdges(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
+                KorvelDeck& deck, std::vector<std::string>& errors) {
+  const auto sides = sidesOf(mesh.cells);
+  for (const PlacedBoundary& pb : placed.boundaries) {
+    const SetupBoundary& b = *pb.setup;
+    if (!b.hasTraction && !b.hasPressure) continue;
+    if (pb.segments.empty()) {
+      errors.push_back(setup.file + ":" + std::to_string(b.line) + ": [boundary." + b.name +
+                       "] loads edges, but \"" + b.name + "\" holds no curve");
+      return false;
+    }
+    for (const auto& segment : pb.segments) {
+      const int a = mesh.number.at(segment[0]), c = mesh.number.at(segment[1]);
+      auto it = sides.find(std::minmax(a, c));
+      if (it == sides.end()) {
+        errors.push_back(setup.file + ": edge " + std::to_string(a) + "-" + std::to_string(c) +
+                         " of \"" + b.name + "\" is no side of an element");
+        return false;
+      }
+      const CellSide& side = it->second;
+      const double dx = mesh.x[side.to - 1] - mesh.x[side.from - 1];
+      const double dy = mesh.y[side.to - 1] - mesh.y[side.from - 1];
+      const double length = std::hypot(dx, dy);
+      // Outward normal of a counter-clockwise side: (dy, -dx) / length; pressure acts against it.
+      const double px = b.hasPressure ? -b.pressure * dy / length : 0.0;
+      const double py = b.hasPressure ? b.pressure * dx / length : 0.0;
+      const double tx = (b.hasTraction ? b.tracX : 0.0) + px;
+      const double ty = (b.hasTraction ? b.tracY : 0.0) + py;
+      deck.loads.push_back(KorvelLoad{side.from, side.to, tx, tx, ty, ty});
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool buildKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
+                 KorvelDeck& deck, std::vector<std::string>& errors) {
+  deck = KorvelDeck{};
+  deck.TITLE = setup.title;
+  deck.NTYPE = setup.NTYPE;
+  deck.NBODY = setup.NBODY;
+  for (const SetupMaterial& m : setup.materials)
+    deck.materials.push_back({m.values[0], m.values[1], m.values[2], m.values[3]});
+  std::vector<NodeState> state(mesh.x.size());
+  bool ok = applyNodes(setup, placed, mesh, state, errors);
+  for (std::size_t i = 0; i < mesh.x.size(); ++i) {
+    const NodeState& s = state[i];
+    const int KODE = (s.fixX ? 1 : 0) + (s.fixY ? 2 : 0);
+    deck.nodes.push_back(KorvelNode{KODE, mesh.x[i], mesh.y[i], s.UX, s.UY});
+    if (deck.NTYPE == 3 && mesh.x[i] < 0.0) {
+      errors.push_back(setup.file + ": node " + std::to_string(i + 1) + " lies at radius " +
+                       std::to_string(mesh.x[i]) + "; in axisymmetry x is the radius, 0 or more");
+      ok = false;
+    }
+  }
+  for (const NumberedCell& c : mesh.cells) deck.elements.push_back(KorvelElement{c.n, c.material});
+  ok = applyEdges(setup, placed, mesh, deck, errors) && ok;
+  deck.IBAND = 2 * mesh.numbering.differenceAfter + 2;
+  return ok;
+}
+
+}  // namespace femtool::mesh

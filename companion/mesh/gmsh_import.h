@@ -1,0 +1,17 @@
+// companion/mesh/gmsh_import.h - reads a mesh file through Gmsh's own library.
+// importMesh accepts first-order 3-node triangles and 4-node quadrilaterals (bodyDim 2) or 2-node
+// lines (bodyDim 1); anything else in the body, mixed orders or a file without a mesh is refused
+// with a message in `errors` naming the file, the entity and the element kind.
+#pragma once
+#include <string>  // std::string
+#include <vector>  // std::vector
+
+#include "companion/mesh/mesh_model.h"
+
+namespace femtool::mesh {
+
+// importMesh - fills `mesh` from the file at `path`; false with messages in `errors` on failure.
+bool importMesh(const std::string& path, int bodyDim, ImportedMesh& mesh,
+                std::vector<std::string>& errors);
+
+}  // namespace femtool::mesh

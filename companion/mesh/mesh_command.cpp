@@ -1,0 +1,152 @@
+// companion/mesh/mesh_command.cpp - `femtool mesh`: a Gmsh mesh and a setup file become a deck.
+// The stages run in order and the first that fails ends the command with all its messages;
+// the band before and after renumbering is reported in the target program's own measure.
+#include "companion/mesh/mesh_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>  // std::filesystem::path
+#include <memory>      // std::make_shared
+#include <vector>      // std::vector
+
+#include "companion/mesh/decks.h"
+#include "companion/mesh/gmsh_import.h"
+#include "companion/mesh/numbered_mesh.h"
+#include "companion/mesh/place_mesh.h"
+#include "companion/mesh/program_limits.h"
+#include "companion/mesh/write_decks.h"
+
+namespace femtool {
+namespace {
+
+using namespace femtool::mesh;
+
+int fail(const std::vector<std::string>& errors, std::ostream& err) {
+  for (const std::string& e : errors) err << "femtool mesh: " << e << "\n";
+  err << "femtool mesh: no deck written\n";
+  return 1;
+}
+
+// The band in the program's measure: korvel 2 d + 2 columns, tessan and umbrik d + 1.
+int bandOf(MeshProgram program, int difference) {
+  return program == MeshProgram::korvel ? 2 * difference + 2 : difference + 1;
+}
+
+void reportMesh(const MeshOptions& o, const PlacedMesh& placed, const NumberedMesh& mesh,
+                std::size_t materials, std::ostream& out) {
+  int triangles = 0, quads = 0;
+  for (const PlacedCell& c : placed.cells) (c.corners == 3 ? triangles : quads)++;
+  out << "femtool mesh: " << o.meshPath << " for " << programName(o.program) << "\n";
+  out << "  mesh: " << mesh.x.size() << " nodes, " << mesh.cells.size() << " elements";
+  if (o.program != MeshProgram::umbrik)
+    out << " (" << quads << " quadrilaterals, " << triangles << " triangles)";
+  out << ", " << materials << (materials == 1 ? " material" : " materials") << "\n";
+  const Numbering& n = mesh.numbering;
+  const char* name = o.program == MeshProgram::korvel ? "IBAND" : "band width";
+  out << "  band: " << name << " " << bandOf(o.program, n.differenceBefore)
+      << " in the mesh file's numbering, " << bandOf(o.program, n.differenceAfter)
+      << (n.keptInput ? " kept (no narrower ordering found; " : " after reverse Cuthill-McKee (")
+      << "best of " << n.startNodes << " pseudo-peripheral start nodes and " << n.startSides
+      << " mesh curves as start levels)\n";
+}
+
+bool buildAndWrite(const MeshOptions& o, const Setup& setup, const PlacedMesh& placed,
+                   NumberedMesh& mesh, std::ostream& out, std::vector<std::string>& errors) {
+  std::string text;
+  switch (o.program) {
+    case MeshProgram::korvel: {
+      KorvelDeck deck;
+      if (!buildKorvel(setup, placed, mesh, deck, errors) || !checkKorvelLimits(deck, errors)) return false;
+      out << "  surface loads: " << deck.loads.size() << "\n";
+      text = korvelText(deck);
+      break;
+    }
+    case MeshProgram::tessan: {
+      TessanDeck deck;
+      if (!buildTessan(setup, placed, mesh, deck, errors) || !checkTessanLimits(deck, errors)) return false;
+      out << "  prescribed values: " << deck.values.size() << ", lines of flow: " << deck.lines.size();
+      for (std::size_t l = 0; l < deck.lines.size(); ++l)
+        out << (l ? ", " : " (") << deck.lineNames[l] << " " << deck.lines[l].size() << " elements"
+            << (l + 1 == deck.lines.size() ? ")" : "");
+      out << "\n";
+      text = tessanText(deck);
+      break;
+    }
+    case MeshProgram::umbrik: {
+      UmbrikDeck deck;
+      if (!buildUmbrik(setup, placed, mesh, deck, errors) || !checkUmbrikLimits(deck, errors)) return false;
+      out << "  traction cards: " << deck.tractions.size() << "\n";
+      text = umbrikText(deck);
+      break;
+    }
+  }
+  if (!writeText(o.deckPath, text)) {
+    errors.push_back(o.deckPath + ": cannot be written");
+    return false;
+  }
+  out << "  deck: " << o.deckPath << "\n";
+  return true;
+}
+
+// How to start the program on the deck, and what its console dialogue will not take.
+void reportNextStep(const MeshOptions& o, std::ostream& out) {
+  const std::filesystem::path deck(o.deckPath);
+  const std::string name = deck.filename().string();
+  if (o.program == MeshProgram::korvel) {
+    if (deck.extension() != ".dat") out << "  note: korvel reads PREFIX.dat; name the deck NAME.dat\n";
+    out << "  run: printf '" << deck.stem().string() << "\\n' | korvel   (in " <<
+        (deck.has_parent_path() ? deck.parent_path().string() : ".") << ")\n";
+  } else {
+    const std::string report = deck.stem().string() + ".out";
+    if (o.program == MeshProgram::tessan && (name.size() > 14 || report.size() > 14))
+      out << "  note: tessan takes file names of at most 14 characters\n";
+    out << "  run: printf '" << name << "\\n" << report << "\\n' | " << programName(o.program)
+        << "   (in " << (deck.has_parent_path() ? deck.parent_path().string() : ".") << ")\n";
+  }
+}
+
+}  // namespace
+
+int runMesh(const MeshOptions& o, MeshCheck check, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> errors;
+  Setup setup;
+  if (!readSetup(o.setupPath, o.program, setup, errors)) return fail(errors, err);
+  ImportedMesh imported;
+  const int bodyDim = o.program == MeshProgram::umbrik ? 1 : 2;
+  if (!importMesh(o.meshPath, bodyDim, imported, errors)) return fail(errors, err);
+  PlacedMesh placed;
+  if (!placeMesh(o.meshPath, imported, setup, placed, errors)) return fail(errors, err);
+  NumberedMesh mesh;
+  numberMesh(imported, placed, mesh);
+  reportMesh(o, placed, mesh, setup.materials.size(), out);
+  if (!buildAndWrite(o, setup, placed, mesh, out, errors)) return fail(errors, err);
+  reportNextStep(o, out);
+  if (check == nullptr) return 0;
+  return check(o.deckPath, o.program, out) == 0 ? 0 : 2;
+}
+
+void addMeshCommand(CLI::App& app, MeshCheck check) {
+  auto options = std::make_shared<MeshOptions>();
+  CLI::App* mesh = app.add_subcommand(
+      "mesh", "Turn a Gmsh mesh (.msh) into a deck of korvel, tessan or umbrik, numbered for a "
+              "narrow band");
+  mesh->add_option("MESH", options->meshPath, "Gmsh mesh file, format 2.2 or 4.1, ASCII or binary")
+      ->required();
+  auto programText = std::make_shared<std::string>();
+  mesh->add_option("--program", *programText, "Target program")
+      ->required()
+      ->check(CLI::IsMember({"korvel", "tessan", "umbrik"}))
+      ->type_name("korvel|tessan|umbrik");
+  mesh->add_option("--setup", options->setupPath, "Setup file (TOML): title, materials, boundaries")
+      ->required();
+  mesh->add_option("-o,--output", options->deckPath, "Deck to write")->required();
+  mesh->callback([options, programText, check]() {
+    options->program = *programText == "korvel"   ? MeshProgram::korvel
+                       : *programText == "tessan" ? MeshProgram::tessan
+                                                  : MeshProgram::umbrik;
+    const int status = runMesh(*options, check, std::cout, std::cerr);
+    if (status != 0) throw CLI::RuntimeError(status);
+  });
+}
+
+}  // namespace femtool
