@@ -88,21 +88,17 @@ bool buildAndWrite(const MeshOptions& o, const Setup& setup, const PlacedMesh& p
   return true;
 }
 
-// How to start the program on the deck, and what its console dialogue will not take.
+// How to start the program on the deck: its file names as arguments answer the dialogue.
 void reportNextStep(const MeshOptions& o, std::ostream& out) {
   const std::filesystem::path deck(o.deckPath);
-  const std::string name = deck.filename().string();
+  const std::string folder = deck.has_parent_path() ? deck.parent_path().string() : ".";
   if (o.program == MeshProgram::korvel) {
     if (deck.extension() != ".dat") out << "  note: korvel reads PREFIX.dat; name the deck NAME.dat\n";
-    out << "  run: printf '" << deck.stem().string() << "\\n' | korvel   (in " <<
-        (deck.has_parent_path() ? deck.parent_path().string() : ".") << ")\n";
-  } else {
-    const std::string report = deck.stem().string() + ".out";
-    if (o.program == MeshProgram::tessan && (name.size() > 14 || report.size() > 14))
-      out << "  note: tessan takes file names of at most 14 characters\n";
-    out << "  run: printf '" << name << "\\n" << report << "\\n' | " << programName(o.program)
-        << "   (in " << (deck.has_parent_path() ? deck.parent_path().string() : ".") << ")\n";
+    out << "  run: korvel " << deck.stem().string() << "   (in " << folder << ")\n";
+    return;
   }
+  out << "  run: " << programName(o.program) << " " << deck.filename().string() << " "
+      << deck.stem().string() << ".out   (in " << folder << ")\n";
 }
 
 }  // namespace
