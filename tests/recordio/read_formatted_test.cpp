@@ -174,7 +174,7 @@ TEST(ReadFormattedTest, WideFieldsAndLimits) {
       {"(A2147483647)", Target(std::span<char>(text)), 6201},
       {"(T2147483647,I1)", Target(&n), 6201},
       {"(2147483647X,I1)", Target(&n), 6201},
-      {"(99999(99999(99999TL1)),I1)", Target(&n), 6201},
+      {"(99999(99999(99999(TL1))),I1)", Target(&n), 6201},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);

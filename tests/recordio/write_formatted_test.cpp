@@ -174,7 +174,7 @@ TEST(WriteFormattedTest, HugeCounts) {
       {"(1000001/)", {}, {}, 6201, 1000000, 0},             // the millionth item is the last
       {"(999999999/)", {}, {}, 6201, 1000000, 0},
       {"(99999(99999(99999X)))", {}, {}, 6201, 0, 0},       // one column per X: length first
-      {"(99999(99999(99999TL1)))", {}, {}, 6201, 0, 0},     // no column: the item count
+      {"(99999(99999(99999(TL1))))", {}, {}, 6201, 0, 0},   // no column: the item count
       {"(20(T65535,'X',/))", {}, {}, 6201, 16, 65535},      // 16 x 65535 <= 1048576 < 17 x 65535
   };
   for (const Case& c : cases) {
