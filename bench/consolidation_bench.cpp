@@ -1,8 +1,8 @@
 // bench/consolidation_bench.cpp - umbrik's time stepping: a consolidation layer of 101 nodes
-// (100 elements, drained at both ends) run for N steps, N up to 100,000. It measures
-// advanceTime - one solution pass (rebuild, impose, factor, solve) and the output decision - per
-// step; no output time ever matches, so the report (on a temporary file) takes no records and
-// the cost must grow linearly with N (the fitted complexity is printed as BigO).
+// (100 elements, drained at both ends) run for N steps, N up to 100,000. It measures one time
+// step - beginStep, solveTimeStep (rebuild, impose, factor, solve) and reportStep, the output
+// decision - per step; no output time ever matches, so the report (on a temporary file) takes
+// no records and the cost must grow linearly with N (the fitted complexity is printed as BigO).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>      // std::remove
@@ -16,33 +16,66 @@
 
 namespace {
 
-// setUpLayer - the tables of the layer, as the deck would leave them, and the first step.
-void setUpLayer() {
+// Layer - the structs of one run of the layer.
+struct Layer {
+  onedim::Deck deck{};
+  onedim::System system{};
+  onedim::TimeState time{};
+};
+
+// setUpLayer - the deck of the layer, as the reading would leave it, and the first step.
+void setUpLayer(Layer& r) {
   using namespace onedim;
-  clearTables();
-  NUMNP = 101, NUMMAT = 1, NTYPE = 4, MBAND = 2, NTIME = 0;
-  K[1] = 1.0e-3f, C_MV[1] = 1.0e-4f, RO_DEN[1] = 10.0f;
-  for (int n = 1; n <= NUMNP; ++n) Y[n] = 0.02f * static_cast<float>(n - 1), VINIT[n] = 100.0f;
-  for (int e = 1; e <= NUMNP - 1; ++e) {
-    NODE_I[e] = e, NODE_J[e] = e + 1, MTYPE[e] = 1, AREA[e] = 1.0f, ELEN[e] = Y[e + 1] - Y[e];
+  r = Layer{};
+  Deck& d = r.deck;
+  d.NUMNP = 101;
+  d.NUMMAT = 1;
+  d.NTYPE = 4;
+  d.MBAND = 2;
+  d.NTIME = 0;
+  d.K[1] = 1.0e-3f;
+  d.C_MV[1] = 1.0e-4f;
+  d.RO_DEN[1] = 10.0f;
+  for (int n = 1; n <= d.NUMNP; ++n) {
+    d.Y[n] = 0.02f * static_cast<float>(n - 1);
+    d.VINIT[n] = 100.0f;
   }
-  KODE[1] = KODE[NUMNP] = 1;
-  DT = 1.0e-4f, TTOTAL = 1.0e9f;  // never reached
-  setUpTime();
-  setUpSystem();
-  assembleSystem();
-  solvePass();  // the first step, the only one that writes headings: made without output
+  for (int e = 1; e <= d.NUMNP - 1; ++e) {
+    d.NODE_I[e] = e;
+    d.NODE_J[e] = e + 1;
+    d.MTYPE[e] = 1;
+    d.AREA[e] = 1.0f;
+    d.ELEN[e] = d.Y[e + 1] - d.Y[e];
+  }
+  d.KODE[1] = 1;
+  d.KODE[d.NUMNP] = 1;
+  d.DT = 1.0e-4f;
+  d.TTOTAL = 1.0e9f;  // never reached
+  setUpTime(d, r.time);
+  setUpSystem(d, r.system);
+  consolidationConstants(d, r.time);
+  assembleSystem(d, r.system);
+  beginStep(d, r.time);  // the first step, the only one that writes headings: made without output
+  solveTimeStep(d, r.system);
+}
+
+// step - one time step with its output decision; false when the run would end.
+bool step(Layer& r) {
+  onedim::beginStep(r.deck, r.time);
+  onedim::solveTimeStep(r.deck, r.system);
+  return onedim::reportStep(r.deck, r.system, r.time);
 }
 
 void consolidationSteps(benchmark::State& state) {
   const int64_t N = state.range(0);
+  Layer layer;
   for (auto _ : state) {
     state.PauseTiming();
-    setUpLayer();
+    setUpLayer(layer);
     state.ResumeTiming();
-    for (int64_t step = 0; step < N; ++step)
-      if (!onedim::advanceTime()) state.SkipWithError("the run ended early");
-    benchmark::DoNotOptimize(onedim::RHS);
+    for (int64_t k = 0; k < N; ++k)
+      if (!step(layer)) state.SkipWithError("the run ended early");
+    benchmark::DoNotOptimize(layer.system.RHS);
   }
   state.SetComplexityN(N);
   state.counters["per_step"] = benchmark::Counter(  // seconds per step

@@ -3,6 +3,8 @@
 // r + c - 1, so only the upper half of the symmetric matrix is stored.
 #include "fieldsolve/assembly.h"
 
+#include <cstdint>  // int32_t
+
 #include "fieldsolve/element.h"
 #include "fieldsolve/formats.h"
 #include "recordio/recordio.h"
@@ -11,25 +13,19 @@ namespace fieldsolve {
 
 namespace {
 
-// The stop for an element whose corners run clockwise or whose diagonals are parallel.
-[[noreturn]] void stopNegativeArea(const FieldProblem& P, int n) {
+// The message for an element whose corners run clockwise or whose diagonals are parallel, and
+// every node as the tables hold it.
+void writeNegativeArea(const FieldProblem& P, int n) {
   recordio::writeFormatted(6, kNegativeArea, {int32_t{n}});
   for (int32_t k = 1; k <= P.NUMNP; ++k)
     recordio::writeFormatted(6, kNegativeAreaNode, {k, P.X[k], P.Y[k]});
-  recordio::stopRun();
 }
 
-// Adds ESM and EF of element n; entries below the diagonal (c below 1) are not stored.
+// Adds ESM of element n into BAND (its corner nodes are its equations) and EF into RHS.
 void addElement(const FieldProblem& P, FieldSystem& S, const ElementWork& E, int n) {
   bandsolve::BandMatrix BAND = S.matrix();
-  for (int i = 1; i <= 4; ++i) {
-    const int32_t row = P.NODES[n][i];
-    S.RHS[row] += E.EF[i];
-    for (int j = 1; j <= 4; ++j) {
-      const int32_t c = P.NODES[n][j] - row + 1;
-      if (c >= 1) BAND.at(row, c) += E.ESM[i][j];
-    }
-  }
+  bandsolve::addElementMatrix(BAND, P.NODES[n], E.ESM);
+  for (int i = 1; i <= 4; ++i) S.RHS[P.NODES[n][i]] += E.EF[i];
 }
 
 }  // namespace
@@ -42,18 +38,16 @@ void clearSystem(const FieldProblem& P, FieldSystem& S) {
   }
 }
 
-int32_t assembleSystem(const FieldProblem& P, FieldSystem& S, ElementWork& E) {
-  int32_t skipped = 0;
+bool assembleSystem(const FieldProblem& P, FieldSystem& S, ElementWork& E) {
   for (int n = 1; n <= P.NUMEL; ++n) {
-    if (P.MAT[n] < 1 || P.MAT[n] > MAXMAT) {  // no valid material: skipped, no message
-      ++skipped;
-      continue;
-    }
     elementMatrix(P, E, n);
-    if (E.C0 <= 0.0f) stopNegativeArea(P, n);
+    if (E.C0 <= 0.0f) {
+      writeNegativeArea(P, n);
+      return false;
+    }
     addElement(P, S, E, n);
   }
-  return skipped;
+  return true;
 }
 
 void imposeNodalValue(const FieldProblem& P, FieldSystem& S, int32_t node, float V) {

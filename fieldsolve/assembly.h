@@ -1,5 +1,6 @@
 // fieldsolve/assembly.h - the banded system of one problem: clearing, assembly of the elements,
-// the prescribed values and the band solution.
+// the prescribed values and the band solution. Each works on rows 1..NUMNP and columns 1..MBAND
+// of BAND only; none ends the run.
 #pragma once
 #include <cstdint>  // int32_t
 
@@ -10,10 +11,10 @@ namespace fieldsolve {
 // clearSystem - zeroes rows 1..NUMNP, columns 1..MBAND of BAND and RHS 1..NUMNP.
 void clearSystem(const FieldProblem& P, FieldSystem& S);
 
-// assembleSystem - adds every element with a valid material into BAND and RHS, in element order;
-// returns the number of elements skipped for a material number below 1 (or beyond the material
-// table). A non-positive element area writes the message and the node list and stops the run.
-int32_t assembleSystem(const FieldProblem& P, FieldSystem& S, ElementWork& E);
+// assembleSystem - adds every element into BAND and RHS, in element order; the deck has given
+// each a material within the table and corners within 1..NUMNP. False at the first element of
+// non-positive area, after its message and the node list: the caller ends the run.
+bool assembleSystem(const FieldProblem& P, FieldSystem& S, ElementWork& E);
 
 // imposeNodalValue - fixes the value of node at V: its couplings move to RHS and are zeroed.
 void imposeNodalValue(const FieldProblem& P, FieldSystem& S, int32_t node, float V);

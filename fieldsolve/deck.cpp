@@ -1,13 +1,12 @@
 // fieldsolve/deck.cpp - the record groups of one problem, each read and echoed in deck order:
 // header, basic parameters, materials, nodal cards, element cards, prescribed values and lines
 // of flow. Nothing is read into or written from outside a table: a number is checked before it
-// indexes one.
+// indexes one, and a count outside its table ends the reading at once, its message last.
 #include "fieldsolve/deck.h"
 
 #include <cstdint>      // int32_t, INT32_MAX
 #include <span>         // std::span
 #include <string_view>  // std::string_view
-#include <vector>       // std::vector
 
 #include "fieldsolve/formats.h"
 #include "recordio/recordio.h"
@@ -16,35 +15,35 @@ namespace fieldsolve {
 
 namespace {
 
-// A count outside low..high: the rest of the deck cannot be followed, so the run ends.
-void checkCount(const char* name, int32_t count, int32_t low, int32_t high) {
-  if (count >= low && count <= high) return;
+// True for a count within low..high; otherwise writes the message: the rest of the deck cannot
+// be followed.
+bool countInTable(const char* name, int32_t count, int32_t low, int32_t high) {
+  if (count >= low && count <= high) return true;
   recordio::writeFormatted(6, kCountOutsideTable, {name, count, low, high});
-  recordio::stopRun();
+  return false;
 }
 
-void readBasicParameters(FieldProblem& P) {
+// Input table 1; false at the first count outside its table.
+bool readBasicParameters(FieldProblem& P) {
   recordio::readList(5, {&P.NUMNP, &P.NUMEL, &P.NUMMAT, &P.NTYPE, &P.NBC, &P.NQYES});
   recordio::writeFormatted(6, kInputTable1,
                            {P.NUMNP, P.NUMEL, P.NUMMAT, P.NTYPE, P.NBC, P.NQYES});
-  checkCount("NUMNP", P.NUMNP, 1, MAXNP);
-  checkCount("NUMEL", P.NUMEL, 1, MAXEL);
-  checkCount("NUMMAT", P.NUMMAT, 1, MAXMAT);
-  checkCount("NBC", P.NBC, 0, MAXBC);
+  return countInTable("NUMNP", P.NUMNP, 1, MAXNP) && countInTable("NUMEL", P.NUMEL, 1, MAXEL) &&
+         countInTable("NUMMAT", P.NUMMAT, 1, MAXMAT) && countInTable("NBC", P.NBC, 0, MAXBC);
 }
 
-void readMaterials(FieldProblem& P) {
-  std::vector<recordio::Target>& targets = recordio::targetList(MAXLIST);
+void readMaterials(FieldProblem& P, StatementLists& L) {
+  L.targets.clear();
   for (int m = 1; m <= P.NUMMAT; ++m)
-    for (int k = 1; k <= 3; ++k) targets.emplace_back(&P.PROP[m][k]);
-  recordio::readList(5, targets);
-  std::vector<recordio::Value>& items = recordio::valueList(MAXLIST);
+    for (int k = 1; k <= 3; ++k) L.targets.add(&P.PROP[m][k]);
+  recordio::readList(5, L.targets.view());
+  L.values.clear();
   for (int32_t m = 1; m <= P.NUMMAT; ++m) {
-    items.emplace_back(m);
-    for (int k = 1; k <= 3; ++k) items.emplace_back(P.PROP[m][k]);
+    L.values.add(m);
+    for (int k = 1; k <= 3; ++k) L.values.add(P.PROP[m][k]);
   }
   const bool flow = P.NTYPE >= 2 && P.NTYPE <= 5;
-  recordio::writeFormatted(6, flow ? kInputTable2Flow : kInputTable2Torsion, items);
+  recordio::writeFormatted(6, flow ? kInputTable2Flow : kInputTable2Torsion, L.values.view());
 }
 
 void writeNode(const FieldProblem& P, int32_t n) {
@@ -69,7 +68,8 @@ void readNodes(FieldProblem& P, int32_t& NERR) {
   while (L <= P.NUMNP) {
     // The coordinates wait in temporaries until the node is known; only the given ones are
     // stored, so a null value or a slash leaves the node's entry as it was.
-    float XN = 0.0f, YN = 0.0f;
+    float XN = 0.0f;
+    float YN = 0.0f;
     bool given[3];
     recordio::readList(5, {&N, &XN, &YN}, given);
     if (N < 1 || N > P.NUMNP) {  // names no node of the problem: not stored
@@ -158,29 +158,29 @@ void readElements(FieldProblem& P, int32_t& NERR) {
   }
 }
 
-void readPrescribedValues(FieldProblem& P, int32_t& NERR) {
+void readPrescribedValues(FieldProblem& P, StatementLists& L, int32_t& NERR) {
   recordio::writeFormatted(6, kInputTable5Heading);
   float VALUE[MAXBC + 1];
   bool given[2 * MAXBC];  // entry i's value is target 2 i - 1
-  std::vector<recordio::Target>& targets = recordio::targetList(MAXLIST);
+  L.targets.clear();
   for (int i = 1; i <= P.NBC; ++i) {
     VALUE[i] = 0.0f;
-    targets.emplace_back(&P.BCNODE[i]);
-    targets.emplace_back(&VALUE[i]);
+    L.targets.add(&P.BCNODE[i]);
+    L.targets.add(&VALUE[i]);
   }
-  recordio::readList(5, targets, given);
+  recordio::readList(5, L.targets.view(), given);
   auto valid = [&P](int32_t node) { return node >= 1 && node <= P.NUMNP; };
   for (int i = 1; i <= P.NBC; ++i)
     if (valid(P.BCNODE[i]) && given[2 * i - 1]) P.BCVAL[P.BCNODE[i]] = VALUE[i];
-  std::vector<recordio::Value>& items = recordio::valueList(MAXLIST);
+  L.values.clear();
   for (int32_t i = 1; i <= P.NBC; ++i) {
     const int32_t node = P.BCNODE[i];
     const float shown = valid(node) ? P.BCVAL[node] : VALUE[i];
-    items.emplace_back(i);
-    items.emplace_back(node);
-    items.emplace_back(shown);
+    L.values.add(i);
+    L.values.add(node);
+    L.values.add(shown);
   }
-  recordio::writeFormatted(6, kInputTable5, items);
+  recordio::writeFormatted(6, kInputTable5, L.values.view());
   for (int32_t i = 1; i <= P.NBC; ++i)
     if (!valid(P.BCNODE[i])) {
       recordio::writeFormatted(6, kBoundaryNodeError, {i, P.BCNODE[i], P.NUMNP});
@@ -188,45 +188,54 @@ void readPrescribedValues(FieldProblem& P, int32_t& NERR) {
     }
 }
 
-void readLinesOfFlow(FieldProblem& P, int32_t& NERR) {
+// NLINE and the count of each line; false at the first count outside its table.
+bool readLineCounts(FieldProblem& P, StatementLists& L) {
   recordio::readList(5, {&P.NLINE});
-  checkCount("NLINE", P.NLINE, 0, MAXLINE);
-  std::vector<recordio::Target>& counts = recordio::targetList(MAXLIST);
-  for (int l = 1; l <= P.NLINE; ++l) counts.emplace_back(&P.NELINE[l]);
-  recordio::readList(5, counts);
-  for (int l = 1; l <= P.NLINE; ++l) checkCount("NELINE", P.NELINE[l], 0, MAXLINEEL);
+  if (!countInTable("NLINE", P.NLINE, 0, MAXLINE)) return false;
+  L.counts.clear();
+  for (int l = 1; l <= P.NLINE; ++l) L.counts.add(&P.NELINE[l]);
+  recordio::readList(5, L.counts.view());
+  for (int l = 1; l <= P.NLINE; ++l)
+    if (!countInTable("NELINE", P.NELINE[l], 0, MAXLINEEL)) return false;
+  return true;
+}
+
+// Input table 6; false, after its message, when a count is outside its table.
+bool readLinesOfFlow(FieldProblem& P, StatementLists& L, int32_t& NERR) {
+  if (!readLineCounts(P, L)) return false;
   for (int l = 1; l <= P.NLINE; ++l) {
-    std::vector<recordio::Target>& elements = recordio::targetList(MAXLIST);
-    for (int k = 1; k <= P.NELINE[l]; ++k) elements.emplace_back(&P.LINEEL[l][k]);
-    recordio::readList(5, elements);
+    L.elements.clear();
+    for (int k = 1; k <= P.NELINE[l]; ++k) L.elements.add(&P.LINEEL[l][k]);
+    recordio::readList(5, L.elements.view());
   }
   recordio::writeFormatted(6, kInputTable6Heading);
   for (int32_t l = 1; l <= P.NLINE; ++l) {
-    std::vector<recordio::Value>& items = recordio::valueList(MAXLIST);
-    items.emplace_back(l);
-    for (int k = 1; k <= P.NELINE[l]; ++k) items.emplace_back(P.LINEEL[l][k]);
-    recordio::writeFormatted(6, kInputTable6Line, items);
+    L.values.clear();
+    L.values.add(l);
+    for (int k = 1; k <= P.NELINE[l]; ++k) L.values.add(P.LINEEL[l][k]);
+    recordio::writeFormatted(6, kInputTable6Line, L.values.view());
     for (int k = 1; k <= P.NELINE[l]; ++k)
       if (P.LINEEL[l][k] < 1 || P.LINEEL[l][k] > P.NUMEL) {
         recordio::writeFormatted(6, kLineElementError, {l, P.LINEEL[l][k], P.NUMEL});
         ++NERR;
       }
   }
+  return true;
 }
 
 }  // namespace
 
-bool readProblem(FieldProblem& P, int32_t& NERR) {
+DeckStatus readProblem(FieldProblem& P, StatementLists& L, int32_t& NERR) {
   recordio::readFormatted(5, kHeaderCard, {&P.NPROB, std::span<char>(P.TITLE)});
-  if (P.NPROB < 1) return false;
+  if (P.NPROB < 1) return DeckStatus::DeckClosed;
   recordio::writeFormatted(6, kProblemLine, {P.NPROB, std::string_view(P.TITLE, sizeof P.TITLE)});
-  readBasicParameters(P);
-  readMaterials(P);
+  if (!readBasicParameters(P)) return DeckStatus::CountOutsideTable;
+  readMaterials(P, L);
   readNodes(P, NERR);
   readElements(P, NERR);
-  readPrescribedValues(P, NERR);
-  if (P.NQYES != 0) readLinesOfFlow(P, NERR);
-  return true;
+  readPrescribedValues(P, L, NERR);
+  if (P.NQYES != 0 && !readLinesOfFlow(P, L, NERR)) return DeckStatus::CountOutsideTable;
+  return DeckStatus::ProblemRead;
 }
 
 }  // namespace fieldsolve

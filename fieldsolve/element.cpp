@@ -7,16 +7,16 @@
 #include <cstdlib>  // std::llabs
 
 #include "fieldsolve/formats.h"
+#include "quadrature/gauss.h"
 #include "recordio/recordio.h"
 
 namespace fieldsolve {
 
 namespace {
 
-constexpr float g = 0.57735026f;  // one over the square root of 3
-// The 2 x 2 Gauss points (s, t), all weights 1, in the order of integration.
-constexpr float kPointS[4] = {-g, +g, +g, -g};
-constexpr float kPointT[4] = {-g, -g, +g, +g};
+using quadrature::kGaussPoints;
+using quadrature::kGaussS;
+using quadrature::kGaussT;
 
 // The corner coordinates of one element and their twelve differences.
 struct Corners {
@@ -26,15 +26,28 @@ struct Corners {
 };
 
 Corners cornersOf(const FieldProblem& P, int n) {
+  const int32_t* node = P.NODES[n];
   Corners c{};
-  c.X1 = P.X[P.NODES[n][1]]; c.Y1 = P.Y[P.NODES[n][1]];
-  c.X2 = P.X[P.NODES[n][2]]; c.Y2 = P.Y[P.NODES[n][2]];
-  c.X3 = P.X[P.NODES[n][3]]; c.Y3 = P.Y[P.NODES[n][3]];
-  c.X4 = P.X[P.NODES[n][4]]; c.Y4 = P.Y[P.NODES[n][4]];
-  c.X12 = c.X1 - c.X2; c.X13 = c.X1 - c.X3; c.X14 = c.X1 - c.X4;
-  c.X23 = c.X2 - c.X3; c.X24 = c.X2 - c.X4; c.X34 = c.X3 - c.X4;
-  c.Y12 = c.Y1 - c.Y2; c.Y13 = c.Y1 - c.Y3; c.Y14 = c.Y1 - c.Y4;
-  c.Y23 = c.Y2 - c.Y3; c.Y24 = c.Y2 - c.Y4; c.Y34 = c.Y3 - c.Y4;
+  c.X1 = P.X[node[1]];
+  c.X2 = P.X[node[2]];
+  c.X3 = P.X[node[3]];
+  c.X4 = P.X[node[4]];
+  c.Y1 = P.Y[node[1]];
+  c.Y2 = P.Y[node[2]];
+  c.Y3 = P.Y[node[3]];
+  c.Y4 = P.Y[node[4]];
+  c.X12 = c.X1 - c.X2;
+  c.X13 = c.X1 - c.X3;
+  c.X14 = c.X1 - c.X4;
+  c.X23 = c.X2 - c.X3;
+  c.X24 = c.X2 - c.X4;
+  c.X34 = c.X3 - c.X4;
+  c.Y12 = c.Y1 - c.Y2;
+  c.Y13 = c.Y1 - c.Y3;
+  c.Y14 = c.Y1 - c.Y4;
+  c.Y23 = c.Y2 - c.Y3;
+  c.Y24 = c.Y2 - c.Y4;
+  c.Y34 = c.Y3 - c.Y4;
   return c;
 }
 
@@ -43,11 +56,12 @@ float jacobian8(const Corners& c, float C0, float s, float t) {
   return (c.Y14 * c.X23 - c.Y23 * c.X14) * t + (c.Y12 * c.X34 - c.Y34 * c.X12) * s + C0;
 }
 
-// Assembly phase: ESM by the 2 x 2 rule, and the torsion load EF.
+// ESM by the 2 x 2 rule, and the torsion load EF; C0 is positive.
 void formMatrix(const FieldProblem& P, ElementWork& E, const Corners& c) {
   const float* prop = P.PROP[E.MTYPE];
-  for (int p = 0; p < 4; ++p) {
-    const float s = kPointS[p], t = kPointT[p];
+  for (int p = 1; p <= kGaussPoints; ++p) {
+    const float s = kGaussS[p];
+    const float t = kGaussT[p];
     const float D8 = jacobian8(c, E.C0, s, t);
     const float DETJ = D8 / 8.0f;
     const float BX[5] = {0.0f,
@@ -60,7 +74,8 @@ void formMatrix(const FieldProblem& P, ElementWork& E, const Corners& c) {
                          (c.X13 - c.X34 * s - c.X14 * t) / D8,
                          (c.X24 - c.X12 * s + c.X14 * t) / D8,
                          (c.X12 * s - c.X13 - c.X23 * t) / D8};
-    float CX = DETJ, CY = DETJ;  // unit coefficients but for seepage and heat flow
+    float CX = DETJ;  // unit coefficients but for seepage and heat flow
+    float CY = DETJ;
     if (P.NTYPE == 4 || P.NTYPE == 5) {
       CX = prop[1] * DETJ;
       CY = prop[2] * DETJ;
@@ -76,14 +91,12 @@ void formMatrix(const FieldProblem& P, ElementWork& E, const Corners& c) {
   }
 }
 
-// Results phase: the derivatives at the centroid and, for torsion, the corner area weights.
-void formCentroid(const FieldProblem& P, ElementWork& E, const Corners& c) {
-  E.BX[1] = c.Y24 / E.C0; E.BX[2] = -c.Y13 / E.C0; E.BX[3] = -c.Y24 / E.C0; E.BX[4] = c.Y13 / E.C0;
-  E.BY[1] = -c.X24 / E.C0; E.BY[2] = c.X13 / E.C0; E.BY[3] = c.X24 / E.C0; E.BY[4] = -c.X13 / E.C0;
-  if (P.NTYPE != 1) return;
+// The torsion area weights of the corners by the 2 x 2 rule.
+void formAreaWeights(ElementWork& E, const Corners& c) {
   for (int i = 1; i <= 4; ++i) E.W[i] = 0.0f;
-  for (int p = 0; p < 4; ++p) {
-    const float s = kPointS[p], t = kPointT[p];
+  for (int p = 1; p <= kGaussPoints; ++p) {
+    const float s = kGaussS[p];
+    const float t = kGaussT[p];
     const float DETJ = jacobian8(c, E.C0, s, t) / 8.0f;
     E.W[1] += (1.0f - t) * (1.0f - s) * DETJ * 0.25f;
     E.W[2] += (1.0f - t) * (1.0f + s) * DETJ * 0.25f;
@@ -92,21 +105,36 @@ void formCentroid(const FieldProblem& P, ElementWork& E, const Corners& c) {
   }
 }
 
-}  // namespace
-
-void elementMatrix(const FieldProblem& P, ElementWork& E, int n) {
+// The corners of element n, with its material and C0 set in E.
+Corners startElement(const FieldProblem& P, ElementWork& E, int n) {
   const Corners c = cornersOf(P, n);
   E.MTYPE = P.MAT[n];
   E.C0 = c.Y24 * c.X13 - c.Y13 * c.X24;
-  if (E.phase == Phase::Results) {
-    formCentroid(P, E, c);
-    return;
-  }
+  return c;
+}
+
+}  // namespace
+
+void elementMatrix(const FieldProblem& P, ElementWork& E, int n) {
+  const Corners c = startElement(P, E, n);
   for (int i = 1; i <= 4; ++i) {
     E.EF[i] = 0.0f;
     for (int j = 1; j <= 4; ++j) E.ESM[i][j] = 0.0f;
   }
   if (E.C0 > 0.0f) formMatrix(P, E, c);  // the caller stops the run on any other C0
+}
+
+void centroidDerivatives(const FieldProblem& P, ElementWork& E, int n) {
+  const Corners c = startElement(P, E, n);
+  E.BX[1] = c.Y24 / E.C0;
+  E.BX[2] = -c.Y13 / E.C0;
+  E.BX[3] = -c.Y24 / E.C0;
+  E.BX[4] = c.Y13 / E.C0;
+  E.BY[1] = -c.X24 / E.C0;
+  E.BY[2] = c.X13 / E.C0;
+  E.BY[3] = c.X24 / E.C0;
+  E.BY[4] = -c.X13 / E.C0;
+  if (P.NTYPE == 1) formAreaWeights(E, c);
 }
 
 int32_t bandWidth(const FieldProblem& P) {

@@ -1,7 +1,7 @@
 // fieldsolve/element.h - the four-node quadrilateral of Tessan and the band width of a mesh.
-// elementMatrix forms one element in the phase set in ElementWork: its matrix and load by 2 x 2
-// Gauss integration (assembly), or its centroid derivatives and torsion area weights (results).
-// It always sets C0 and the current material, and never writes a record.
+// elementMatrix forms an element's matrix and load by 2 x 2 Gauss integration (assembly);
+// centroidDerivatives its derivatives at the centroid and torsion area weights (results).
+// Both set C0 and the current material in ElementWork, and neither writes a record.
 #pragma once
 #include <cstdint>  // int32_t
 
@@ -9,9 +9,13 @@
 
 namespace fieldsolve {
 
-// elementMatrix - forms element n of P in the phase E.phase; expects a material number of n
-// within PROP (the caller skips the others) and corner nodes within 1..NUMNP.
+// elementMatrix - sets C0 of element n of P and, when C0 is positive, ESM and EF (zero
+// otherwise); expects a material number of n within PROP and corner nodes within 1..NUMNP.
 void elementMatrix(const FieldProblem& P, ElementWork& E, int n);
+
+// centroidDerivatives - sets C0 of element n of P, BX and BY at its centroid and, for torsion,
+// the area weights W; expects C0 positive, as the assembly of the element has found it.
+void centroidDerivatives(const FieldProblem& P, ElementWork& E, int n);
 
 // bandWidth - one plus the largest difference of two corner nodes of one element, over elements
 // 1..NUMEL.

@@ -3,8 +3,8 @@
 // the table shows. Sums run in the corner orders the report has always used.
 #include "fieldsolve/results.h"
 
-#include <cmath>   // std::atan2, std::sin, std::cos, std::sqrt, std::fabs
-#include <vector>  // std::vector
+#include <cmath>    // std::atan2, std::sin, std::cos, std::sqrt, std::fabs
+#include <cstdint>  // int32_t
 
 #include "fieldsolve/element.h"
 #include "fieldsolve/formats.h"
@@ -37,7 +37,7 @@ const char* centroidHeading(int32_t NTYPE) {
 }  // namespace
 
 void centroidPair(const FieldProblem& P, const float* phi, ElementWork& E, FieldResults& R, int e) {
-  elementMatrix(P, E, e);
+  centroidDerivatives(P, E, e);
   const int32_t* node = P.NODES[e];
   const float GX = E.BX[3] * phi[node[3]] + E.BX[2] * phi[node[2]] + E.BX[4] * phi[node[4]] +
                    E.BX[1] * phi[node[1]];
@@ -58,11 +58,15 @@ void centroidPair(const FieldProblem& P, const float* phi, ElementWork& E, Field
 
 float elementFlow(const FieldProblem& P, const FieldResults& R, int e) {
   const int32_t* node = P.NODES[e];
-  const float XA = (P.X[node[2]] + P.X[node[1]]) / 2.0f, YA = (P.Y[node[2]] + P.Y[node[1]]) / 2.0f;
-  const float XB = (P.X[node[4]] + P.X[node[3]]) / 2.0f, YB = (P.Y[node[4]] + P.Y[node[3]]) / 2.0f;
-  const float DX = XB - XA, DY = YB - YA;
+  const float XA = (P.X[node[2]] + P.X[node[1]]) / 2.0f;
+  const float YA = (P.Y[node[2]] + P.Y[node[1]]) / 2.0f;
+  const float XB = (P.X[node[4]] + P.X[node[3]]) / 2.0f;
+  const float YB = (P.Y[node[4]] + P.Y[node[3]]) / 2.0f;
+  const float DX = XB - XA;
+  const float DY = YB - YA;
   const float D = std::sqrt(DX * DX + DY * DY);
-  float S = 1.0f, C = 0.0f;  // a (near-)vertical segment upwards keeps the exact +y direction
+  float S = 1.0f;  // a (near-)vertical segment upwards keeps the exact +y direction
+  float C = 0.0f;
   if (!(std::fabs(DX) <= 0.0001f && DY > 0.0f)) {
     const float a = std::atan2(DY, DX);  // every other segment takes its own direction
     S = std::sin(a);
@@ -71,19 +75,18 @@ float elementFlow(const FieldProblem& P, const FieldResults& R, int e) {
   return (R.VX[e] * S - R.VY[e] * C) * D;  // the pair along the normal (S, -C), times the length
 }
 
-void printNodalValues(const FieldProblem& P, const FieldSystem& S) {
-  std::vector<recordio::Value>& items = recordio::valueList(MAXLIST);
+void printNodalValues(const FieldProblem& P, const FieldSystem& S, StatementLists& L) {
+  L.values.clear();
   for (int32_t n = 1; n <= P.NUMNP; ++n) {
-    items.emplace_back(n);
-    items.emplace_back(S.RHS[n]);
+    L.values.add(n);
+    L.values.add(S.RHS[n]);
   }
-  recordio::writeFormatted(6, nodalTableFormat(P.NTYPE), items);
+  recordio::writeFormatted(6, nodalTableFormat(P.NTYPE), L.values.view());
 }
 
 void printCentroidResults(const FieldProblem& P, const FieldSystem& S, ElementWork& E,
                           FieldResults& R) {
   recordio::writeFormatted(6, centroidHeading(P.NTYPE));
-  E.phase = Phase::Results;
   R.TORQUE = 0.0f;
   const char* row = P.NTYPE == 1 ? kOutputTable2TorsionRow : kOutputTable2Row;
   for (int32_t e = 1; e <= P.NUMEL; ++e) {

@@ -8,16 +8,16 @@
 
 namespace fieldsolve {
 
-// centroidPair - element e in the results phase: stores its pair in R.VX, R.VY and, for
-// torsion, adds its share to R.TORQUE. phi is the solved RHS.
+// centroidPair - forms the centroid derivatives of element e, stores its pair in R.VX, R.VY
+// and, for torsion, adds its share to R.TORQUE. phi is the solved RHS.
 void centroidPair(const FieldProblem& P, const float* phi, ElementWork& E, FieldResults& R, int e);
 
 // elementFlow - the flow across the segment of element e (middle of side 1-2 to the middle of
 // side 3-4) of the pair kept for e.
 float elementFlow(const FieldProblem& P, const FieldResults& R, int e);
 
-// printNodalValues - output table 1.
-void printNodalValues(const FieldProblem& P, const FieldSystem& S);
+// printNodalValues - output table 1, one statement through the value list of L.
+void printNodalValues(const FieldProblem& P, const FieldSystem& S, StatementLists& L);
 
 // printCentroidResults - output table 2, then the line flows when NQYES is above 0, then the
 // torque table of a torsion problem.

@@ -1,11 +1,13 @@
-// fieldsolve/tables.h - the limits and fixed tables of Tessan.
+// fieldsolve/tables.h - the limits and fixed tables of Tessan, and the statement lists.
 // Every table is 1-based (size N+1, index 1..N, entry 0 unused) and indexed by the numbers of the
-// deck directly. The tables live for the whole run and are not cleared between problems: each
-// problem overwrites only what it reads or generates. Nothing here allocates.
+// deck directly. run() owns one of each struct, zeroed at its start, for the whole deck: nothing
+// is cleared between problems, each problem overwrites only what it reads or generates.
+// Nothing here allocates.
 #pragma once
 #include <cstdint>  // int32_t
 
 #include "bandsolve/band.h"
+#include "recordio/recordio.h"
 
 namespace fieldsolve {
 
@@ -46,24 +48,28 @@ struct FieldSystem {
   bandsolve::BandMatrix matrix() { return bandsolve::BandMatrix{BAND, MAXNP, MAXBW}; }
 };
 
-// Phase of the element operation.
-enum class Phase { Assembly, Results };
-
 // Working values of the element operation, left for its callers.
 struct ElementWork {
-  Phase phase;                    // set by the caller before its element loop
   int32_t MTYPE;                  // current material: that of the last element formed
   float C0;                       // twice the element area (counterclockwise corners)
-  float ESM[5][5];                // element matrix, by corner (assembly phase)
-  float EF[5];                    // element right-hand side (assembly phase)
-  float BX[5], BY[5];             // shape-function derivatives at the centroid (results phase)
-  float W[5];                     // torsion area weights of the corners (results phase)
+  float ESM[5][5];                // element matrix, by corner (elementMatrix)
+  float EF[5];                    // element right-hand side (elementMatrix)
+  float BX[5], BY[5];             // derivatives at the centroid (centroidDerivatives)
+  float W[5];                     // torsion area weights of the corners (centroidDerivatives)
 };
 
 // The per-element results kept from output table 2 for the line flows.
 struct FieldResults {
   float VX[MAXEL + 1], VY[MAXEL + 1];  // the pair printed in output table 2
   float TORQUE;                        // twice the integral of the stress function
+};
+
+// The lists of the statements that carry a whole table; each statement clears its list first.
+struct StatementLists {
+  recordio::ValueList<MAXLIST> values;     // one write: input tables 2, 5 and 6, output table 1
+  recordio::TargetList<MAXLIST> targets;   // one read: the materials or the prescribed values
+  recordio::TargetList<MAXLIST> counts;    // the read of NELINE, one count per line of flow
+  recordio::TargetList<MAXLIST> elements;  // the read of the elements of one line of flow
 };
 
 }  // namespace fieldsolve

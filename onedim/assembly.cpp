@@ -1,73 +1,107 @@
-// onedim/assembly.cpp - set-up, element loop and solution pass of every problem type.
-// Element e always joins the global nodes e and e + 1; band entry (r, b) couples equation r
-// with variable r + b - 1, and only the upper band is stored. Types 3 and 4 run the pass once
-// per time step with the time and capacity terms of timestep.cpp.
+// onedim/assembly.cpp - set-up, element loop and the solution passes of every problem type.
+// Exports the stages of assembly.h. Element e always joins the global nodes e and e + 1; band
+// entry (r, b) couples equation r with variable r + b - 1, and only the upper band is stored.
+// Invariant: every entry is summed in the same order in every pass, so each bit is fixed.
 #include "onedim/assembly.h"
 
-#include "bandsolve/band.h"
+#include <algorithm>  // std::max, std::min
+
 #include "onedim/elements.h"
-#include "onedim/tables.h"
-#include "onedim/timestep.h"
 
 namespace onedim {
 
 namespace {
 
-bandsolve::BandMatrix SK{SKBAND, MAXNP, MAXBW};
-bandsolve::BandMatrix CP{CPBAND, MAXNP, MAXBW};
-bandsolve::BandMatrix WK{WKBAND, MAXNP, MAXBW};
+// scatter - adds element e's loads to RHS and its matrices to the stiffness (and the capacity).
+void scatter(const Deck& deck, System& system, int e, const ElementMatrices& M) {
+  const int LM[3] = {0, e, e + 1};  // the equations of the element's two rows
+  system.RHS[e] += M.EF[1];
+  system.RHS[e + 1] += M.EF[2];
+  bandsolve::BandMatrix SK = system.stiffness();
+  bandsolve::addElementMatrix(SK, LM, M.ESM);
+  if (deck.NTYPE < 3) return;
+  bandsolve::BandMatrix CP = system.capacity();
+  bandsolve::addElementMatrix(CP, LM, M.ECM);
+}
 
-// scatter - adds element e's loads to RHS and its upper-band coefficients to SK (and CP).
-void scatter(int e, const ElementMatrices& M) {
-  for (int i = 1; i <= 2; ++i) {
-    const int r = e + i - 1;
-    RHS[r] += M.EF[i];
-    for (int j = 1; j <= 2; ++j) {
-      const int b = (e + j - 1) - r + 1;  // band column of global node c = e + j - 1
-      if (b <= 0) continue;              // the lower-triangle coefficient is not stored
-      SK.at(r, b) += M.ESM[i][j];
-      if (NTYPE >= 3) CP.at(r, b) += M.ECM[i][j];
-    }
+// formPass - WK = stiffness + capacity (zero for the steady types, added all the same), the
+// loads of the free nodes into RHS, then the prescribed values imposed.
+void formPass(const Deck& deck, System& system) {
+  bandsolve::BandMatrix SK = system.stiffness();
+  bandsolve::BandMatrix CP = system.capacity();
+  bandsolve::BandMatrix WK = system.work();
+  for (int i = 1; i <= deck.NUMNP; ++i)
+    for (int b = 1; b <= deck.MBAND; ++b) WK.at(i, b) = SK.at(i, b);
+  for (int i = 1; i <= deck.NUMNP; ++i)
+    if (deck.KODE[i] == 0) system.RHS[i] += deck.DISP_FORCE[i];  // nodal loads of the free nodes
+  for (int i = 1; i <= deck.NUMNP; ++i)
+    for (int b = 1; b <= deck.MBAND; ++b) WK.at(i, b) += CP.at(i, b);
+  for (int n = 1; n <= deck.NUMNP; ++n)
+    if (deck.KODE[n] != 0)
+      bandsolve::imposeValue(WK, system.RHS, deck.NUMNP, deck.MBAND, n, deck.DISP_FORCE[n]);
+}
+
+// addCapacityTerms - RHS += capacity times the previous values, for every free node (a
+// prescribed node adds 0.0).
+void addCapacityTerms(const Deck& deck, System& system) {
+  const bandsolve::BandMatrix CP = system.capacity();
+  const int MBAND = deck.MBAND;
+  const int NUMNP = deck.NUMNP;
+  for (int i = 1; i <= NUMNP; ++i) {
+    float s = 0.0f;
+    const int first = std::max(1, i - MBAND + 1);  // (a) the rows above whose band reaches i
+    for (int c = first; c <= i - 1; ++c) s = s + CP.at(c, i - c + 1) * system.UPREV[c];
+    const int last = std::min(MBAND, NUMNP - i + 1);  // (b) row i itself, inside the system
+    for (int b = 1; b <= last; ++b) s = s + CP.at(i, b) * system.UPREV[i + b - 1];
+    if (deck.KODE[i] != 0) s = 0.0f;
+    system.RHS[i] += s;
   }
+}
+
+// solveAndKeep - factors WK, solves for u in RHS and keeps it in UPREV.
+void solveAndKeep(const Deck& deck, System& system) {
+  bandsolve::BandMatrix WK = system.work();
+  bandsolve::factorBand(WK, deck.NUMNP, deck.MBAND);
+  bandsolve::substituteBand(WK, system.RHS, deck.NUMNP, deck.MBAND);
+  for (int i = 1; i <= deck.NUMNP; ++i) system.UPREV[i] = system.RHS[i];
 }
 
 }  // namespace
 
-void setUpSystem() {
-  for (int i = 1; i <= NUMNP; ++i) {
-    UPREV[i] = NTYPE >= 3 ? VINIT[i] : 0.0f;
-    RHS[i] = 0.0f;
-    for (int b = 1; b <= MBAND; ++b) WK.at(i, b) = SK.at(i, b) = CP.at(i, b) = 0.0f;
+void setUpSystem(const Deck& deck, System& system) {
+  bandsolve::BandMatrix SK = system.stiffness();
+  bandsolve::BandMatrix CP = system.capacity();
+  bandsolve::BandMatrix WK = system.work();
+  for (int i = 1; i <= deck.NUMNP; ++i) {
+    system.UPREV[i] = deck.NTYPE >= 3 ? deck.VINIT[i] : 0.0f;
+    system.RHS[i] = 0.0f;
+    for (int b = 1; b <= deck.MBAND; ++b) {
+      CP.at(i, b) = 0.0f;
+      SK.at(i, b) = 0.0f;
+      WK.at(i, b) = 0.0f;
+    }
   }
 }
 
-void assembleSystem() {
-  if (NTYPE == 4) consolidationConstants();  // the same at every element's turn: formed once
-  for (int e = 1; e <= NUMNP - 1; ++e) {
+void assembleSystem(const Deck& deck, System& system) {
+  for (int e = 1; e <= deck.NUMNP - 1; ++e) {
     ElementMatrices M = {};
-    if (NTYPE >= 3) transientElement(e, M);
-    else steadyElement(e, M);
-    scatter(e, M);
+    if (deck.NTYPE >= 3) transientElement(deck, e, M);
+    else steadyElement(deck, e, M);
+    scatter(deck, system, e, M);
   }
 }
 
-void solvePass() {
-  ++ISTEP;
-  if (NTYPE >= 3) timeOfPass();
-  for (int i = 1; i <= NUMNP; ++i) {
-    if (NTYPE >= 3) RHS[i] = 0.0f;
-    for (int b = 1; b <= MBAND; ++b) WK.at(i, b) = SK.at(i, b);
-  }
-  for (int i = 1; i <= NUMNP; ++i)
-    if (KODE[i] == 0) RHS[i] += DISP_FORCE[i];  // nodal loads of the free nodes
-  for (int i = 1; i <= NUMNP; ++i)
-    for (int b = 1; b <= MBAND; ++b) WK.at(i, b) += CP.at(i, b);
-  for (int n = 1; n <= NUMNP; ++n)
-    if (KODE[n] != 0) bandsolve::imposeValue(WK, RHS, NUMNP, MBAND, n, DISP_FORCE[n]);
-  if (NTYPE >= 3) addCapacityTerms();
-  bandsolve::factorBand(WK, NUMNP, MBAND);
-  bandsolve::substituteBand(WK, RHS, NUMNP, MBAND);
-  for (int i = 1; i <= NUMNP; ++i) UPREV[i] = RHS[i];
+void solveSteady(const Deck& deck, System& system) {
+  formPass(deck, system);
+  solveAndKeep(deck, system);
+}
+
+void solveTimeStep(const Deck& deck, System& system) {
+  for (int i = 1; i <= deck.NUMNP; ++i) system.RHS[i] = 0.0f;  // the loads are added anew
+  formPass(deck, system);
+  addCapacityTerms(deck, system);
+  solveAndKeep(deck, system);
 }
 
 }  // namespace onedim

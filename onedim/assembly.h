@@ -1,17 +1,24 @@
-// onedim/assembly.h - the global band matrices, the element loop and the solution pass.
-// SKBAND and CPBAND are set once by assembleSystem; each solvePass rebuilds WKBAND from them,
-// imposes the prescribed values, solves, and leaves the nodal values u in RHS and UPREV.
+// onedim/assembly.h - the global band matrices, the element loop and the solution passes.
+// Exports setUpSystem, assembleSystem, solveSteady and solveTimeStep. SKBAND and CPBAND are set
+// once by assembleSystem; each pass rebuilds WKBAND from them, imposes the prescribed values,
+// solves, and leaves the nodal values u in RHS and UPREV. No pass writes the deck.
 #pragma once
+
+#include "onedim/tables.h"
 
 namespace onedim {
 
 // setUpSystem - zeroes the band tables and RHS; UPREV = the initial values (types 3 and 4).
-void setUpSystem();
+void setUpSystem(const Deck& deck, System& system);
 
 // assembleSystem - the element loop: every element's matrices and loads into the band tables.
-void assembleSystem();
+void assembleSystem(const Deck& deck, System& system);
 
-// solvePass - one solution pass (a time step for types 3 and 4): u in RHS and UPREV.
-void solvePass();
+// solveSteady - the one solution pass of types 1 and 2: u in RHS and UPREV.
+void solveSteady(const Deck& deck, System& system);
+
+// solveTimeStep - one time step of types 3 and 4: the nodal loads and the capacity times the
+// previous values on the right-hand side; u in RHS and UPREV.
+void solveTimeStep(const Deck& deck, System& system);
 
 }  // namespace onedim

@@ -1,12 +1,11 @@
 // onedim/cards.cpp - the node cards (record 4) and element cards (record 5) of the deck.
-// A gap between two node cards is filled with evenly spaced free, unloaded nodes; a gap between
-// two element cards with elements one node further on, of the same material. A card numbered
-// below the next expected one is a card error; numbers outside the tables are refused too.
+// Exports readNodeCards and readElementCards. A gap between two node cards is filled with
+// evenly spaced free, unloaded nodes; a gap between two element cards with elements one node
+// further on, of the same material. A card numbered below the next expected one is a card
+// error; numbers outside the tables are refused too. Nothing is stored beyond a table's limit.
 #include "onedim/cards.h"
 
-#include "onedim/deck.h"
 #include "onedim/formats.h"
-#include "onedim/tables.h"
 #include "recordio/recordio.h"
 
 namespace onedim {
@@ -15,69 +14,112 @@ namespace {
 
 using recordio::writeFormatted;
 
-// cardError - the error line of a node or element card, then the job end.
-[[noreturn]] void cardError(const char* format, int number) {
+// cardError - the error line of a node or element card; false for the caller to return.
+bool cardError(const char* format, int number) {
   writeFormatted(6, format, {number});
-  jobEnd();
+  return false;
 }
 
 // defineNode - node L is complete: its element length and its table 2 row.
-void defineNode(int L) {
-  if (L > 1) ELEN[L - 1] = Y[L] - Y[L - 1];
-  writeFormatted(6, kTable2Row, {L, KODE[L], Y[L], DISP_FORCE[L]});
+void defineNode(Deck& deck, int L) {
+  if (L > 1) deck.ELEN[L - 1] = deck.Y[L] - deck.Y[L - 1];
+  writeFormatted(6, kTable2Row, {L, deck.KODE[L], deck.Y[L], deck.DISP_FORCE[L]});
+}
+
+// generateNodes - nodes L..n-1 between node L-1 and card node n, by repeated addition of the
+// step, each defined as it is made.
+void generateNodes(Deck& deck, int L, int n) {
+  const float step = (deck.Y[n] - deck.Y[L - 1]) / static_cast<float>(n + 1 - L);
+  for (int k = L; k < n; ++k) {
+    deck.KODE[k] = 0;
+    deck.Y[k] = deck.Y[k - 1] + step;
+    deck.DISP_FORCE[k] = 0.0f;
+    defineNode(deck, k);
+  }
+}
+
+// checkNodeNumber - the node card errors of card node n when node L is expected.
+bool checkNodeNumber(int L, int n) {
+  if (n < L) return cardError(kNodeError, n);
+  if (n > MAXNP) return cardError(kNodeNumberError, n);
+  if (L == 1 && n > 1) return cardError(kFirstNodeError, n);  // generation would start at node 0
+  return true;
 }
 
 // nodesInTable - true when both nodes of element e are rows of the node table.
-bool nodesInTable(int e) {
-  return NODE_I[e] >= 1 && NODE_I[e] <= MAXNP && NODE_J[e] >= 1 && NODE_J[e] <= MAXNP;
+bool nodesInTable(const Deck& deck, int e) {
+  const int i = deck.NODE_I[e];
+  const int j = deck.NODE_J[e];
+  return i >= 1 && i <= MAXNP && j >= 1 && j <= MAXNP;
+}
+
+// checkElementNumber - the element card errors of card element e as element L.
+bool checkElementNumber(int L, int e) {
+  if (e < L) return cardError(kElementError, e);
+  if (e > MAXEL) return cardError(kElementNumberError, e);
+  if (L == 1 && e > 1) return cardError(kFirstElementError, e);  // generation would start at 0
+  return true;
+}
+
+// checkElement - the element card errors of a stored element e: its nodes, then its material.
+bool checkElement(const Deck& deck, int e) {
+  if (!nodesInTable(deck, e)) return cardError(kElementNodeError, e);
+  if (deck.MTYPE[e] < 1 || deck.MTYPE[e] > MAXMAT) return cardError(kElementMaterialError, e);
+  return true;
+}
+
+// generateElements - elements L..e-1, each one node further on than the one before, of its
+// material; false at the first whose nodes leave the node table.
+bool generateElements(Deck& deck, int L, int e) {
+  for (int k = L; k < e; ++k) {
+    deck.NODE_I[k] = deck.NODE_I[k - 1] + 1;
+    deck.NODE_J[k] = deck.NODE_J[k - 1] + 1;
+    deck.MTYPE[k] = deck.MTYPE[k - 1];
+    if (!nodesInTable(deck, k)) return cardError(kElementNodeError, k);
+  }
+  return true;
 }
 
 }  // namespace
 
-void readNodeCards() {
+bool readNodeCards(Deck& deck) {
   int L = 1;  // the next node expected
   int n = 0;  // the card's node number; a null value keeps the last card's
-  while (L <= NUMNP) {
+  while (L <= deck.NUMNP) {
     int32_t kode = 0;
-    float y = 0.0f, force = 0.0f;
+    float y = 0.0f;
+    float force = 0.0f;
     recordio::readList(8, {&n, &kode, &y, &force});
-    if (n < L) cardError(kNodeError, n);
-    if (n > MAXNP) cardError(kNodeNumberError, n);
-    if (L == 1 && n > 1) cardError(kFirstNodeError, n);  // generation would start at node 0
-    KODE[n] = kode, Y[n] = y, DISP_FORCE[n] = force;
-    const float step = n > L ? (Y[n] - Y[L - 1]) / static_cast<float>(n + 1 - L) : 0.0f;
-    for (; L < n; ++L) {  // the gap L..n-1, by repeated addition of the step
-      KODE[L] = 0;
-      Y[L] = Y[L - 1] + step;
-      DISP_FORCE[L] = 0.0f;
-      defineNode(L);
-    }
-    defineNode(L);
-    ++L;
+    if (!checkNodeNumber(L, n)) return false;
+    deck.KODE[n] = kode;
+    deck.Y[n] = y;
+    deck.DISP_FORCE[n] = force;
+    if (n > L) generateNodes(deck, L, n);
+    defineNode(deck, n);
+    L = n + 1;
   }
+  return true;
 }
 
-void readElementCards() {
-  const int NE = NUMNP - 1;
+bool readElementCards(Deck& deck) {
+  const int NE = deck.NUMNP - 1;
   int L = 0;  // the last element defined
   int e = 0;  // the card's element number; a null value keeps the last card's
   do {
-    int32_t nodeI = 0, nodeJ = 0, mtype = 0;
+    int32_t nodeI = 0;
+    int32_t nodeJ = 0;
+    int32_t mtype = 0;
     recordio::readList(8, {&e, &nodeI, &nodeJ, &mtype});
     ++L;
-    if (e < L) cardError(kElementError, e);
-    if (e > MAXEL) cardError(kElementNumberError, e);
-    if (L == 1 && e > 1) cardError(kFirstElementError, e);  // generation would start at element 0
-    NODE_I[e] = nodeI, NODE_J[e] = nodeJ, MTYPE[e] = mtype;
-    if (!nodesInTable(e)) cardError(kElementNodeError, e);
-    if (MTYPE[e] < 1 || MTYPE[e] > MAXMAT) cardError(kElementMaterialError, e);
-    for (; L < e; ++L) {  // the gap L..e-1, each one node further on than the one before
-      NODE_I[L] = NODE_I[L - 1] + 1;
-      NODE_J[L] = NODE_J[L - 1] + 1;
-      MTYPE[L] = MTYPE[L - 1];
-      if (!nodesInTable(L)) cardError(kElementNodeError, L);
-    }
+    if (!checkElementNumber(L, e)) return false;
+    deck.NODE_I[e] = nodeI;
+    deck.NODE_J[e] = nodeJ;
+    deck.MTYPE[e] = mtype;
+    if (!checkElement(deck, e)) return false;
+    if (!generateElements(deck, L, e)) return false;
+    L = e;
   } while (L < NE);
+  return true;
 }
 
 }  // namespace onedim

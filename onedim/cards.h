@@ -1,15 +1,19 @@
 // onedim/cards.h - the node and element cards of the deck, with generation of missing rows.
-// Each card is read into locals first and stored only when its numbers lie inside the tables.
+// Exports readNodeCards and readElementCards. Each card is read into locals first and stored
+// only when its numbers lie inside the tables; a card error writes its message line and returns
+// false, and the caller then writes nothing more before the job end.
 #pragma once
+
+#include "onedim/tables.h"
 
 namespace onedim {
 
 // readNodeCards - reads node cards until nodes 1 to NUMNP are defined, writing each table 2 row
-// as its node is defined; sets ELEN. Card errors end the run.
-void readNodeCards();
+// as its node is defined; sets ELEN. False after a card error's message.
+bool readNodeCards(Deck& deck);
 
-// readElementCards - reads element cards until elements 1 to NUMNP - 1 are defined. Card
-// errors end the run (their line stands right under the table 3 title).
-void readElementCards();
+// readElementCards - reads element cards until elements 1 to NUMNP - 1 are defined. False after
+// a card error's message (its line stands right under the table 3 title).
+bool readElementCards(Deck& deck);
 
 }  // namespace onedim

@@ -1,18 +1,15 @@
-// onedim/deck.h - the start of a run: the console dialogue, the two files, the deck and its echo.
-// readDeck fills the tables of tables.h from unit 8 and writes input tables 1A to 5C to unit 6;
-// a card error or a deck beyond the tables ends the run with a message line and the job end.
+// onedim/deck.h - the deck and its echo: input tables 1A to 5C.
+// Exports readDeck, which fills the deck from unit 8 and writes the echo to unit 6. A card error
+// or a deck beyond the tables writes its message line and makes readDeck return false; the
+// caller then writes nothing more before the job end.
 #pragma once
+
+#include "onedim/tables.h"
 
 namespace onedim {
 
-// openFiles - asks for the deck and report names; opens unit 8 "OLD" and unit 6 "UNKNOWN".
-void openFiles();
-
 // readDeck - reads every record the problem type needs and echoes it; derives ELEN, the areas
-// and the initial values.
-void readDeck();
-
-// jobEnd - the closing line on unit 6 and on the console, then the stop.
-[[noreturn]] void jobEnd();
+// and the initial values. False after a message that ends the run.
+bool readDeck(Deck& deck, DeckWork& work);
 
 }  // namespace onedim

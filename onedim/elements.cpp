@@ -1,8 +1,7 @@
-// onedim/elements.cpp - element matrices of all four problem types and the consolidation
-// constants. Each formula is evaluated left to right as written, every result a float.
+// onedim/elements.cpp - the element matrices of all four problem types.
+// Exports steadyElement and transientElement. Each formula is evaluated left to right as
+// written, every result a float.
 #include "onedim/elements.h"
-
-#include "onedim/tables.h"
 
 namespace onedim {
 
@@ -10,63 +9,53 @@ namespace {
 
 // setSymmetric - v on the diagonal, offDiagonal off it.
 void setSymmetric(float (&A)[3][3], float v, float offDiagonal) {
-  A[1][1] = v, A[1][2] = offDiagonal;
-  A[2][1] = offDiagonal, A[2][2] = v;
+  A[1][1] = v;
+  A[1][2] = offDiagonal;
+  A[2][1] = offDiagonal;
+  A[2][2] = v;
+}
+
+// addToBothNodes - the same load on both nodes of the element.
+void addToBothNodes(ElementMatrices& M, float load) {
+  M.EF[1] += load;
+  M.EF[2] += load;
 }
 
 // tractionOf - the first traction card, in card order, that loads element e; 0 when none.
-int tractionOf(int e) {
-  for (int k = 1; k <= NUMTC; ++k)
-    if (TRELEM[k] == e) return k;
+int tractionOf(const Deck& deck, int e) {
+  for (int k = 1; k <= deck.NUMTC; ++k)
+    if (deck.TRELEM[k] == e) return k;
   return 0;
 }
 
 }  // namespace
 
-void steadyElement(int e, ElementMatrices& M) {
-  const float L = ELEN[e];
-  const int m = MTYPE[e];
-  const float s = AREA[e] * K[m] / L;
+void steadyElement(const Deck& deck, int e, ElementMatrices& M) {
+  const float L = deck.ELEN[e];
+  const int m = deck.MTYPE[e];
+  const float s = deck.AREA[e] * deck.K[m] / L;
   setSymmetric(M.ESM, s, -s);
-  if (const int k = tractionOf(e); k != 0) {
-    const float load = TRAC[k] * L / 2.0f;
-    M.EF[1] += load, M.EF[2] += load;
-  }
-  if (NBODY == 1) {
-    const float weight = AREA[e] * L * MATDENS[m] / 2.0f;  // half the weight on each node
-    M.EF[1] += weight, M.EF[2] += weight;
-  }
+  if (const int k = tractionOf(deck, e); k != 0) addToBothNodes(M, deck.TRAC[k] * L / 2.0f);
+  if (deck.NBODY == 1)  // half the weight on each node
+    addToBothNodes(M, deck.AREA[e] * L * deck.MATDENS[m] / 2.0f);
 }
 
-void transientElement(int e, ElementMatrices& M) {
-  const float dy = Y[NODE_I[e]] - Y[NODE_J[e]];
+void transientElement(const Deck& deck, int e, ElementMatrices& M) {
+  const float dy = deck.Y[deck.NODE_I[e]] - deck.Y[deck.NODE_J[e]];
   const float Le = dy < 0.0f ? -dy : dy;  // from the element's own nodes, not ELEN
-  const int m = MTYPE[e];
-  float k = 0.0f, c = 0.0f;
-  if (NTYPE == 3) {
-    k = AREA[e] * K[m] / Le;
-    c = AREA[e] * RO_DEN[m] * C_MV[m] * Le / DT;
+  const int m = deck.MTYPE[e];
+  float k = 0.0f;
+  float c = 0.0f;
+  if (deck.NTYPE == 3) {
+    k = deck.AREA[e] * deck.K[m] / Le;
+    c = deck.AREA[e] * deck.RO_DEN[m] * deck.C_MV[m] * Le / deck.DT;
   } else {
-    k = K[m] / (RO_DEN[m] * Le);
-    c = C_MV[m] * Le / DT;
+    k = deck.K[m] / (deck.RO_DEN[m] * Le);
+    c = deck.C_MV[m] * Le / deck.DT;
   }
   setSymmetric(M.ESM, k, -k);
   const float d = c * 0.33333334f;  // one third as a 32-bit real
   setSymmetric(M.ECM, d, d / 2.0f);
-}
-
-void consolidationConstants() {
-  const int NE = NUMNP - 1;
-  float sum = 0.0f;
-  for (int k = 1; k <= NE; ++k) {
-    const int m = MTYPE[k];
-    sum = sum + K[m] / (RO_DEN[m] * C_MV[m]);
-  }
-  CVAVG = sum / static_cast<float>(NE);
-  HALFH = (Y[NUMNP] - Y[1]) / 2.0f;
-  TFCOEF = CVAVG / (HALFH * HALFH);
-  USUM0 = 0.0f;
-  for (int n = 1; n <= NUMNP; ++n) USUM0 = USUM0 + VINIT[n];
 }
 
 }  // namespace onedim

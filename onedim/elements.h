@@ -1,7 +1,10 @@
 // onedim/elements.h - the matrices and loads of one two-node element.
-// Index 1 is node e, index 2 node e + 1 (entry 0 unused). The steady types form a stiffness
-// and the element loads, the time-dependent types a conductance and a consistent capacity.
+// Exports ElementMatrices, steadyElement and transientElement. Index 1 is node e, index 2 node
+// e + 1 (entry 0 unused); the steady types form a stiffness and the element loads, the
+// time-dependent types a conductance and a consistent capacity. Neither writes the deck.
 #pragma once
+
+#include "onedim/tables.h"
 
 namespace onedim {
 
@@ -12,12 +15,9 @@ struct ElementMatrices {
 };
 
 // steadyElement - stiffness AREA*K/ELEN, traction and body-force loads of element e.
-void steadyElement(int e, ElementMatrices& M);
+void steadyElement(const Deck& deck, int e, ElementMatrices& M);
 
 // transientElement - conductance and capacity of element e for NTYPE 3 or 4.
-void transientElement(int e, ElementMatrices& M);
-
-// consolidationConstants - CVAVG, HALFH, TFCOEF and USUM0 of a consolidation problem.
-void consolidationConstants();
+void transientElement(const Deck& deck, int e, ElementMatrices& M);
 
 }  // namespace onedim

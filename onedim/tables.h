@@ -1,9 +1,14 @@
-// onedim/tables.h - the limits and fixed tables of umbrik, shared by all its stages.
-// Every table is 1-based (size N+1, entry 0 unused) and lives for the whole run; a node,
-// element or material number of the deck indexes its table directly. Nothing is allocated.
-// Invariant: no stage indexes a table beyond its limit; the deck checks guard every number.
+// onedim/tables.h - the limits and the plain structs of umbrik: the deck, the banded system, the
+// time-stepping state and the deck's work lists, owned by run and passed to each stage.
+// Every table is 1-based (size N+1, entry 0 unused); a node, element or material number of the
+// deck indexes its table directly. Nothing is allocated; run value-initialises each struct, so
+// every stage may rely on zero starts. Invariant: no stage indexes a table beyond its limit; the
+// deck checks guard every number.
 #pragma once
 #include <cstdint>  // int32_t
+
+#include "bandsolve/band.h"
+#include "recordio/recordio.h"
 
 namespace onedim {
 
@@ -14,65 +19,79 @@ constexpr int MAXTC = 100;   // traction cards
 constexpr int MAXOUT = 50;   // output time levels
 constexpr int MAXBW = 3;     // band columns of the global matrices
 
-// Problem parameters, deck record 2, in deck order.
-extern int32_t NUMNP;   // number of nodes
-extern int32_t NUMMAT;  // number of material cards
-extern int32_t NUMTC;   // number of traction cards, 0 none
-extern int32_t NBODY;   // 1 applies the body force
-extern int32_t NTYPE;   // 1 (or below) stress-deformation, 2 flow, 3 temperature, 4 consolidation
-extern int32_t MBAND;   // band columns the solution uses, 2 or 3
-extern int32_t NTIME;   // number of output times (types 3 and 4)
-extern int32_t IAREA;   // area option: 2 linear, 3 one per element, else one for all
-extern char TITLE[104];  // deck record 1
+// The deck as read, with what is derived from it (ELEN, the areas and initial values).
+struct Deck {
+  // Problem parameters, deck record 2, in deck order.
+  int32_t NUMNP;   // number of nodes
+  int32_t NUMMAT;  // number of material cards
+  int32_t NUMTC;   // number of traction cards, 0 none
+  int32_t NBODY;   // 1 applies the body force
+  int32_t NTYPE;   // 1 (or below) stress-deformation, 2 flow, 3 temperature, 4 consolidation
+  int32_t MBAND;   // band columns the solution uses, 2 or 3
+  int32_t NTIME;   // number of output times (types 3 and 4)
+  int32_t IAREA;   // area option: 2 linear, 3 one per element, else one for all
+  char TITLE[104];  // deck record 1
 
-// Material table, row m = material m.
-extern float K[MAXMAT + 1];        // modulus, permeability or conductivity
-extern float C_MV[MAXMAT + 1];     // specific heat or coefficient of volume compressibility
-extern float RO_DEN[MAXMAT + 1];   // density or unit weight of water
-extern float MATDENS[MAXMAT + 1];  // body force per unit volume
+  // Material table, row m = material m.
+  float K[MAXMAT + 1];        // modulus, permeability or conductivity
+  float C_MV[MAXMAT + 1];     // specific heat or coefficient of volume compressibility
+  float RO_DEN[MAXMAT + 1];   // density or unit weight of water
+  float MATDENS[MAXMAT + 1];  // body force per unit volume
 
-// Node table.
-extern int32_t KODE[MAXNP + 1];     // 0 free (DISP_FORCE a load), else prescribed
-extern float Y[MAXNP + 1];          // coordinate
-extern float DISP_FORCE[MAXNP + 1]; // nodal load or prescribed value
-extern float ELEN[MAXEL + 1];       // Y(e+1) - Y(e), signed
+  // Node table.
+  int32_t KODE[MAXNP + 1];      // 0 free (DISP_FORCE a load), else prescribed
+  float Y[MAXNP + 1];           // coordinate
+  float DISP_FORCE[MAXNP + 1];  // nodal load or prescribed value
+  float ELEN[MAXEL + 1];        // Y(e+1) - Y(e), signed
 
-// Element table.
-extern int32_t NODE_I[MAXEL + 1];  // first node (echoed; time-dependent element length)
-extern int32_t NODE_J[MAXEL + 1];  // second node
-extern int32_t MTYPE[MAXEL + 1];   // material number
-extern float AREA[MAXEL + 1];      // cross-section area
+  // Element table.
+  int32_t NODE_I[MAXEL + 1];  // first node (echoed; time-dependent element length)
+  int32_t NODE_J[MAXEL + 1];  // second node
+  int32_t MTYPE[MAXEL + 1];   // material number
+  float AREA[MAXEL + 1];      // cross-section area
 
-// Traction table.
-extern int32_t TRELEM[MAXTC + 1];  // element loaded
-extern float TRAC[MAXTC + 1];      // load per unit length
+  // Traction table.
+  int32_t TRELEM[MAXTC + 1];  // element loaded
+  float TRAC[MAXTC + 1];      // load per unit length
 
-// Time data, output times and initial values (types 3 and 4).
-extern float DT;                 // time increment
-extern float TTOTAL;             // total solution time
-extern int32_t INIOPT;           // initial value option: 2 linear, 3 one per node, else one
-extern float TOUT[MAXOUT + 1];   // output times
-extern float VINIT[MAXNP + 1];   // initial temperature or pore pressure
+  // Time data, output times and initial values (types 3 and 4).
+  float DT;                // time increment
+  float TTOTAL;            // total solution time
+  int32_t INIOPT;          // initial value option: 2 linear, 3 one per node, else one
+  float TOUT[MAXOUT + 1];  // output times
+  float VINIT[MAXNP + 1];  // initial temperature or pore pressure
+};
 
-// Global matrices and vectors, upper band storage row-major: entry (r, b) at [(r-1)*MAXBW + b-1].
-extern float SKBAND[MAXNP * MAXBW];  // stiffness or conductance
-extern float CPBAND[MAXNP * MAXBW];  // capacity (types 3 and 4)
-extern float WKBAND[MAXNP * MAXBW];  // matrix of the current pass, then its factors
-extern float RHS[MAXNP + 1];         // right-hand side, then the solution u
-extern float UPREV[MAXNP + 1];       // nodal values of the last pass
+// The global matrices and vectors; upper band storage row-major, entry (r, b) at
+// [(r-1)*MAXBW + b-1], viewed through stiffness(), capacity() and work().
+struct System {
+  float SKBAND[MAXNP * MAXBW];  // stiffness or conductance
+  float CPBAND[MAXNP * MAXBW];  // capacity (types 3 and 4)
+  float WKBAND[MAXNP * MAXBW];  // matrix of the current pass, then its factors
+  float RHS[MAXNP + 1];         // right-hand side, then the solution u
+  float UPREV[MAXNP + 1];       // nodal values of the last pass
 
-// Time stepping scalars (types 3 and 4).
-extern float STEPS;    // TTOTAL / DT, not rounded
-extern int32_t ISTEP;  // passes made
-extern float TELAPS;   // time of the current pass
-extern float CVAVG;    // mean coefficient of consolidation of the elements
-extern float HALFH;    // half the layer thickness
-extern float TFCOEF;   // CVAVG / HALFH^2
-extern float TFACT;    // time factor of the current pass
-extern float USUM0;    // sum of the initial values
-extern float DEGCON;   // degree of consolidation at the last printed step
+  bandsolve::BandMatrix stiffness() { return bandsolve::BandMatrix{SKBAND, MAXNP, MAXBW}; }
+  bandsolve::BandMatrix capacity() { return bandsolve::BandMatrix{CPBAND, MAXNP, MAXBW}; }
+  bandsolve::BandMatrix work() { return bandsolve::BandMatrix{WKBAND, MAXNP, MAXBW}; }
+};
 
-// clearTables - sets every table and scalar above to zero, as at the start of a run.
-void clearTables();
+// The time stepping of types 3 and 4.
+struct TimeState {
+  float STEPS;    // TTOTAL / DT, not rounded
+  int32_t ISTEP;  // passes made
+  float TELAPS;   // time of the current pass
+  float CVAVG;    // mean coefficient of consolidation of the elements
+  float HALFH;    // half the layer thickness
+  float TFCOEF;   // CVAVG / HALFH^2
+  float TFACT;    // time factor of the current pass
+  float USUM0;    // sum of the initial values
+  float DEGCON;   // degree of consolidation at the last printed step
+};
+
+// The deck's work: the target list of a read statement that fills a whole table.
+struct DeckWork {
+  recordio::TargetList<MAXNP> targets;  // entries 1..count of AREA, TOUT or VINIT
+};
 
 }  // namespace onedim

@@ -1,15 +1,12 @@
-// onedim/timestep.cpp - time of each pass, capacity right-hand side, and the output tables of
-// the temperature and consolidation problems with the end of the stepping: past the total
-// time, or (consolidation) once a printed degree of consolidation reaches 0.98.
+// onedim/timestep.cpp - the time of each pass, the consolidation constants, and the output
+// tables of the temperature and consolidation problems with the end of the stepping: past the
+// total time, or (consolidation) once a printed degree of consolidation reaches 0.98.
+// Exports the stages of timestep.h; none of them writes the system.
 #include "onedim/timestep.h"
 
-#include <algorithm>  // std::max, std::min
-#include <cmath>      // std::fabs
+#include <cmath>  // std::fabs
 
-#include "bandsolve/band.h"
-#include "onedim/assembly.h"
 #include "onedim/formats.h"
-#include "onedim/tables.h"
 #include "recordio/recordio.h"
 
 namespace onedim {
@@ -28,71 +25,73 @@ void firstStepHeadings(const char* title) {
 }
 
 // matchesOutputTime - true when some output time lies within TOLOUT of TELAPS.
-bool matchesOutputTime(float TOLOUT) {
-  for (int i = 1; i <= NTIME; ++i)
-    if (std::fabs(TELAPS - TOUT[i]) < TOLOUT) return true;
+bool matchesOutputTime(const Deck& deck, float TELAPS, float TOLOUT) {
+  for (int i = 1; i <= deck.NTIME; ++i)
+    if (std::fabs(TELAPS - deck.TOUT[i]) < TOLOUT) return true;
   return false;
 }
 
 // temperatureOutput - output table 1 of the temperature problem for this step.
-void temperatureOutput() {
-  writeFormatted(6, kTemperatureTime, {TELAPS});
-  writeFormatted(recordio::consoleUnit, kConsoleTime, {TELAPS});
+void temperatureOutput(const Deck& deck, const System& system, const TimeState& time) {
+  writeFormatted(6, kTemperatureTime, {time.TELAPS});
+  writeFormatted(recordio::consoleUnit, kConsoleTime, {time.TELAPS});
   writeFormatted(6, kTemperatureHeading);
-  for (int n = 1; n <= NUMNP; ++n) writeFormatted(6, kNodeResultRow, {n, RHS[n]});
+  for (int n = 1; n <= deck.NUMNP; ++n) writeFormatted(6, kNodeResultRow, {n, system.RHS[n]});
 }
 
 // consolidationOutput - output table 1 of the consolidation problem for this step; true while
 // the degree of consolidation stays below 0.98.
-bool consolidationOutput() {
+bool consolidationOutput(const Deck& deck, const System& system, TimeState& time) {
   float R = 0.0f;
-  for (int n = 1; n <= NUMNP; ++n) R = R + RHS[n] / USUM0;  // each quotient on its own
-  DEGCON = 1.0f - R;
-  writeFormatted(6, kConsolidationTime, {TELAPS, TFACT, DEGCON});
-  writeFormatted(recordio::consoleUnit, kConsoleTime, {TELAPS});
+  for (int n = 1; n <= deck.NUMNP; ++n)
+    R = R + system.RHS[n] / time.USUM0;  // each quotient on its own
+  time.DEGCON = 1.0f - R;
+  writeFormatted(6, kConsolidationTime, {time.TELAPS, time.TFACT, time.DEGCON});
+  writeFormatted(recordio::consoleUnit, kConsoleTime, {time.TELAPS});
   writeFormatted(6, kPorePressureHeading);
-  for (int n = 1; n <= NUMNP; ++n) writeFormatted(6, kPorePressureRow, {n, RHS[n]});
-  return DEGCON < 0.98f;
+  for (int n = 1; n <= deck.NUMNP; ++n) writeFormatted(6, kPorePressureRow, {n, system.RHS[n]});
+  return time.DEGCON < 0.98f;
 }
 
 }  // namespace
 
-void setUpTime() {
-  STEPS = TTOTAL / DT;
-  ISTEP = 0;
-  TELAPS = 0.0f;
+void setUpTime(const Deck& deck, TimeState& time) {
+  time.STEPS = deck.TTOTAL / deck.DT;
+  time.ISTEP = 0;
+  time.TELAPS = 0.0f;
 }
 
-void timeOfPass() {
+void consolidationConstants(const Deck& deck, TimeState& time) {
+  const int NE = deck.NUMNP - 1;
+  float sum = 0.0f;
+  for (int k = 1; k <= NE; ++k) {
+    const int m = deck.MTYPE[k];
+    sum = sum + deck.K[m] / (deck.RO_DEN[m] * deck.C_MV[m]);
+  }
+  time.CVAVG = sum / static_cast<float>(NE);
+  time.HALFH = (deck.Y[deck.NUMNP] - deck.Y[1]) / 2.0f;
+  time.TFCOEF = time.CVAVG / (time.HALFH * time.HALFH);
+  time.USUM0 = 0.0f;
+  for (int n = 1; n <= deck.NUMNP; ++n) time.USUM0 = time.USUM0 + deck.VINIT[n];
+}
+
+void beginStep(const Deck& deck, TimeState& time) {
+  ++time.ISTEP;
   // A total time of zero (or one that underflows against DT) gives no steps: the first
   // step then lies at DT, beyond the total time, and ends the run without results.
-  if (STEPS == 0.0f) TELAPS = static_cast<float>(ISTEP) * DT;
-  else TELAPS = static_cast<float>(ISTEP) / STEPS * TTOTAL;
-  if (NTYPE == 4) TFACT = TFCOEF * TELAPS;
+  if (time.STEPS == 0.0f) time.TELAPS = static_cast<float>(time.ISTEP) * deck.DT;
+  else time.TELAPS = static_cast<float>(time.ISTEP) / time.STEPS * deck.TTOTAL;
+  if (deck.NTYPE == 4) time.TFACT = time.TFCOEF * time.TELAPS;
 }
 
-void addCapacityTerms() {
-  const bandsolve::BandMatrix CP{CPBAND, MAXNP, MAXBW};
-  for (int i = 1; i <= NUMNP; ++i) {
-    float s = 0.0f;
-    const int first = std::max(1, i - MBAND + 1);  // (a) the rows above whose band reaches i
-    for (int c = first; c <= i - 1; ++c) s = s + CP.at(c, i - c + 1) * UPREV[c];
-    const int last = std::min(MBAND, NUMNP - i + 1);  // (b) row i itself, inside the system
-    for (int b = 1; b <= last; ++b) s = s + CP.at(i, b) * UPREV[i + b - 1];
-    if (KODE[i] != 0) s = 0.0f;
-    RHS[i] += s;
-  }
-}
-
-bool advanceTime() {
-  solvePass();
-  const bool temperature = NTYPE == 3;
-  const float TOLOUT = DT * 0.45f;
-  if (ISTEP == 1) firstStepHeadings(temperature ? kTemperatureTitle : kConsolidationTitle);
-  if (TELAPS > TTOTAL) return false;  // this step is solved but not printed
-  if (!matchesOutputTime(TOLOUT)) return true;
-  if (!temperature) return consolidationOutput();
-  temperatureOutput();
+bool reportStep(const Deck& deck, const System& system, TimeState& time) {
+  const bool temperature = deck.NTYPE == 3;
+  const float TOLOUT = deck.DT * 0.45f;
+  if (time.ISTEP == 1) firstStepHeadings(temperature ? kTemperatureTitle : kConsolidationTitle);
+  if (time.TELAPS > deck.TTOTAL) return false;  // this step is solved but not printed
+  if (!matchesOutputTime(deck, time.TELAPS, TOLOUT)) return true;
+  if (!temperature) return consolidationOutput(deck, system, time);
+  temperatureOutput(deck, system, time);
   return true;
 }
 

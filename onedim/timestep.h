@@ -1,20 +1,25 @@
 // onedim/timestep.h - the fully implicit time stepping of temperature and consolidation.
-// Each step is one solution pass with (conductance + capacity) u(new) = capacity u(old) +
-// loads; its results are printed when an output time lies within 0.45 steps of it.
+// Exports setUpTime, consolidationConstants, beginStep and reportStep; the driver solves each
+// step between beginStep and reportStep with (conductance + capacity) u(new) = capacity u(old)
+// + loads. A step's results are printed when an output time lies within 0.45 steps of it; none
+// of these stages writes the system.
 #pragma once
+
+#include "onedim/tables.h"
 
 namespace onedim {
 
 // setUpTime - STEPS = TTOTAL / DT, no pass made yet.
-void setUpTime();
+void setUpTime(const Deck& deck, TimeState& time);
 
-// timeOfPass - the time of the pass ISTEP (and its time factor for consolidation).
-void timeOfPass();
+// consolidationConstants - CVAVG, HALFH, TFCOEF and USUM0 of a consolidation problem.
+void consolidationConstants(const Deck& deck, TimeState& time);
 
-// addCapacityTerms - RHS += capacity times the previous values, for every free node.
-void addCapacityTerms();
+// beginStep - counts the next pass and sets its time (and its time factor for consolidation).
+void beginStep(const Deck& deck, TimeState& time);
 
-// advanceTime - one time step and its output; false when the run is to end with the job end.
-bool advanceTime();
+// reportStep - the headings at the first step and the output of a solved step; false when the
+// run is to end with the job end.
+bool reportStep(const Deck& deck, const System& system, TimeState& time);
 
 }  // namespace onedim

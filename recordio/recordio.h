@@ -5,7 +5,6 @@
 #include "recordio/read_list.h"
 #include "recordio/run_end.h"
 #include "recordio/statement_list.h"
-#include "recordio/statement_lists.h"
 #include "recordio/units.h"
 #include "recordio/value.h"
 #include "recordio/write_formatted.h"

@@ -2,7 +2,7 @@
 // elements, surface loads. Card numbers index the tables directly, so every number is checked
 // against its table before anything is stored in its slot; a deck that would reach outside a
 // table, or that names a node, material or idealization that does not exist, is refused with a
-// message on the report and the console and the stop.
+// message on the report and the console, and the stage returns false for the driver to stop.
 #include "stress/deck.h"
 
 #include <span>         // std::span
@@ -10,7 +10,6 @@
 
 #include "recordio/recordio.h"
 #include "stress/formats.h"
-#include "stress/tables.h"
 
 namespace korvel {
 
@@ -27,192 +26,213 @@ void takeField(T& slot, T field, bool given) {
 }
 
 // rejectDeck - a deck error that ends the run: the message with its number on the report and
-// the console, then the stop.
-[[noreturn]] void rejectDeck(std::string_view text, int number) {
+// the console. Returns false, for the caller to pass on to the driver's stop.
+bool rejectDeck(std::string_view text, int number) {
   recordio::writeList(6, {text, number});
   recordio::writeList(consoleUnit, {text, number});
-  recordio::stopRun();
+  return false;
 }
 
 // echoBasicData - the title and the basic data block of the report.
-void echoBasicData() {
-  recordio::writeFormatted(6, kTitle, {std::string_view(TITLE, sizeof TITLE)});
+void echoBasicData(const Deck& d) {
+  recordio::writeFormatted(6, kTitle, {std::string_view(d.TITLE, sizeof d.TITLE)});
   recordio::writeFormatted(6, kBasicData);
-  recordio::writeFormatted(6, kNumNodes, {NUMNP});
-  recordio::writeFormatted(6, kNumElements, {NUMEL});
-  recordio::writeFormatted(6, kNumMaterials, {NUMMAT});
-  recordio::writeFormatted(6, kNumLoads, {NUMSL});
-  recordio::writeFormatted(6, kIdealization, {NTYPE});
+  recordio::writeFormatted(6, kNumNodes, {d.NUMNP});
+  recordio::writeFormatted(6, kNumElements, {d.NUMEL});
+  recordio::writeFormatted(6, kNumMaterials, {d.NUMMAT});
+  recordio::writeFormatted(6, kNumLoads, {d.NUMSL});
+  recordio::writeFormatted(6, kIdealization, {d.NTYPE});
   recordio::writeFormatted(6, kPlaneStrain);
   recordio::writeFormatted(6, kPlaneStress);
   recordio::writeFormatted(6, kAxisymmetric);
-  recordio::writeFormatted(6, kBodyForce, {NBODY});
+  recordio::writeFormatted(6, kBodyForce, {d.NBODY});
   recordio::writeFormatted(6, kBodyForceYes);
   recordio::writeFormatted(6, kBodyForceNo);
 }
 
-// checkLimit - a count above its table limit: the three console messages and the stop.
-void checkLimit(int count, int limit, std::string_view exceeded, std::string_view is) {
-  if (count <= limit) return;
+// withinLimit - false, after the three console messages, for a count above its table limit.
+bool withinLimit(int count, int limit, std::string_view exceeded, std::string_view is) {
+  if (count <= limit) return true;
   recordio::writeFormatted(consoleUnit, exceeded);
   recordio::writeFormatted(consoleUnit, is, {limit});
   recordio::writeFormatted(consoleUnit, kWillStop);
-  recordio::stopRun();
+  return false;
 }
 
 // checkCounts - counts the tables cannot hold: first the limits, in the order nodes, elements,
 // materials, surface loads; then counts too small to make a mesh, and the idealization code.
-void checkCounts(int maxel, int maxnp, int maxmat, int maxsl) {
-  checkLimit(NUMNP, maxnp, kNodesExceeded, kNodesLimit);
-  checkLimit(NUMEL, maxel, kElementsExceeded, kElementsLimit);
-  checkLimit(NUMMAT, maxmat, kMaterialsExceeded, kMaterialsLimit);
-  checkLimit(NUMSL, maxsl, kLoadsExceeded, kLoadsLimit);
-  if (NUMNP < 1) rejectDeck("DECK ERROR: NUMBER OF NODAL POINTS BELOW 1:", NUMNP);
-  if (NUMEL < 1) rejectDeck("DECK ERROR: NUMBER OF ELEMENTS BELOW 1:", NUMEL);
-  if (NUMMAT < 1) rejectDeck("DECK ERROR: NUMBER OF MATERIALS BELOW 1:", NUMMAT);
-  if (NUMSL < 0) rejectDeck("DECK ERROR: NUMBER OF SURFACE LOADS BELOW 0:", NUMSL);
-  if (NTYPE < 1 || NTYPE > 3) rejectDeck("DECK ERROR: IDEALIZATION NTYPE NOT 1, 2 OR 3:", NTYPE);
+bool checkCounts(const Deck& d) {
+  if (!withinLimit(d.NUMNP, MAXNP, kNodesExceeded, kNodesLimit)) return false;
+  if (!withinLimit(d.NUMEL, MAXEL, kElementsExceeded, kElementsLimit)) return false;
+  if (!withinLimit(d.NUMMAT, MAXMAT, kMaterialsExceeded, kMaterialsLimit)) return false;
+  if (!withinLimit(d.NUMSL, MAXSL, kLoadsExceeded, kLoadsLimit)) return false;
+  if (d.NUMNP < 1) return rejectDeck("DECK ERROR: NUMBER OF NODAL POINTS BELOW 1:", d.NUMNP);
+  if (d.NUMEL < 1) return rejectDeck("DECK ERROR: NUMBER OF ELEMENTS BELOW 1:", d.NUMEL);
+  if (d.NUMMAT < 1) return rejectDeck("DECK ERROR: NUMBER OF MATERIALS BELOW 1:", d.NUMMAT);
+  if (d.NUMSL < 0) return rejectDeck("DECK ERROR: NUMBER OF SURFACE LOADS BELOW 0:", d.NUMSL);
+  if (d.NTYPE < 1 || d.NTYPE > 3)
+    return rejectDeck("DECK ERROR: IDEALIZATION NTYPE NOT 1, 2 OR 3:", d.NTYPE);
+  return true;
 }
 
 // readMaterials - input table 2: one card per material, numbered by its order.
-void readMaterials() {
+void readMaterials(Deck& d) {
   recordio::writeFormatted(6, kMaterialHeading);
-  for (int m = 1; m <= NUMMAT; ++m) {
-    recordio::readList(5, {&E[m], &PR[m], &RHO[m], &THICK[m]});
-    recordio::writeFormatted(6, kMaterialRow, {m, E[m], PR[m], RHO[m], THICK[m]});
+  for (int m = 1; m <= d.NUMMAT; ++m) {
+    recordio::readList(5, {&d.E[m], &d.PR[m], &d.RHO[m], &d.THICK[m]});
+    recordio::writeFormatted(6, kMaterialRow, {m, d.E[m], d.PR[m], d.RHO[m], d.THICK[m]});
   }
 }
 
-void echoNode(int k) {
-  recordio::writeFormatted(6, kNodeRow, {k, KODE[k], X[k], Y[k], UX[k], UY[k]});
+void echoNode(const Deck& d, int k) {
+  recordio::writeFormatted(6, kNodeRow, {k, d.KODE[k], d.X[k], d.Y[k], d.UX[k], d.UY[k]});
 }
 
-// generateNodes - nodes k..n-1 on the straight line from node k-1 to node n, each built from
-// the one before it.
-void generateNodes(int k, int n) {
-  const float D = static_cast<float>(n - k + 1);
-  const float DX = (X[n] - X[k - 1]) / D;
-  const float DY = (Y[n] - Y[k - 1]) / D;
-  for (int j = k; j <= n - 1; ++j) {
-    KODE[j] = 0;
-    X[j] = X[j - 1] + DX;
-    Y[j] = Y[j - 1] + DY;
-    UX[j] = 0.0f;
-    UY[j] = 0.0f;
-    echoNode(j);
-  }
+// takeNodeCard - the given fields of one nodal-point card into the slot of node n.
+void takeNodeCard(Deck& d, int n, int kode, float x, float y, float ux, float uy,
+                  const bool given[6]) {
+  takeField(d.KODE[n], kode, given[1]);
+  takeField(d.X[n], x, given[2]);
+  takeField(d.Y[n], y, given[3]);
+  takeField(d.UX[n], ux, given[4]);
+  takeField(d.UY[n], uy, given[5]);
 }
 
 // readNodes - input table 3: nodal-point cards with generation; k is the next expected node.
 // A card numbered below k is a card error; the card is echoed and reading goes on.
-void readNodes(int& nerr) {
+bool readNodes(Deck& d) {
   recordio::writeFormatted(6, kNodeHeading);
   int k = 1;
   int n = 0;  // a null number field repeats the number of the card before
-  while (k <= NUMNP) {
+  while (k <= d.NUMNP) {
     int kode = 0;
     float x = 0.0f, y = 0.0f, ux = 0.0f, uy = 0.0f;
     bool given[6];
     recordio::readList(5, {&n, &kode, &x, &y, &ux, &uy}, given);
-    if (n < 1 || n > NUMNP) rejectDeck("DECK ERROR: NODE NUMBER OUTSIDE 1..NUMNP:", n);
-    if (k == 1 && n != 1) rejectDeck("DECK ERROR: FIRST NODAL POINT CARD NOT NODE 1:", n);
-    takeField(KODE[n], kode, given[1]), takeField(X[n], x, given[2]);
-    takeField(Y[n], y, given[3]), takeField(UX[n], ux, given[4]), takeField(UY[n], uy, given[5]);
+    if (n < 1 || n > d.NUMNP) return rejectDeck("DECK ERROR: NODE NUMBER OUTSIDE 1..NUMNP:", n);
+    if (k == 1 && n != 1) return rejectDeck("DECK ERROR: FIRST NODAL POINT CARD NOT NODE 1:", n);
+    takeNodeCard(d, n, kode, x, y, ux, uy, given);
     if (n < k) {
+      // The report's historic text for a node card out of order; keep its spelling as it is.
       recordio::writeList(6, {"ERROR IN MATERAIL NUMBER: ", n});
-      echoNode(n);
-      ++nerr;
+      echoNode(d, n);
+      ++d.NERR;
       continue;
     }
-    if (n > k) generateNodes(k, n);
-    echoNode(n);
+    if (n > k) generateNodes(d, k, n);
+    echoNode(d, n);
     k = n + 1;
   }
+  return true;
 }
 
 // echoElement - one row of input table 4, then the checks of its corners and material.
-void echoElement(int j) {
-  recordio::writeFormatted(6, kElementRow,
-                           {j, NOD[j][1], NOD[j][2], NOD[j][3], NOD[j][4], NOD[j][5]});
+bool echoElement(const Deck& d, int j) {
+  const int* nod = d.NOD[j];
+  recordio::writeFormatted(6, kElementRow, {j, nod[1], nod[2], nod[3], nod[4], nod[5]});
   for (int c = 1; c <= 4; ++c) {
-    if (NOD[j][c] < 1 || NOD[j][c] > NUMNP)
-      rejectDeck("DECK ERROR: CORNER NODE OUTSIDE 1..NUMNP IN ELEMENT", j);
+    if (nod[c] < 1 || nod[c] > d.NUMNP)
+      return rejectDeck("DECK ERROR: CORNER NODE OUTSIDE 1..NUMNP IN ELEMENT", j);
   }
-  if (NOD[j][5] < 1 || NOD[j][5] > NUMMAT)
-    rejectDeck("DECK ERROR: MATERIAL OUTSIDE 1..NUMMAT IN ELEMENT", j);
+  if (nod[5] < 1 || nod[5] > d.NUMMAT)
+    return rejectDeck("DECK ERROR: MATERIAL OUTSIDE 1..NUMMAT IN ELEMENT", j);
+  return true;
 }
 
-// readElements - input table 4: element cards with generation (each missing element one node
-// higher at every corner than the one before it, same material); k is the next expected element.
-void readElements(int& nerr) {
+// readElements - input table 4: element cards with generation; k is the next expected element.
+// A card numbered below k is a card error; the card is listed and reading goes on.
+bool readElements(Deck& d) {
   recordio::writeFormatted(6, kElementHeading);
   int k = 1;
   int m = 0;  // a null number field repeats the number of the card before
-  while (k <= NUMEL) {
+  while (k <= d.NUMEL) {
     int nod[6] = {};
     bool given[6];
     recordio::readList(5, {&m, &nod[1], &nod[2], &nod[3], &nod[4], &nod[5]}, given);
-    if (m < 1 || m > NUMEL) rejectDeck("DECK ERROR: ELEMENT NUMBER OUTSIDE 1..NUMEL:", m);
-    if (k == 1 && m != 1) rejectDeck("DECK ERROR: FIRST ELEMENT CARD NOT ELEMENT 1:", m);
-    for (int c = 1; c <= 5; ++c) takeField(NOD[m][c], nod[c], given[c]);
+    if (m < 1 || m > d.NUMEL) return rejectDeck("DECK ERROR: ELEMENT NUMBER OUTSIDE 1..NUMEL:", m);
+    if (k == 1 && m != 1) return rejectDeck("DECK ERROR: FIRST ELEMENT CARD NOT ELEMENT 1:", m);
+    int* slot = d.NOD[m];
+    for (int c = 1; c <= 5; ++c) takeField(slot[c], nod[c], given[c]);
     if (m < k) {
       recordio::writeFormatted(6, kElementCardError, {m});
-      recordio::writeList(6, {m, NOD[m][1], NOD[m][2], NOD[m][3], NOD[m][4], NOD[m][5]});
-      ++nerr;
+      recordio::writeList(6, {m, slot[1], slot[2], slot[3], slot[4], slot[5]});
+      ++d.NERR;
       continue;
     }
-    for (int j = k; j <= m - 1; ++j) {
-      for (int c = 1; c <= 4; ++c) NOD[j][c] = NOD[j - 1][c] + 1;
-      NOD[j][5] = NOD[j - 1][5];
-      echoElement(j);
-    }
-    echoElement(m);
+    if (!generateElements(d, k, m)) return false;
+    if (!echoElement(d, m)) return false;
     k = m + 1;
   }
+  return true;
 }
 
 // readSurfaceLoads - input table 5, only when there are surface loads. Each load must join two
 // existing nodes of one element, whose material gives the thickness of the loaded edge.
-void readSurfaceLoads() {
-  if (NUMSL == 0) return;
+bool readSurfaceLoads(Deck& d) {
+  if (d.NUMSL == 0) return true;
   recordio::writeFormatted(6, kLoadHeading);
-  for (int l = 1; l <= NUMSL; ++l) {
-    recordio::readList(5, {&NODI[l], &NODJ[l], &XI[l], &XJ[l], &YI[l], &YJ[l]});
-    recordio::writeFormatted(6, kLoadRow, {NODI[l], NODJ[l], XI[l], XJ[l], YI[l], YJ[l]});
-    if (NODI[l] < 1 || NODI[l] > NUMNP || NODJ[l] < 1 || NODJ[l] > NUMNP)
-      rejectDeck("DECK ERROR: SURFACE LOAD NODE OUTSIDE 1..NUMNP IN LOAD", l);
-    if (edgeElement(NODI[l], NODJ[l]) == 0)
-      rejectDeck("DECK ERROR: SURFACE LOAD NODES IN NO COMMON ELEMENT, LOAD", l);
+  for (int l = 1; l <= d.NUMSL; ++l) {
+    recordio::readList(5, {&d.NODI[l], &d.NODJ[l], &d.XI[l], &d.XJ[l], &d.YI[l], &d.YJ[l]});
+    recordio::writeFormatted(6, kLoadRow,
+                             {d.NODI[l], d.NODJ[l], d.XI[l], d.XJ[l], d.YI[l], d.YJ[l]});
+    if (d.NODI[l] < 1 || d.NODI[l] > d.NUMNP || d.NODJ[l] < 1 || d.NODJ[l] > d.NUMNP)
+      return rejectDeck("DECK ERROR: SURFACE LOAD NODE OUTSIDE 1..NUMNP IN LOAD", l);
+    if (edgeElement(d, d.NODI[l], d.NODJ[l]) == 0)
+      return rejectDeck("DECK ERROR: SURFACE LOAD NODES IN NO COMMON ELEMENT, LOAD", l);
   }
+  return true;
 }
 
-bool hasCorner(int e, int n) {
-  return NOD[e][1] == n || NOD[e][2] == n || NOD[e][3] == n || NOD[e][4] == n;
+bool hasCorner(const Deck& d, int e, int n) {
+  const int* nod = d.NOD[e];
+  return nod[1] == n || nod[2] == n || nod[3] == n || nod[4] == n;
 }
 
 }  // namespace
 
-int edgeElement(int I, int J) {
-  for (int e = 1; e <= NUMEL; ++e) {
-    if (hasCorner(e, I) && hasCorner(e, J)) return e;
+void generateNodes(Deck& d, int k, int n) {
+  const float D = static_cast<float>(n - k + 1);
+  const float DX = (d.X[n] - d.X[k - 1]) / D;
+  const float DY = (d.Y[n] - d.Y[k - 1]) / D;
+  for (int j = k; j <= n - 1; ++j) {
+    d.KODE[j] = 0;
+    d.X[j] = d.X[j - 1] + DX;
+    d.Y[j] = d.Y[j - 1] + DY;
+    d.UX[j] = 0.0f;
+    d.UY[j] = 0.0f;
+    echoNode(d, j);
+  }
+}
+
+bool generateElements(Deck& d, int k, int m) {
+  for (int j = k; j <= m - 1; ++j) {
+    for (int c = 1; c <= 4; ++c) d.NOD[j][c] = d.NOD[j - 1][c] + 1;
+    d.NOD[j][5] = d.NOD[j - 1][5];
+    if (!echoElement(d, j)) return false;
+  }
+  return true;
+}
+
+int edgeElement(const Deck& d, int I, int J) {
+  for (int e = 1; e <= d.NUMEL; ++e) {
+    if (hasCorner(d, e, I) && hasCorner(d, e, J)) return e;
   }
   return 0;
 }
 
-void readDeck(int maxel, int maxnp, int maxmat, int maxsl, int& nerr) {
-  nerr = 0;
-  recordio::readFormatted(5, kTitle, {std::span<char>(TITLE, sizeof TITLE)});
-  recordio::readList(5, {&NUMNP, &NUMEL, &NUMMAT, &NUMSL, &NTYPE, &NBODY});
-  echoBasicData();
-  checkCounts(maxel, maxnp, maxmat, maxsl);
-  readMaterials();
-  readNodes(nerr);
-  readElements(nerr);
-  readSurfaceLoads();
-  if (nerr != 0) {
-    recordio::writeFormatted(6, kFatalCardErrors, {nerr});
-    recordio::stopRun();
-  }
+bool readDeck(Deck& d) {
+  d.NERR = 0;
+  recordio::readFormatted(5, kTitle, {std::span<char>(d.TITLE, sizeof d.TITLE)});
+  recordio::readList(5, {&d.NUMNP, &d.NUMEL, &d.NUMMAT, &d.NUMSL, &d.NTYPE, &d.NBODY});
+  echoBasicData(d);
+  if (!checkCounts(d)) return false;
+  readMaterials(d);
+  if (!readNodes(d)) return false;
+  if (!readElements(d)) return false;
+  if (!readSurfaceLoads(d)) return false;
+  if (d.NERR == 0) return true;
+  recordio::writeFormatted(6, kFatalCardErrors, {d.NERR});
+  return false;
 }
 
 }  // namespace korvel

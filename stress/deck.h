@@ -1,16 +1,29 @@
 // stress/deck.h - reading and echoing the input deck (unit 5) to the report (unit 6).
-// readDeck returns only with a complete deck free of card errors; every other outcome stops the
-// run with its messages. edgeElement is shared with the surface loads of the load vector.
+// readDeck fills the Deck and tells whether it is complete and free of card errors; on any other
+// outcome its messages are written and nothing more may be written before the driver's stop.
+// generateNodes and generateElements fill the gaps between cards; edgeElement is shared with
+// the surface loads of the load vector.
 #pragma once
+
+#include "stress/tables.h"
 
 namespace korvel {
 
 // readDeck - title, basic data and limit checks, materials, nodes and elements with generation,
-// surface loads, then the card-error verdict. NERR is set to 0 at entry and is 0 on return.
-void readDeck(int maxel, int maxnp, int maxmat, int maxsl, int& nerr);
+// surface loads, then the card-error verdict. NERR is set to 0 at entry. Returns true for a deck
+// to analyse; false once a refusal, a limit or the verdict has been written.
+bool readDeck(Deck& deck);
+
+// generateNodes - nodes k..n-1 on the straight line from node k-1 to node n, each built from
+// the one before it, each echoed.
+void generateNodes(Deck& deck, int k, int n);
+
+// generateElements - elements k..m-1, each one node higher at every corner than the one before
+// it, same material, each echoed and checked; false once one is refused (message written).
+bool generateElements(Deck& deck, int k, int m);
 
 // edgeElement - the first element, in element order, that has both nodes I and J among its
 // corners; 0 when no element has.
-int edgeElement(int I, int J);
+int edgeElement(const Deck& deck, int I, int J);
 
 }  // namespace korvel

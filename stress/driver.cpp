@@ -1,6 +1,8 @@
-// stress/driver.cpp - the console dialogue, the file names derived from the prefix, and the band
-// width report. The prefix is one free-form text of at most 36 characters; each file name is its
-// non-blank part followed by a lower-case suffix, blank-padded to 40 characters.
+// stress/driver.cpp - run, the driver of korvel: the stages in order over the tables it owns,
+// the console dialogue with the file names derived from the prefix, and the band width report.
+// The prefix is one free-form text of at most 36 characters; each file name is its non-blank
+// part followed by a lower-case suffix, blank-padded to 40 characters. Of korvel's code only run
+// calls the stop; a failed read or a trapped division ends the run inside the record layer.
 #include "stress/driver.h"
 
 #include <cstdlib>      // std::abs
@@ -8,8 +10,11 @@
 #include <span>         // std::span
 #include <string_view>  // std::string_view
 
+#include "bandsolve/band.h"
 #include "recordio/recordio.h"
-#include "stress/tables.h"
+#include "stress/assembly.h"
+#include "stress/deck.h"
+#include "stress/results.h"
 
 namespace korvel {
 
@@ -25,9 +30,9 @@ void fileName(const char* prefix, int L, std::string_view suffix, char name[40])
 }
 
 // writeBandBlock - the seven records of the band width block on one unit.
-void writeBandBlock(int unit) {
-  recordio::writeList(unit, {"MATRIX BANDWIDTH (IBAND) ............. ", IBAND});
-  recordio::writeList(unit, {"NUMBER OF EQUATION (NEQ) ............. ", NEQ});
+void writeBandBlock(int unit, const System& S) {
+  recordio::writeList(unit, {"MATRIX BANDWIDTH (IBAND) ............. ", S.IBAND});
+  recordio::writeList(unit, {"NUMBER OF EQUATION (NEQ) ............. ", S.NEQ});
   recordio::writeList(unit, {""});
   recordio::writeList(unit, {"MAXIMUM BANDWIDTH (MAXBW) ............ ", MAXBW});
   recordio::writeList(unit, {"MAXIMUM NUMBER OF ELEMENTS (MAXEL) ... ", MAXEL});
@@ -58,12 +63,12 @@ void openFiles() {
   recordio::openUnit(7, std::string_view(trace, 40), "REPLACE");
 }
 
-int bandWidth() {
+int bandWidth(const Deck& deck) {
   int MAXDIF = 0;
-  for (int e = 1; e <= NUMEL; ++e) {
+  for (int e = 1; e <= deck.NUMEL; ++e) {
     for (int j = 1; j <= 4; ++j) {
       for (int k = 1; k <= 4; ++k) {
-        const int dif = std::abs(NOD[e][j] - NOD[e][k]);
+        const int dif = std::abs(deck.NOD[e][j] - deck.NOD[e][k]);
         if (dif > MAXDIF) MAXDIF = dif;
       }
     }
@@ -71,17 +76,40 @@ int bandWidth() {
   return 2 * MAXDIF + 2;
 }
 
-void checkBandwidth() {
-  IBAND = bandWidth();
-  NEQ = 2 * NUMNP;
-  writeBandBlock(7);
-  writeBandBlock(consoleUnit);
-  if (IBAND <= MAXBW) return;
-  writeBandBlock(6);
+bool checkBandwidth(const Deck& deck, System& S) {
+  S.IBAND = bandWidth(deck);
+  S.NEQ = 2 * deck.NUMNP;
+  writeBandBlock(7, S);
+  writeBandBlock(consoleUnit, S);
+  if (S.IBAND <= MAXBW) return true;
+  writeBandBlock(6, S);
   for (int unit : {6, 7, consoleUnit}) {
     recordio::writeList(unit, {"PROGRAM ENDING, MAXIMUM BANDWIDTH EXCEEDED."});
   }
-  recordio::stopRun();
+  return false;
+}
+
+// The console marks each step of the solution with an empty record. A stage that returns false
+// has written its messages; nothing more is written before the stop.
+int run(int argc, char** argv) {
+  recordio::startRun(argc, argv);
+  Deck deck{};
+  System system{};
+  ElementWork work{};
+  openFiles();
+  if (!readDeck(deck)) recordio::stopRun();
+  if (!checkBandwidth(deck, system)) recordio::stopRun();
+  recordio::writeList(consoleUnit, {""});
+  if (!assembleSystem(deck, system, work)) recordio::stopRun();
+  bandsolve::BandMatrix K = system.matrix();
+  recordio::writeList(consoleUnit, {""});
+  bandsolve::factorBand(K, system.NEQ, system.IBAND);
+  recordio::writeList(consoleUnit, {""});
+  bandsolve::substituteBand(K, system.R, system.NEQ, system.IBAND);
+  writeDisplacements(deck, system, work.LIST);
+  if (!centroidStresses(deck, system, work)) recordio::stopRun();
+  recordio::writeList(consoleUnit, {"Analysis Complete"});
+  return recordio::endRun();
 }
 
 }  // namespace korvel

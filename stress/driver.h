@@ -1,18 +1,26 @@
-// stress/driver.h - the stages of a run that belong to the driver: the console dialogue and the
-// three files, and the band width of the mesh with its report and check.
+// stress/driver.h - a whole run of korvel and the stages that belong to the driver: the console
+// dialogue with the three files, and the band width of the mesh with its report and check.
+// run owns the deck, the system and the element work; of korvel's code it alone calls the stop.
 #pragma once
 
+#include "stress/tables.h"
+
 namespace korvel {
+
+// run - one run from the command line: the file prefix, the deck and its echo, the band width
+// check, assembly, the two phases of the band solution, the nodal displacements and the
+// centroid stresses. Returns the exit status; a refused deck or element stops the run instead.
+int run(int argc, char** argv);
 
 // openFiles - asks for the file prefix and opens PREFIX.dat (unit 5, OLD), PREFIX.out (unit 6,
 // REPLACE) and PREFIX.mtx (unit 7, REPLACE).
 void openFiles();
 
 // bandWidth - IBAND = 2 x (largest node-number difference within an element) + 2.
-int bandWidth();
+int bandWidth(const Deck& deck);
 
 // checkBandwidth - sets IBAND and NEQ, writes the band width block to the trace and the
-// console; an IBAND above MAXBW writes the block and the message to the report and stops.
-void checkBandwidth();
+// console; an IBAND above MAXBW writes the block and the message to the report and returns false.
+bool checkBandwidth(const Deck& deck, System& system);
 
 }  // namespace korvel

@@ -1,16 +1,15 @@
 // stress/element.cpp - element matrices of the quadrilateral from closed-form derivatives: the
 // Jacobian determinant and the eight shape-function derivatives are bilinear in (s, t) and the
 // six coordinate differences of the corners, so no Jacobian is inverted. All arithmetic is
-// 32-bit, each formula evaluated left to right.
+// 32-bit, each formula evaluated left to right; the trace blocks are written apart from it.
 #include "stress/element.h"
 
-#include <cmath>        // std::sqrt
 #include <span>         // std::span
 #include <string_view>  // std::string_view
 
+#include "quadrature/gauss.h"
 #include "recordio/recordio.h"
 #include "stress/formats.h"
-#include "stress/tables.h"
 
 namespace korvel {
 
@@ -28,43 +27,73 @@ void traceRows(const float (*matrix)[Columns], int rows, int columns, std::strin
   recordio::writeList(7, {""});
 }
 
-// stressRows - NSTR, the strain and stress rows in use: 4 when axisymmetric, else 3.
-int stressRows() { return NTYPE == 3 ? 4 : 3; }
-
-// rejectElement - the negative-area messages on the report, the trace and the console; stop.
-[[noreturn]] void rejectElement(int e) {
+// rejectElement - the negative-area messages on the report, the trace and the console.
+void rejectElement(int e) {
   for (int unit : {6, 7, recordio::consoleUnit}) {
     recordio::writeList(unit, {"NEGATIVE AREA FOR ELEMENT NUMBER", e});
     recordio::writeList(unit, {"PROGRAM ENDING!"});
   }
-  recordio::stopRun();
+}
+
+// formDifferences - the six coordinate differences Xi - Xj and Yi - Yj of the corners.
+void formDifferences(ElementGeometry& g) {
+  g.X12 = g.XE[1] - g.XE[2];
+  g.X13 = g.XE[1] - g.XE[3];
+  g.X14 = g.XE[1] - g.XE[4];
+  g.X23 = g.XE[2] - g.XE[3];
+  g.X24 = g.XE[2] - g.XE[4];
+  g.X34 = g.XE[3] - g.XE[4];
+  g.Y12 = g.YE[1] - g.YE[2];
+  g.Y13 = g.YE[1] - g.YE[3];
+  g.Y14 = g.YE[1] - g.YE[4];
+  g.Y23 = g.YE[2] - g.YE[3];
+  g.Y24 = g.YE[2] - g.YE[4];
+  g.Y34 = g.YE[3] - g.YE[4];
+}
+
+// hoopRow - the radius at (s, t) and row 4 of [B], the hoop strain N_i / r.
+void hoopRow(const ElementGeometry& g, float s, float t, ElementWork& w) {
+  float N[5];
+  shapeFunctions(s, t, N);
+  w.RADIUS = g.XE[1] * N[1] + g.XE[2] * N[2] + g.XE[3] * N[3] + g.XE[4] * N[4];
+  for (int i = 1; i <= 4; ++i) w.B[4][2 * i - 1] = N[i] / w.RADIUS;
+}
+
+// planeStressEntries, solidEntries - the entries of C before its factor, upper triangle.
+void planeStressEntries(float nu, float C[5][5]) {
+  C[1][1] = 1.0f;
+  C[1][2] = nu;
+  C[2][2] = 1.0f;
+  C[3][3] = (1.0f - nu) / 2.0f;
+}
+
+void solidEntries(int ntype, float nu, float C[5][5]) {  // plane strain and axisymmetric
+  C[1][1] = 1.0f - nu;
+  C[1][2] = nu;
+  C[2][2] = 1.0f - nu;
+  C[3][3] = (1.0f - 2.0f * nu) / 2.0f;
+  if (ntype != 3) return;
+  C[1][4] = nu;
+  C[2][4] = nu;
+  C[4][4] = 1.0f - nu;
 }
 
 }  // namespace
 
-void elementGeometry(int e) {
-  ElementGeometry& g = GEOM;
+int stressRows(int ntype) { return ntype == 3 ? 4 : 3; }
+
+ElementGeometry formGeometry(const Deck& deck, int e) {
+  ElementGeometry g{};
   for (int c = 1; c <= 4; ++c) {
-    g.I[c] = NOD[e][c];
-    g.XE[c] = X[g.I[c]];
-    g.YE[c] = Y[g.I[c]];
+    g.I[c] = deck.NOD[e][c];
+    g.XE[c] = deck.X[g.I[c]];
+    g.YE[c] = deck.Y[g.I[c]];
   }
-  g.X12 = g.XE[1] - g.XE[2], g.X13 = g.XE[1] - g.XE[3], g.X14 = g.XE[1] - g.XE[4];
-  g.X23 = g.XE[2] - g.XE[3], g.X24 = g.XE[2] - g.XE[4], g.X34 = g.XE[3] - g.XE[4];
-  g.Y12 = g.YE[1] - g.YE[2], g.Y13 = g.YE[1] - g.YE[3], g.Y14 = g.YE[1] - g.YE[4];
-  g.Y23 = g.YE[2] - g.YE[3], g.Y24 = g.YE[2] - g.YE[4], g.Y34 = g.YE[3] - g.YE[4];
+  formDifferences(g);
   g.XC = (g.XE[2] + g.XE[3] + g.XE[4] + g.XE[1]) / 4.0f;
   g.YC = (g.YE[2] + g.YE[3] + g.YE[4] + g.YE[1]) / 4.0f;
   g.AREA = (g.X13 * g.Y24 - g.Y13 * g.X24) / 2.0f;
-  if (!(g.AREA > 0.0f)) rejectElement(e);
-}
-
-void gaussPoint(int g, float& s, float& t) {
-  const float root3 = std::sqrt(3.0f);
-  const float signS[5] = {0.0f, -1.0f, 1.0f, 1.0f, -1.0f};
-  const float signT[5] = {0.0f, -1.0f, -1.0f, 1.0f, 1.0f};
-  s = signS[g] / root3;
-  t = signT[g] / root3;
+  return g;
 }
 
 void shapeFunctions(float s, float t, float N[5]) {
@@ -74,13 +103,13 @@ void shapeFunctions(float s, float t, float N[5]) {
   N[4] = (t + 1.0f) * (1.0f - s) * 0.25f;
 }
 
-void computeStrainMatrix(float s, float t) {
-  const ElementGeometry& g = GEOM;
-  for (auto& row : B)
+void formStrainMatrix(int ntype, float s, float t, ElementWork& w) {
+  const ElementGeometry& g = w.GEOM;
+  for (auto& row : w.B)
     for (float& b : row) b = 0.0f;
-  DET = ((g.X13 * g.Y24 - g.Y13 * g.X24) + (g.Y12 * g.X34 - g.Y34 * g.X12) * s +
-         (g.Y14 * g.X23 - g.Y23 * g.X14) * t) / 8.0f;
-  const float D = 8.0f * DET;
+  w.DET = ((g.X13 * g.Y24 - g.Y13 * g.X24) + (g.Y12 * g.X34 - g.Y34 * g.X12) * s +
+           (g.Y14 * g.X23 - g.Y23 * g.X14) * t) / 8.0f;
+  const float D = 8.0f * w.DET;
   float dNdx[5], dNdy[5];  // derivatives of the shape functions of corners 1..4
   dNdx[1] = (g.Y24 - g.Y34 * s - g.Y23 * t) / D;
   dNdy[1] = (-g.X24 + g.X34 * s + g.X23 * t) / D;
@@ -91,98 +120,129 @@ void computeStrainMatrix(float s, float t) {
   dNdx[4] = (g.Y13 - g.Y12 * s + g.Y23 * t) / D;
   dNdy[4] = (-g.X13 + g.X12 * s - g.X23 * t) / D;
   for (int i = 1; i <= 4; ++i) {
-    B[1][2 * i - 1] = dNdx[i];
-    B[2][2 * i] = dNdy[i];
-    B[3][2 * i - 1] = dNdy[i];
-    B[3][2 * i] = dNdx[i];
+    w.B[1][2 * i - 1] = dNdx[i];
+    w.B[2][2 * i] = dNdy[i];
+    w.B[3][2 * i - 1] = dNdy[i];
+    w.B[3][2 * i] = dNdx[i];
   }
-  if (NTYPE != 3) return;
-  float N[5];  // the radius at the point, and the hoop strain row N_i / r
-  shapeFunctions(s, t, N);
-  RADIUS = g.XE[1] * N[1] + g.XE[2] * N[2] + g.XE[3] * N[3] + g.XE[4] * N[4];
-  for (int i = 1; i <= 4; ++i) B[4][2 * i - 1] = N[i] / RADIUS;
+  if (ntype == 3) hoopRow(g, s, t, w);
 }
 
-void strainMatrix(int e, float s, float t) {
-  computeStrainMatrix(s, t);
-  recordio::writeFormatted(7, kTraceB, {e});
-  recordio::writeFormatted(7, kTracePoint, {s, t});
-  traceRows(B, stressRows(), 8, kTraceRow8);
-}
-
-void constitutiveMatrix(int e) {
-  MAT = NOD[e][5];
-  const float nu = PR[MAT];
-  for (auto& row : C)
+void formConstitutiveMatrix(const Deck& deck, int e, ElementWork& w) {
+  w.MAT = deck.NOD[e][5];
+  const float nu = deck.PR[w.MAT];
+  for (auto& row : w.C)
     for (float& c : row) c = 0.0f;
   float factor = 0.0f;
-  if (NTYPE == 2) {  // plane stress
-    C[1][1] = 1.0f, C[1][2] = nu, C[2][2] = 1.0f, C[3][3] = (1.0f - nu) / 2.0f;
-    factor = E[MAT] / (1.0f - nu * nu);
+  if (deck.NTYPE == 2) {
+    planeStressEntries(nu, w.C);
+    factor = deck.E[w.MAT] / (1.0f - nu * nu);
   } else {  // plane strain and axisymmetric share the factor
-    C[1][1] = 1.0f - nu, C[1][2] = nu, C[2][2] = 1.0f - nu;
-    C[3][3] = (1.0f - 2.0f * nu) / 2.0f;
-    if (NTYPE == 3) C[1][4] = nu, C[2][4] = nu, C[4][4] = 1.0f - nu;
-    factor = E[MAT] / ((1.0f - 2.0f * nu) * (1.0f + nu));
+    solidEntries(deck.NTYPE, nu, w.C);
+    factor = deck.E[w.MAT] / ((1.0f - 2.0f * nu) * (1.0f + nu));
   }
-  const int n = stressRows();
+  const int n = stressRows(deck.NTYPE);
   for (int i = 1; i <= n; ++i) {
     for (int j = i; j <= n; ++j) {
-      C[i][j] = C[i][j] * factor;
-      C[j][i] = C[i][j];
+      w.C[i][j] = w.C[i][j] * factor;
+      w.C[j][i] = w.C[i][j];
     }
   }
-  recordio::writeFormatted(7, kTraceC, {e});
-  traceRows(C, n, n, n == 3 ? kTraceRow3 : kTraceRow4);
 }
 
-void stressStrainProduct(int e) {
-  const int n = stressRows();
-  for (auto& row : CB)
+void formStressStrainProduct(int ntype, ElementWork& w) {
+  const int n = stressRows(ntype);
+  for (auto& row : w.CB)
     for (float& cb : row) cb = 0.0f;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= 8; ++j) {
       float sum = 0.0f;
-      for (int k = 1; k <= n; ++k) sum = sum + C[i][k] * B[k][j];
-      CB[i][j] = sum;
+      for (int k = 1; k <= n; ++k) sum = sum + w.C[i][k] * w.B[k][j];
+      w.CB[i][j] = sum;
     }
   }
-  recordio::writeFormatted(7, kTraceCB, {e});
-  traceRows(CB, n, 8, kTraceRow8);
 }
 
-void elementStiffness(int e) {
-  for (auto& row : QK)
-    for (float& q : row) q = 0.0f;
-  constitutiveMatrix(e);
-  elementGeometry(e);
-  const int n = stressRows();
-  for (int g = 1; g <= 4; ++g) {
-    float s, t;
-    gaussPoint(g, s, t);
-    strainMatrix(e, s, t);
-    stressStrainProduct(e);
-    for (int i = 1; i <= 8; ++i) {
-      for (int j = 1; j <= 8; ++j) {
-        float sum = 0.0f;
-        for (int k = 1; k <= n; ++k) {
-          float term = B[k][i] * CB[k][j] * DET;
-          if (NTYPE == 3) term = term * RADIUS;  // about the axis the integrand carries r
-          sum = sum + term;
-        }
-        QK[i][j] = QK[i][j] + sum;
+void addPointStiffness(int ntype, ElementWork& w) {
+  const int n = stressRows(ntype);
+  for (int i = 1; i <= 8; ++i) {
+    for (int j = 1; j <= 8; ++j) {
+      float sum = 0.0f;
+      for (int k = 1; k <= n; ++k) {
+        float term = w.B[k][i] * w.CB[k][j] * w.DET;
+        if (ntype == 3) term = term * w.RADIUS;  // about the axis the integrand carries r
+        sum = sum + term;
       }
+      w.QK[i][j] = w.QK[i][j] + sum;
     }
   }
-  recordio::writeFormatted(7, kTraceT1);
-  recordio::writeFormatted(7, kTraceBCB, {e});
-  traceRows(QK, 8, 8, kTraceRow8);
-  const float h = THICK[NOD[e][5]];
+}
+
+void scaleStiffness(float h, ElementWork& w) {
   for (int i = 1; i <= 8; ++i)
-    for (int j = 1; j <= 8; ++j) QK[i][j] = QK[i][j] * h;
-  recordio::writeFormatted(7, kTraceT2);
-  recordio::writeFormatted(7, kTraceQK, {e});
-  traceRows(QK, 8, 8, kTraceRow8);
+    for (int j = 1; j <= 8; ++j) w.QK[i][j] = w.QK[i][j] * h;
+}
+
+void traceStrainMatrix(int ntype, int e, float s, float t, const ElementWork& w) {
+  recordio::writeFormatted(7, kTraceB, {e});
+  recordio::writeFormatted(7, kTracePoint, {s, t});
+  traceRows(w.B, stressRows(ntype), 8, kTraceRow8);
+}
+
+void traceConstitutiveMatrix(int ntype, int e, const ElementWork& w) {
+  const int n = stressRows(ntype);
+  recordio::writeFormatted(7, kTraceC, {e});
+  traceRows(w.C, n, n, n == 3 ? kTraceRow3 : kTraceRow4);
+}
+
+void traceStressStrainProduct(int ntype, int e, const ElementWork& w) {
+  recordio::writeFormatted(7, kTraceCB, {e});
+  traceRows(w.CB, stressRows(ntype), 8, kTraceRow8);
+}
+
+void traceStiffness(std::string_view heading, std::string_view title, int e,
+                    const ElementWork& w) {
+  recordio::writeFormatted(7, heading);
+  recordio::writeFormatted(7, title, {e});
+  traceRows(w.QK, 8, 8, kTraceRow8);
+}
+
+bool elementGeometry(const Deck& deck, int e, ElementWork& w) {
+  w.GEOM = formGeometry(deck, e);
+  if (w.GEOM.AREA > 0.0f) return true;
+  rejectElement(e);
+  return false;
+}
+
+void strainMatrix(const Deck& deck, int e, float s, float t, ElementWork& w) {
+  formStrainMatrix(deck.NTYPE, s, t, w);
+  traceStrainMatrix(deck.NTYPE, e, s, t, w);
+}
+
+void constitutiveMatrix(const Deck& deck, int e, ElementWork& w) {
+  formConstitutiveMatrix(deck, e, w);
+  traceConstitutiveMatrix(deck.NTYPE, e, w);
+}
+
+void stressStrainProduct(const Deck& deck, int e, ElementWork& w) {
+  formStressStrainProduct(deck.NTYPE, w);
+  traceStressStrainProduct(deck.NTYPE, e, w);
+}
+
+bool elementStiffness(const Deck& deck, int e, ElementWork& w) {
+  for (auto& row : w.QK)
+    for (float& q : row) q = 0.0f;
+  constitutiveMatrix(deck, e, w);
+  if (!elementGeometry(deck, e, w)) return false;
+  for (int g = 1; g <= quadrature::kGaussPoints; ++g) {
+    strainMatrix(deck, e, quadrature::kGaussS[g], quadrature::kGaussT[g], w);
+    stressStrainProduct(deck, e, w);
+    addPointStiffness(deck.NTYPE, w);
+  }
+  traceStiffness(kTraceT1, kTraceBCB, e, w);
+  scaleStiffness(deck.THICK[deck.NOD[e][5]], w);
+  traceStiffness(kTraceT2, kTraceQK, e, w);
+  return true;
 }
 
 }  // namespace korvel

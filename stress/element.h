@@ -1,36 +1,58 @@
 // stress/element.h - the four-node isoparametric quadrilateral: geometry, [B], [C], [C][B] and
-// the 8 x 8 stiffness QK by 2 x 2 Gauss integration. Each operation fills the current-element
-// tables of tables.h and writes its matrices to the trace (unit 7).
+// the 8 x 8 stiffness QK by 2 x 2 Gauss integration, into the ElementWork. The form functions
+// only compute; the trace functions only write their block to the trace (unit 7); the stage
+// functions call them in the order the trace shows. Only elementGeometry can refuse an element.
 #pragma once
+
+#include <string_view>  // std::string_view
+
+#include "stress/tables.h"
 
 namespace korvel {
 
-// elementGeometry - corners, coordinate differences, centroid and AREA of element e into GEOM;
-// an AREA not above 0 (clockwise corners, zero area) writes the messages and stops the run.
-void elementGeometry(int e);
+// stressRows - NSTR, the strain and stress rows in use: 4 when axisymmetric, else 3.
+int stressRows(int ntype);
 
-// computeStrainMatrix - B, DET (and RADIUS when axisymmetric) at (s, t) of the current GEOM,
-// without trace.
-void computeStrainMatrix(float s, float t);
+// formGeometry - corners, coordinate differences, centroid and AREA of element e.
+ElementGeometry formGeometry(const Deck& deck, int e);
 
-// strainMatrix - computeStrainMatrix, then the [B] block of the trace.
-void strainMatrix(int e, float s, float t);
+// formStrainMatrix - B, DET (and RADIUS when axisymmetric) at (s, t) of the current GEOM.
+void formStrainMatrix(int ntype, float s, float t, ElementWork& work);
 
-// constitutiveMatrix - MAT and C of element e for NTYPE, then the [C] block of the trace.
-void constitutiveMatrix(int e);
+// formConstitutiveMatrix - MAT and C of element e for NTYPE.
+void formConstitutiveMatrix(const Deck& deck, int e, ElementWork& work);
 
-// stressStrainProduct - CB = C x B over rows 1..NSTR, then the [C][B] block of the trace.
-void stressStrainProduct(int e);
+// formStressStrainProduct - CB = C x B over rows 1..NSTR, the other rows zero.
+void formStressStrainProduct(int ntype, ElementWork& work);
 
-// elementStiffness - QK of element e: sum over the four Gauss points of B^T CB |J| (times the
-// radius when axisymmetric), traced, then times the thickness, traced again.
-void elementStiffness(int e);
+// addPointStiffness - QK += B^T CB |J| at one Gauss point (times the radius when axisymmetric).
+void addPointStiffness(int ntype, ElementWork& work);
 
-// gaussPoint - (s, t) of integration point g = 1..4 of the 2 x 2 rule, in the order of the sign
-// pairs (-1,-1), (1,-1), (1,1), (-1,1), each sign over sqrt(3); every weight is 1.
-void gaussPoint(int g, float& s, float& t);
+// scaleStiffness - QK times the thickness h.
+void scaleStiffness(float h, ElementWork& work);
 
 // shapeFunctions - N1..N4 at (s, t) into N[1..4].
 void shapeFunctions(float s, float t, float N[5]);
+
+// The trace blocks of element e, each closed by an empty record.
+void traceStrainMatrix(int ntype, int e, float s, float t, const ElementWork& work);
+void traceConstitutiveMatrix(int ntype, int e, const ElementWork& work);
+void traceStressStrainProduct(int ntype, int e, const ElementWork& work);
+void traceStiffness(std::string_view heading, std::string_view title, int e,
+                    const ElementWork& work);
+
+// elementGeometry - GEOM of element e; an AREA not above 0 (clockwise corners, zero area)
+// writes the messages on the report, the trace and the console and returns false.
+bool elementGeometry(const Deck& deck, int e, ElementWork& work);
+
+// strainMatrix, constitutiveMatrix, stressStrainProduct - each matrix formed, then traced.
+void strainMatrix(const Deck& deck, int e, float s, float t, ElementWork& work);
+void constitutiveMatrix(const Deck& deck, int e, ElementWork& work);
+void stressStrainProduct(const Deck& deck, int e, ElementWork& work);
+
+// elementStiffness - QK of element e: sum over the four Gauss points of B^T CB |J| (times the
+// radius when axisymmetric), traced, then times the thickness, traced again. False when the
+// element is refused by elementGeometry.
+bool elementStiffness(const Deck& deck, int e, ElementWork& work);
 
 }  // namespace korvel

@@ -1,17 +1,21 @@
 // stress/results.h - the results of the solved system: output table 1 (nodal displacements) and
 // output table 2 (stresses, principal stresses and their direction at every element centroid).
+// Only a refused element (its messages written) makes centroidStresses return false.
 #pragma once
+
+#include "stress/tables.h"
 
 namespace korvel {
 
-// writeDisplacements - output table 1 from R, one record per node, in one write statement.
-void writeDisplacements();
+// writeDisplacements - output table 1 from R, one record per node, in one write statement
+// whose values are gathered in list.
+void writeDisplacements(const Deck& deck, const System& system, StatementValues& list);
 
 // principalStresses - SIG(5), SIG(6) and the angle SIG(7) from SIG(1..3) of one element.
 void principalStresses(float sig[8]);
 
 // centroidStresses - traces the displacement vector; for every element gathers Q, forms [B],
 // [C] and [C][B] at the centroid (traced), SIG into the SIG table, and writes output table 2.
-void centroidStresses();
+bool centroidStresses(const Deck& deck, const System& system, ElementWork& work);
 
 }  // namespace korvel

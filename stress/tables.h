@@ -1,8 +1,11 @@
-// stress/tables.h - the limits and the fixed tables of korvel, shared by every stage.
-// All tables are 1-based (size N+1, index 1..N, entry 0 unused) and live for the whole run; the
-// deck fills the mesh tables, the element stage the element matrices, the solution AK and R.
-// Nothing is allocated later; no stage reads or writes outside these bounds.
+// stress/tables.h - the limits of korvel and the plain structs of one run: the deck, the system
+// and the current element's work. run() owns one of each, value-initialised, and passes them to
+// the stages. Every table is 1-based (size N+1, index 1..N, entry 0 unused) and starts at zero,
+// which the stages rely on (for instance row 4 of CB in plane work); nothing is allocated later.
 #pragma once
+
+#include "bandsolve/band.h"
+#include "recordio/recordio.h"
 
 namespace korvel {
 
@@ -14,39 +17,49 @@ constexpr int MAXBW = 35;           // columns of the band storage, the largest 
 constexpr int MAXEQ = 2 * MAXNP;    // rows of the band storage and entries of R
 constexpr int MAXLIST = 3 * MAXNP;  // values of the largest statement: output table 1
 
-// The deck.
-extern char TITLE[104];             // first line of the deck, blank-padded
-extern int NUMNP;                   // number of nodal points
-extern int NUMEL;                   // number of elements
-extern int NUMMAT;                  // number of materials
-extern int NUMSL;                   // number of surface loads
-extern int NTYPE;                   // 1 plane strain, 2 plane stress, 3 axisymmetric
-extern int NBODY;                   // 1 self-weight in -Z/Y, anything else none
-extern float E[MAXMAT + 1];         // modulus of elasticity of each material
-extern float PR[MAXMAT + 1];        // Poisson's ratio
-extern float RHO[MAXMAT + 1];       // density, weight per unit volume
-extern float THICK[MAXMAT + 1];     // thickness
-extern float X[MAXNP + 1];          // R/X coordinate of each node
-extern float Y[MAXNP + 1];          // Z/Y coordinate
-extern int KODE[MAXNP + 1];         // node type: 0 loads, 1 R/X fixed, 2 Z/Y fixed, 3 both
-extern float UX[MAXNP + 1];         // R/X prescribed displacement or nodal load
-extern float UY[MAXNP + 1];         // Z/Y prescribed displacement or nodal load
-extern int NOD[MAXEL + 1][6];       // corners 1..4 (counter-clockwise), then the material (5)
-extern int NODI[MAXSL + 1];         // first end node I of each loaded edge
-extern int NODJ[MAXSL + 1];         // second end node J
-extern float XI[MAXSL + 1];         // R/X intensity at I (per unit area of the edge)
-extern float XJ[MAXSL + 1];         // R/X intensity at J
-extern float YI[MAXSL + 1];         // Z/Y intensity at I
-extern float YJ[MAXSL + 1];         // Z/Y intensity at J
-extern int NERR;                    // card errors found in the deck
+// The values of one whole-table write statement (output table 1, a row of the AK trace).
+using StatementValues = recordio::ValueList<MAXLIST>;
 
-// The system.
-extern int IBAND;                   // band columns in use: 2 x largest node difference + 2
-extern int NEQ;                     // number of equations, 2 x NUMNP
-extern float AK[MAXEQ * MAXBW];     // upper band of the stiffness, viewed by bandsolve (row-major)
-extern float R[MAXEQ + 1];          // loads, then right-hand side, then displacements
+// The deck, as its cards give it and generation completes it.
+struct Deck {
+  char TITLE[104];                  // first line of the deck, blank-padded
+  int NUMNP;                        // number of nodal points
+  int NUMEL;                        // number of elements
+  int NUMMAT;                       // number of materials
+  int NUMSL;                        // number of surface loads
+  int NTYPE;                        // 1 plane strain, 2 plane stress, 3 axisymmetric
+  int NBODY;                        // 1 self-weight in -Z/Y, anything else none
+  float E[MAXMAT + 1];              // modulus of elasticity of each material
+  float PR[MAXMAT + 1];             // Poisson's ratio
+  float RHO[MAXMAT + 1];            // density, weight per unit volume
+  float THICK[MAXMAT + 1];          // thickness
+  float X[MAXNP + 1];               // R/X coordinate of each node
+  float Y[MAXNP + 1];               // Z/Y coordinate
+  int KODE[MAXNP + 1];              // node type: 0 loads, 1 R/X fixed, 2 Z/Y fixed, 3 both
+  float UX[MAXNP + 1];              // R/X prescribed displacement or nodal load
+  float UY[MAXNP + 1];              // Z/Y prescribed displacement or nodal load
+  int NOD[MAXEL + 1][6];            // corners 1..4 (counter-clockwise), then the material (5)
+  int NODI[MAXSL + 1];              // first end node I of each loaded edge
+  int NODJ[MAXSL + 1];              // second end node J
+  float XI[MAXSL + 1];              // R/X intensity at I (per unit area of the edge)
+  float XJ[MAXSL + 1];              // R/X intensity at J
+  float YI[MAXSL + 1];              // Z/Y intensity at I
+  float YJ[MAXSL + 1];              // Z/Y intensity at J
+  int NERR;                         // card errors found in the deck
+};
 
-// The current element (overwritten element by element).
+// The global system AK q = R.
+struct System {
+  float AK[MAXEQ * MAXBW];          // upper band of the stiffness, row-major, viewed by matrix()
+  float R[MAXEQ + 1];               // loads, then right-hand side, then displacements
+  int NEQ;                          // number of equations, 2 x NUMNP
+  int IBAND;                        // band columns in use: 2 x largest node difference + 2
+
+  // matrix - the view of AK that the band solver works on: MAXEQ rows, MAXBW columns.
+  bandsolve::BandMatrix matrix() { return bandsolve::BandMatrix{AK, MAXEQ, MAXBW}; }
+};
+
+// The corners of the current element and what follows from them alone.
 struct ElementGeometry {
   int I[5];                         // global node numbers of corners 1..4
   float XE[5], YE[5];               // their R/X and Z/Y coordinates
@@ -55,17 +68,20 @@ struct ElementGeometry {
   float XC, YC;                     // centroid, the repeated corner of a triangle counted twice
   float AREA;                       // positive for counter-clockwise corners
 };
-extern ElementGeometry GEOM;        // the element last given to elementGeometry
-extern float C[5][5];               // constitutive matrix, rows and columns 1..4
-extern float B[5][9];               // strain-displacement matrix at one point, 4 x 8
-extern float DET;                   // Jacobian determinant at that point
-extern float RADIUS;                // radius at that point (axisymmetric only)
-extern float CB[5][9];              // C x B, rows 1..NSTR
-extern float QK[9][9];              // element stiffness, 8 x 8
-extern int MAT;                     // material of the element last given to constitutiveMatrix
 
-// The results.
-extern float Q[9];                  // displacements of the current element's corners
-extern float SIG[MAXEL + 1][8];     // per element: sx, sy, txy, hoop, s1, s2, angle (degrees)
+// The current element's matrices (overwritten element by element) and the results.
+struct ElementWork {
+  ElementGeometry GEOM;             // the element last given to elementGeometry
+  float C[5][5];                    // constitutive matrix, rows and columns 1..4
+  float B[5][9];                    // strain-displacement matrix at one point, 4 x 8
+  float DET;                        // Jacobian determinant at that point
+  float RADIUS;                     // radius at that point (axisymmetric only)
+  float CB[5][9];                   // C x B, rows 1..NSTR
+  float QK[9][9];                   // element stiffness, 8 x 8
+  int MAT;                          // material of the element last given to constitutiveMatrix
+  float Q[9];                       // displacements of the current element's corners
+  float SIG[MAXEL + 1][8];          // per element: sx, sy, txy, hoop, s1, s2, angle (degrees)
+  StatementValues LIST;             // the values of the statement being written
+};
 
 }  // namespace korvel

@@ -11,17 +11,19 @@ namespace {
 
 using testing::makeElement;
 
-constexpr float kUnitX[4] = {0, 1, 1, 0}, kUnitY[4] = {0, 0, 1, 1};
+constexpr float kUnitX[4] = {0, 1, 1, 0};
+constexpr float kUnitY[4] = {0, 0, 1, 1};
 
 // Unit coefficients on the unit square: 2/3 on the diagonal, -1/6 along a side, -1/3 across.
 TEST(ElementMatrix, UnitSquareWithUnitCoefficients) {
   static FieldProblem P;
   makeElement(P, kUnitX, kUnitY, 2);
   ElementWork E{};
-  E.phase = Phase::Assembly;
   elementMatrix(P, E, 1);
   EXPECT_EQ(E.C0, 2.0f);
-  const float side = -1.0f / 6.0f, across = -1.0f / 3.0f, diagonal = 2.0f / 3.0f;
+  const float side = -1.0f / 6.0f;
+  const float across = -1.0f / 3.0f;
+  const float diagonal = 2.0f / 3.0f;
   const float expected[5][5] = {{},
                                 {0, diagonal, side, across, side},
                                 {0, side, diagonal, side, across},
@@ -43,7 +45,6 @@ TEST(ElementMatrix, SeepageRectangleWeightsByConductivities) {
   P.PROP[1][1] = 3.0f;
   P.PROP[1][2] = 1.0f;
   ElementWork E{};
-  E.phase = Phase::Assembly;
   elementMatrix(P, E, 1);
   EXPECT_EQ(E.C0, 4.0f);
   EXPECT_NEAR(E.ESM[1][1], 7.0f / 6.0f, 1e-6f);
@@ -57,9 +58,9 @@ TEST(ElementMatrix, SeepageRectangleWeightsByConductivities) {
   EXPECT_NEAR(E.ESM[1][2], 1.0f / 6.0f, 1e-6f);
 }
 
-// Torsion: G 2, THETA 0.5, LENGTH 1 load each corner of the unit square with 0.5; in the
-// results phase every corner weighs a quarter of the area, and the derivatives are those of
-// the centroid.
+// Torsion: G 2, THETA 0.5, LENGTH 1 load each corner of the unit square with 0.5; for the
+// results every corner weighs a quarter of the area, and the derivatives are those of the
+// centroid.
 TEST(ElementMatrix, TorsionLoadAndAreaWeights) {
   static FieldProblem P;
   makeElement(P, kUnitX, kUnitY, 1);
@@ -67,12 +68,11 @@ TEST(ElementMatrix, TorsionLoadAndAreaWeights) {
   P.PROP[1][2] = 0.5f;
   P.PROP[1][3] = 1.0f;
   ElementWork E{};
-  E.phase = Phase::Assembly;
   elementMatrix(P, E, 1);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(E.EF[i], 0.5f);
-  E.phase = Phase::Results;
-  elementMatrix(P, E, 1);
-  const float BX[5] = {0, -0.5f, 0.5f, 0.5f, -0.5f}, BY[5] = {0, -0.5f, -0.5f, 0.5f, 0.5f};
+  centroidDerivatives(P, E, 1);
+  const float BX[5] = {0, -0.5f, 0.5f, 0.5f, -0.5f};
+  const float BY[5] = {0, -0.5f, -0.5f, 0.5f, 0.5f};
   for (int i = 1; i <= 4; ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(E.W[i], 0.25f, 1e-7f);
@@ -84,7 +84,6 @@ TEST(ElementMatrix, TorsionLoadAndAreaWeights) {
 TEST(ElementMatrix, AreaSignFollowsCornerOrder) {
   static FieldProblem P;
   ElementWork E{};
-  E.phase = Phase::Assembly;
   makeElement(P, {0, 0, 1, 1}, {0, 1, 1, 0}, 2);  // clockwise
   elementMatrix(P, E, 1);
   EXPECT_EQ(E.C0, -2.0f);

@@ -24,13 +24,11 @@ void solveGrid(int nx, int ny, Fixed fixed, Value value) {
   S.MBAND = bandWidth(P);
   ASSERT_LE(S.MBAND, MAXBW);
   clearSystem(P, S);
-  E.phase = Phase::Assembly;
-  ASSERT_EQ(assembleSystem(P, S, E), 0);
+  ASSERT_TRUE(assembleSystem(P, S, E));
   for (int j = 0; j <= ny; ++j)
     for (int i = 0; i <= nx; ++i)
       if (fixed(i, j)) imposeNodalValue(P, S, gridNode(nx, i, j), value(i, j));
   solveBand(P, S);
-  E.phase = Phase::Results;
   R.TORQUE = 0.0f;
   for (int e = 1; e <= P.NUMEL; ++e) centroidPair(P, S.RHS, E, R, e);
 }
@@ -53,7 +51,8 @@ TEST(FieldPhysics, SquareBarTorqueConstant) {
 // linearly, every centroid shows VX = -k dh/dx = 4, and a line across the strip carries
 // k * (head drop) * width / length = 4.
 TEST(FieldPhysics, SeepageStripIsLinearWithItsDarcyFlow) {
-  const int nx = 4, ny = 2;
+  const int nx = 4;
+  const int ny = 2;
   makeGrid(P, nx, ny, 4.0f, 1.0f, 4);
   P.PROP[1][1] = 2.0f;
   P.PROP[1][2] = 2.0f;

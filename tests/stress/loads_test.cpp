@@ -10,9 +10,11 @@ namespace korvel::testing {
 namespace {
 
 TEST(LoadVector, PlaneSelfWeightQuartersTheWeight) {
-  setMesh(2, 1.0f, 0.0f, {{0, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {2, 2, 0, 0, 0}, {0, 2, 0, 0, 0}},
+  Tables m;
+  setMesh(m, 2, 1.0f, 0.0f, {{0, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {2, 2, 0, 0, 0}, {0, 2, 0, 0, 0}},
           {{1, 2, 3, 4}}, {}, 2.0f, 0.5f);
-  formLoadVector();
+  ASSERT_TRUE(formLoadVector(m.deck, m.system, m.work));
+  const float* R = m.system.R;
   for (int n = 1; n <= 4; ++n) {
     EXPECT_EQ(R[2 * n - 1], 0.0f);
     EXPECT_EQ(R[2 * n], -1.0f);
@@ -22,11 +24,12 @@ TEST(LoadVector, PlaneSelfWeightQuartersTheWeight) {
 // About the axis the weight of a corner is RHO THICK times the integral of Ni r; on the square
 // 1 <= r <= 2, 0 <= z <= 1 that is 1/3 at the inner and 5/12 at the outer corners.
 TEST(LoadVector, AxisymmetricSelfWeightFollowsTheRadius) {
-  setMesh(3, 1.0f, 0.0f, {{1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {2, 1, 0, 0, 0}, {1, 1, 0, 0, 0}},
+  Tables m;
+  setMesh(m, 3, 1.0f, 0.0f, {{1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {2, 1, 0, 0, 0}, {1, 1, 0, 0, 0}},
           {{1, 2, 3, 4}}, {}, 3.0f, 2.0f);
-  formLoadVector();
+  ASSERT_TRUE(formLoadVector(m.deck, m.system, m.work));
   const float expected[5] = {0, -2.0f, -2.5f, -2.5f, -2.0f};
-  for (int n = 1; n <= 4; ++n) EXPECT_NEAR(R[2 * n], expected[n], 1e-6f) << n;
+  for (int n = 1; n <= 4; ++n) EXPECT_NEAR(m.system.R[2 * n], expected[n], 1e-6f) << n;
 }
 
 struct EdgeCase {
@@ -46,10 +49,12 @@ TEST(LoadVector, LinearlyVaryingEdgeLoads) {
   };
   for (const EdgeCase& c : kCases) {
     SCOPED_TRACE(c.line);
-    setMesh(c.ntype, 1.0f, 0.0f,
+    Tables m;
+    setMesh(m, c.ntype, 1.0f, 0.0f,
             {{1, 0, 0, 0, 0}, {3, 0, 0, 0, 0}, {3, 2, 0, 0, 0}, {1, 2, 0, 0, 0}}, {{1, 2, 3, 4}},
             {{1, 2, c.xi, c.xj, c.yi, c.yj}}, 0.0f, 1.0f);
-    formLoadVector();
+    ASSERT_TRUE(formLoadVector(m.deck, m.system, m.work));
+    const float* R = m.system.R;
     EXPECT_NEAR(R[1], c.r1, 1e-6f);
     EXPECT_NEAR(R[2], c.r2, 1e-6f);
     EXPECT_NEAR(R[3], c.r3, 1e-6f);
@@ -59,21 +64,26 @@ TEST(LoadVector, LinearlyVaryingEdgeLoads) {
 
 // The edge 1-4 lies only in element 1 (thickness 1); element 2, the last, is 2 thick.
 TEST(LoadVector, EdgeTakesTheThicknessOfItsOwnElement) {
-  setMesh(2, 1.0f, 0.0f,
+  Tables m;
+  setMesh(m, 2, 1.0f, 0.0f,
           {{0, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {2, 0, 0, 0, 0},
            {2, 1, 0, 0, 0}},
           {{1, 3, 4, 2}, {3, 5, 6, 4}}, {{1, 2, 1.0f, 1.0f, 0, 0}});
-  NUMMAT = 2, E[2] = 1.0f, THICK[2] = 2.0f, NOD[2][5] = 2;
-  formLoadVector();
-  EXPECT_FLOAT_EQ(R[1], 0.5f);
-  EXPECT_FLOAT_EQ(R[3], 0.5f);
+  m.deck.NUMMAT = 2;
+  m.deck.E[2] = 1.0f;
+  m.deck.THICK[2] = 2.0f;
+  m.deck.NOD[2][5] = 2;
+  ASSERT_TRUE(formLoadVector(m.deck, m.system, m.work));
+  EXPECT_FLOAT_EQ(m.system.R[1], 0.5f);
+  EXPECT_FLOAT_EQ(m.system.R[3], 0.5f);
 }
 
 TEST(BandWidth, LargestNodeDifferenceInAnyElement) {
-  setMesh(2, 1.0f, 0.0f, {}, {{1, 2, 3, 4}});
-  EXPECT_EQ(bandWidth(), 8);
-  setMesh(2, 1.0f, 0.0f, {}, {{1, 2, 3, 3}, {3, 20, 4, 2}});
-  EXPECT_EQ(bandWidth(), 38);
+  Tables m;
+  setMesh(m, 2, 1.0f, 0.0f, {}, {{1, 2, 3, 4}});
+  EXPECT_EQ(bandWidth(m.deck), 8);
+  setMesh(m, 2, 1.0f, 0.0f, {}, {{1, 2, 3, 3}, {3, 20, 4, 2}});
+  EXPECT_EQ(bandWidth(m.deck), 38);
 }
 
 struct PrincipalCase {

@@ -2,30 +2,21 @@
 """make_cases.py - writes the end-to-end cases of Tessan: deck, console answers and the expected
 bytes of every output, each report record laid out by hand from its format text.
 
-No number is formatted by a library here: integer fields are their decimal digits right-justified
-(Iw), and every real field is a literal string worked out by hand from the editing rules (E13.6
-keeps six significant digits after the point, E15.4 four, E12.4 four; no 0 before the point).
-The NOTES file of each case says how its numbers were derived. Run it from any folder; it
-rewrites the case folders beside it.
+Every real of a report is a value worked out by hand (the NOTES file of each case says how),
+written here as its exact decimal; its field (E13.6, E15.4, E12.4) and every integer field (Iw)
+are edited by tests/golden_f32.py, which the other programs' derivations share and which shares
+no code with the programs. Run it from any folder; it rewrites the case folders beside it.
 """
 import os
 import shutil
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+# the E and I editing of a field and the CR LF records of a disk file, shared with the others
+from golden_f32 import E, I, disk  # noqa: E402
+
 CRLF = "\r\n"
-
-
-# ---- editing helpers -------------------------------------------------------------------------
-def I(value, w):
-    """Iw: the decimal digits, minus sign if negative, right-justified; asterisks if too long."""
-    text = str(value)
-    return "*" * w if len(text) > w else " " * (w - len(text)) + text
-
-
-def R(text, w):
-    """A real field: the hand-edited string right-justified in w columns."""
-    assert len(text) <= w
-    return " " * (w - len(text)) + text
 
 
 def at(*pieces):
@@ -65,7 +56,8 @@ def input_table2(torsion, materials):
                "  MATERIAL NO.     KX              KY          THICKNESS")
     records = ["  INPUT TABLE 2.. MATERIAL PROPERTIES", "", heading, ""]
     for m, (p1, p2, p3) in enumerate(materials, 1):
-        records.append(at((10, I(m, 2)), (15, R(p1, 13)), (30, R(p2, 13)), (45, R(p3, 13))))
+        records.append(at((10, I(m, 2)), (15, E(p1, 13, 6)), (30, E(p2, 13, 6)),
+                          (45, E(p3, 13, 6))))
     return records
 
 
@@ -75,7 +67,7 @@ def input_table3_heading():
 
 
 def node_line(n, x, y):  # (I10,2E15.4)
-    return I(n, 10) + R(x, 15) + R(y, 15)
+    return I(n, 10) + E(x, 15, 4) + E(y, 15, 4)
 
 
 def node_card_error(n):  # (5X,'ERROR IN CARD NO.',I5)
@@ -104,7 +96,7 @@ def input_table5(entries):
     if not entries:
         return records + [""]  # the group's first I3 finds no value: its empty record ends it
     for i, (node, value) in enumerate(entries, 1):
-        records.append(at((7, I(i, 3)), (13, I(node, 3)), (23, R(value, 13))))
+        records.append(at((7, I(i, 3)), (13, I(node, 3)), (23, E(value, 13, 6))))
     return records
 
 
@@ -131,7 +123,7 @@ def negative_area(n, nodes):
     # ('- NEGATIVE AREA ELEMENT',I5,/,'FOLLOWING ARE THE LATEST INFORMATION,',/), then (I7,2E12.4)
     records = ["- NEGATIVE AREA ELEMENT" + I(n, 5), "FOLLOWING ARE THE LATEST INFORMATION,", ""]
     for k, (x, y) in enumerate(nodes, 1):
-        records.append(I(k, 7) + R(x, 12) + R(y, 12))
+        records.append(I(k, 7) + E(x, 12, 4) + E(y, 12, 4))
     return records
 
 
@@ -154,7 +146,7 @@ def output_table1(ntype, values):
     first, second, node, name = OUTPUT1[ntype]
     records = [first, "", "", "", second, "", at(node, name), ""]
     for n, value in enumerate(values, 1):
-        records.append(at((7, I(n, 3)), (15, R(value, 13))))
+        records.append(at((7, I(n, 3)), (15, E(value, 13, 6))))
     return records
 
 
@@ -175,7 +167,7 @@ def output_table2(ntype, pairs):
     records = [title, "", OUTPUT2[ntype], "", ""]
     gap1, gap2 = ("   ", "  ") if ntype == 1 else ("    ", "    ")
     for e, (vx, vy) in enumerate(pairs, 1):
-        records.append(" " * 10 + I(e, 3) + gap1 + R(vx, 13) + gap2 + R(vy, 13))
+        records.append(" " * 10 + I(e, 3) + gap1 + E(vx, 13, 6) + gap2 + E(vy, 13, 6))
     return records
 
 
@@ -187,8 +179,8 @@ def line_flows(lines):
                "   LINE OF FLOW     ELEMENT         ELEMENT FLOW", "", ""]
     for l, (flows, total) in enumerate(lines, 1):
         for e, q in flows:
-            records.append("   " + I(l, 12) + "     " + I(e, 7) + "     " + R(q, 15))
-        records += ["", "", "", "     TOTAL FLOW THRO LINE" + I(l, 5) + "  = " + R(total, 15)]
+            records.append("   " + I(l, 12) + "     " + I(e, 7) + "     " + E(q, 15, 4))
+        records += ["", "", "", "     TOTAL FLOW THRO LINE" + I(l, 5) + "  = " + E(total, 15, 4)]
     return records
 
 
@@ -197,8 +189,8 @@ def torque_table(torque, constant):
             at((15, "NOTE:  MUST DIVIDE BY FRACTION OF SECTION")),
             at((16, "DISCRETIZED. I.E.  FOR 1/4 SECTION  T=4T")),
             "", "", "", "", "", "",
-            "        TORQUE =  " + R(torque, 13), "", "",
-            "        TORQUE CONSTANT =  " + R(constant, 13)]
+            "        TORQUE =  " + E(torque, 13, 6), "", "",
+            "        TORQUE CONSTANT =  " + E(constant, 13, 6)]
 
 
 def count_outside(name, count, low, high):
@@ -226,7 +218,8 @@ def write_case(name, deck_name, deck, report, stdout, stderr="", status=0, notes
 
     put(os.path.join("input", deck_name), CRLF.join(deck) + CRLF)
     put("stdin", deck_name + "\n" + out_name + "\n")
-    put(os.path.join("expected", "files", out_name), "".join(r + CRLF for r in report))
+    with open(os.path.join(case, "expected", "files", out_name), "wb") as f:
+        f.write(disk(report))
     put(os.path.join("expected", "stdout"), stdout)
     put(os.path.join("expected", "stderr"), stderr)
     put(os.path.join("expected", "status"), str(status) + "\n")
@@ -234,9 +227,9 @@ def write_case(name, deck_name, deck, report, stdout, stderr="", status=0, notes
 
 
 UNIT_NODES = ["1 0.0 0.0", "2 1.0 0.0", "3 1.0 1.0", "4 0.0 1.0"]
-UNIT_ECHO = [node_line(1, ".0000E+00", ".0000E+00"), node_line(2, ".1000E+01", ".0000E+00"),
-             node_line(3, ".1000E+01", ".1000E+01"), node_line(4, ".0000E+00", ".1000E+01")]
-E0, E1 = ".000000E+00", ".100000E+01"
+UNIT_ECHO = [node_line(1, 0.0, 0.0), node_line(2, 1.0, 0.0),
+             node_line(3, 1.0, 1.0), node_line(4, 0.0, 1.0)]
+E0, E1 = 0.0, 1.0
 
 
 def unit_square_problem(nprob, title, ntype, material, material_echo, bc_card, bc_echo, nqyes,
@@ -261,25 +254,25 @@ def unit_square_problem(nprob, title, ntype, material, material_echo, bc_card, b
 def case_unit_square():
     problems = [
         unit_square_problem(1, " TORSION, STRESS FUNCTION 1 AT EVERY CORNER", 1, "2.0 0.5 1.0",
-                            (".200000E+01", ".500000E+00", E1), "1 1. 2 1. 3 1. 4 1.",
+                            (2.0, 0.5, E1), "1 1. 2 1. 3 1. 4 1.",
                             [(1, E1), (2, E1), (3, E1), (4, E1)], 1, [E1] * 4, [(E0, E0)],
-                            ([(1, ".0000E+00")], ".0000E+00"), (".200000E+01", ".200000E+01")),
+                            ([(1, 0.0)], 0.0), (2.0, 2.0)),
         unit_square_problem(2, " VELOCITY POTENTIAL X", 2, "1.0,1.0,1.0",
                             (E1, E1, E1), "1 0. 2 1. 3 1. 4 0.",
                             [(1, E0), (2, E1), (3, E1), (4, E0)], 1, [E0, E1, E1, E0], [(E1, E0)],
-                            ([(1, ".1000E+01")], ".1000E+01")),
+                            ([(1, 1.0)], 1.0)),
         unit_square_problem(3, " STREAM FUNCTION Y", 3, "1 1 1",
                             (E1, E1, E1), "1 0 2 0 3 1 4 1",
                             [(1, E0), (2, E0), (3, E1), (4, E1)], 1, [E0, E0, E1, E1],
-                            [("-.100000E+01", E0)], ([(1, "-.1000E+01")], "-.1000E+01")),
+                            [(-1.0, E0)], ([(1, -1.0)], -1.0)),
         unit_square_problem(4, " SEEPAGE, HEAD AT NODE 3 SOLVED", 4, "2. 3. 1.",
-                            (".200000E+01", ".300000E+01", E1), "1 0.0\n2 1.0\n4 0.0",
-                            [(1, E0), (2, E1), (4, E0)], 2, [E0, E1, ".400000E+00", E0],
-                            [("-.140000E+01", ".900000E+00")], ([(1, "-.1400E+01")], "-.1400E+01")),
+                            (2.0, 3.0, E1), "1 0.0\n2 1.0\n4 0.0",
+                            [(1, E0), (2, E1), (4, E0)], 2, [E0, E1, 0.4, E0],
+                            [(-1.4, 0.9)], ([(1, -1.4)], -1.4)),
         unit_square_problem(5, " HEAT FLOW, T = 1 - Y", 5, "4 5 1",
-                            (".400000E+01", ".500000E+01", E1), "1 7.0 2 1.0 3 0.0 4 0.0 1 1.0",
+                            (4.0, 5.0, E1), "1 7.0 2 1.0 3 0.0 4 0.0 1 1.0",
                             [(1, E1), (2, E1), (3, E0), (4, E0), (1, E1)], 0, [E1, E1, E0, E0],
-                            [(E0, ".500000E+01")]),
+                            [(E0, 5.0)]),
     ]
     deck = sum((d for d, _ in problems), []) + ["    0"]
     report = sum((r for _, r in problems), [])
@@ -317,8 +310,8 @@ def case_repeated_cards():
             "    2 A SOUND PROBLEM AFTER THE ERRORS", "8 3 1 2 4 0", "1 1 1",
             "1 0 0", "4 3 0", "5 0 1", "8 3 1", "1 1 2 6 5 1", "3 3 4 8 7 1",
             "1 0 5 0 4 1 8 1", "    0"]
-    one, two = ".1000E+01", ".2000E+01"
-    zero, three = ".0000E+00", ".3000E+01"
+    one, two = 1.0, 2.0
+    zero, three = 0.0, 3.0
     report = (problem_line(1, " REPEATED NODAL AND ELEMENT CARDS") + input_table1(6, 2, 1, 2, 2, 0) +
               input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
               [node_line(1, zero, zero), node_line(2, one, zero), node_line(3, two, zero),
@@ -352,12 +345,12 @@ def case_band_width():
             "1 0 0", "2 1 0", "21 1 19", "22 0 19", "1 1 2 21 22 1", "",
             "    2 SOLVED AFTER THE SKIPPED ONE", "4 1 1 2 3 0", "1 1 1"] + UNIT_NODES + [
             "1 1 2 3 4 1", "1 0 2 1 4 0", "    0"]
-    zero, one = ".0000E+00", ".1000E+01"
+    zero, one = 0.0, 1.0
     nodes = [node_line(1, zero, zero), node_line(2, one, zero)]
-    for k in range(3, 21):  # node k at (1, k - 2): .dE+01 for 1..9, .ddE+02 below 19
+    for k in range(3, 21):  # node k at (1, k - 2), exact
         y = k - 2
-        nodes.append(node_line(k, one, "." + str(y) + ("000E+01" if y < 10 else "00E+02")))
-    nodes += [node_line(21, one, ".1900E+02"), node_line(22, zero, ".1900E+02")]
+        nodes.append(node_line(k, one, float(y)))
+    nodes += [node_line(21, one, 19.0), node_line(22, zero, 19.0)]
     report = (problem_line(1, " BAND WIDTH 22") + input_table1(22, 1, 1, 2, 0, 0) +
               input_table2(False, [(E1, E1, E1)]) + input_table3_heading() + nodes +
               input_table4_heading() + [element_line(1, 1, 2, 21, 22, 1)] + input_table5([]) +
@@ -366,8 +359,8 @@ def case_band_width():
               input_table2(False, [(E1, E1, E1)]) + input_table3_heading() + UNIT_ECHO +
               input_table4_heading() + [element_line(1, 1, 2, 3, 4, 1)] +
               input_table5([(1, E0), (2, E1), (4, E0)]) + band_width(4) +
-              output_table1(2, [E0, E1, ".250000E+00", E0]) +
-              output_table2(2, [(".625000E+00", "-.375000E+00")]))
+              output_table1(2, [E0, E1, 0.25, E0]) +
+              output_table2(2, [(0.625, -0.375)]))
     write_case("band_width_over_20", "band.dat", deck, report, PROMPTS + STOP, notes="""
 Problem 1: element 1 2 21 22 gives a band width of 22 - 1 + 1 = 22 above 20: the band width line,
 the message, and the next problem. Nodes 3 to 20 are generated from node 2 (1, 0) to node 21
@@ -384,7 +377,7 @@ def case_clockwise():
     deck = ["    1 SECOND ELEMENT CLOCKWISE", "6 2 1 4 2 0", "1 1 1",
             "1 0 0", "3 2 0", "4 0 1", "6 2 1", "1 1 2 5 4 1", "2 2 5 6 3 1", "1 0 3 1",
             "    2 NEVER READ", "this line is not a number"]
-    zero, one, two = ".0000E+00", ".1000E+01", ".2000E+01"
+    zero, one, two = 0.0, 1.0, 2.0
     report = (problem_line(1, " SECOND ELEMENT CLOCKWISE") + input_table1(6, 2, 1, 4, 2, 0) +
               input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
               [node_line(1, zero, zero), node_line(2, one, zero), node_line(3, two, zero),
@@ -446,7 +439,7 @@ def case_card_numbers():
             "1", "2", "2 3",
             "    2 NUMBERS ABOVE THEIR COUNTS", "2 1 1 2 1 0", "1 1 1",
             "1 0 0", "5 1 1", "0 1 1 1 1 1", "1 1 2 2 1 1", "1 0.", "    0"]
-    zero, one = ".0000E+00", ".1000E+01"
+    zero, one = 0.0, 1.0
     report = (problem_line(1, " FIRST CARDS NOT NUMBERED 1") + input_table1(4, 3, 1, 2, 0, -1) +
               input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
               ["     ERROR: FIRST NODAL CARD IS NO.    2, NOT 1 - NODES BELOW IT NOT GENERATED",
@@ -480,7 +473,7 @@ its message, and the next card is read. Neither problem is solved.
 
 def case_torque_zero_modulus():
     deck, report = unit_square_problem(1, " TORSION WITH G = 0", 1, "0.0 0.5 1.0",
-                                       (E0, ".500000E+00", E1), "1 1. 2 1. 3 1. 4 1.",
+                                       (E0, 0.5, E1), "1 1. 2 1. 3 1. 4 1.",
                                        [(1, E1), (2, E1), (3, E1), (4, E1)], 0, [E1] * 4,
                                        [(E0, E0)])
     stderr = (CRLF + "run-time error M6103: MATH" + CRLF + "- floating-point error: divide by zero" +
@@ -523,20 +516,20 @@ not solved and the run ends at the closing header.
 
 
 def case_torque_two_materials():
-    zero, one, two = ".0000E+00", ".1000E+01", ".2000E+01"
+    zero, one, two = 0.0, 1.0, 2.0
     deck = ["    1 TORSION, TWO MATERIALS, CONSTANT FROM THE LAST ELEMENT", "6 2 2 1 6 0",
             "2.0 0.5 1.0", "4.0 1.0 1.0", "1 0 0", "3 2 0", "4 0 1", "6 2 1",
             "1 1 2 5 4 1", "2 2 3 6 5 2", "1 1. 2 1. 3 1. 4 1. 5 1. 6 1.", "    0"]
     report = (problem_line(1, " TORSION, TWO MATERIALS, CONSTANT FROM THE LAST ELEMENT") +
               input_table1(6, 2, 2, 1, 6, 0) +
-              input_table2(True, [(".200000E+01", ".500000E+00", E1), (".400000E+01", E1, E1)]) +
+              input_table2(True, [(2.0, 0.5, E1), (4.0, E1, E1)]) +
               input_table3_heading() +
               [node_line(1, zero, zero), node_line(2, one, zero), node_line(3, two, zero),
                node_line(4, zero, one), node_line(5, one, one), node_line(6, two, one)] +
               input_table4_heading() + [element_line(1, 1, 2, 5, 4, 1), element_line(2, 2, 3, 6, 5, 2)] +
               input_table5([(k, E1) for k in range(1, 7)]) + band_width(5) +
               output_table1(1, [E1] * 6) + output_table2(1, [(E0, E0), (E0, E0)]) +
-              torque_table(".400000E+01", E1))
+              torque_table(4.0, E1))
     write_case("torque_two_materials", "twomat.dat", deck, report, PROMPTS + STOP, notes="""
 Two unit squares side by side, nodes 1 2 3 along y = 0 and 4 5 6 along y = 1 (nodes 2 and 5
 generated), element 1 of material 1 (G 2, THETA 0.5: THETA G = 1) and element 2 of material 2
@@ -559,9 +552,9 @@ stays empty, and the run ends with the standard stop.
 
 
 def case_nulls_and_slashes():
-    one, two, three = ".1000E+01", ".2000E+01", ".3000E+01"
-    zero, half7 = ".0000E+00", ".3500E+01"
-    E2, E3, E5 = ".200000E+01", ".300000E+01", ".500000E+01"
+    one, two, three = 1.0, 2.0, 3.0
+    zero, half7 = 0.0, 3.5
+    E2, E3, E5 = 2.0, 3.0, 5.0
     title1 = " SQUARE FROM (1, 1), PHI = X AT EVERY CORNER"
     title2 = " NULLS AND SLASHES KEEP WHAT PROBLEM 1 LEFT"
     title3 = " REPEATED NODAL CARD WITH A NULL X, NOT SOLVED"

@@ -1,0 +1,31 @@
+// fieldsolve/driver.h - the driver of Tessan: the console dialogue and the two files, the stages
+// of one problem, and run, which owns every table and list of a run and ends it with the stop.
+// Only run ends the run; the stages report their trouble and return.
+#pragma once
+#include <cstdint>  // int32_t
+
+#include "fieldsolve/tables.h"
+
+namespace fieldsolve {
+
+// How the stages of one problem ended.
+enum class SolveStatus {
+  Done,          // solved, or not solved for its card errors or its band width: next problem
+  NegativeArea,  // an element of non-positive area: its message is the last record written
+};
+
+// openFiles - asks for the name of the data file (unit 5, OLD) and of the output file (unit 6,
+// UNKNOWN) and opens them.
+void openFiles();
+
+// solveProblem - one problem after its deck has been read: band width, assembly, prescribed
+// values, solution and output tables. A problem with card errors in the run (NERR above 0)
+// stops after its band width line, as does one whose band width is beyond MAXBW.
+SolveStatus solveProblem(const FieldProblem& P, FieldSystem& S, ElementWork& E, FieldResults& R,
+                         StatementLists& L, int32_t NERR);
+
+// run - the whole run of the command line: the dialogue, then the problems of the deck until the
+// closing header, a count outside its table or an element of negative area; ends with the stop.
+int run(int argc, char** argv);
+
+}  // namespace fieldsolve
