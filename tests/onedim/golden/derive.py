@@ -159,6 +159,8 @@ F = {
     'el_mat': "(5X,'ERROR IN ELEMENT DATA',I5,'   MATERIAL NUMBER OUTSIDE 1 TO 100')",
     'trac_el': "(/,5X,'ERROR IN TRACTION CARD',I5,'   NO ELEMENT',I5)",
     'neg_dt': "(/,10X,'ERROR IN TIME DATA: TIME INCREMENT MUST NOT BE NEGATIVE')",
+    'mat_neg': "(/,10X,'ERROR IN MATERIAL',I4,': K, C_MV AND RO_DEN MUST NOT BE NEGATIVE')",
+    'steps': "(/,10X,'ERROR IN TIME DATA: TTOTAL / DT GIVES MORE THAN 1000000 TIME STEPS')",
 }
 
 
@@ -243,6 +245,10 @@ class Run:
         self.mat = [None] + [self.reals(4) for _ in range(self.NUMMAT)]
         for m in range(1, self.NUMMAT + 1):
             self.w('t1br', m, *self.mat[m])
+        for m in range(1, self.NUMMAT + 1):  # K, C_MV, RO_DEN: none negative (C_MV, RO_DEN in time)
+            K, C, RO = self.mat[m][:3]
+            if K < 0 or (self.NTYPE >= 3 and (C < 0 or RO < 0)):
+                self.deck_error('mat_neg', m)
         self.w('t2')
         self.KODE, self.Y, self.DF, self.ELEN = [0] * 102, [0.0] * 102, [0.0] * 102, [0.0] * 102
         L = 1
@@ -310,6 +316,8 @@ class Run:
             self.w('t5ab', self.DT, self.TTOTAL, self.INIOPT)
             if self.DT < 0:
                 self.deck_error('neg_dt')
+            if self.DT > 0 and self.TTOTAL / self.DT > 1000000:  # exact quotient of the two reals
+                self.deck_error('steps')
             self.w('t5b')
             self.TOUT = [None] + self.reals(self.NTIME) if self.NTIME else [None]
             if not self.NTIME:
