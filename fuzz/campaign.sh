@@ -8,7 +8,7 @@ build=$1 seconds=$2 forks=$3 out=$4
 shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} = 0 ] && targets=(format_write_fuzz read_formatted_fuzz read_list_fuzz)
+[ ${#targets[@]} = 0 ] && targets=(format_write_fuzz read_formatted_fuzz read_list_fuzz korvel_fuzz tessan_fuzz umbrik_fuzz)
 for t in "${targets[@]}"; do
   mkdir -p "$out/$t/corpus"
   "$build/fuzz/$t" -fork="$forks" -ignore_crashes=1 -max_total_time="$seconds" -timeout=10 \

@@ -39,7 +39,9 @@ def write(target, payload):
 
 
 def main():
-    for target in ("format_write_fuzz", "read_formatted_fuzz", "read_list_fuzz"):
+    programs = {"korvel_fuzz": "korvel", "tessan_fuzz": "tessan", "umbrik_fuzz": "umbrik"}
+    folders = {"korvel": "stress", "tessan": "fieldsolve", "umbrik": "onedim"}
+    for target in ("format_write_fuzz", "read_formatted_fuzz", "read_list_fuzz", *programs):
         shutil.rmtree(CORPUS / target, ignore_errors=True)
     values = bytes(range(1, 65)) + b"\x3f\x80\x00\x00\xc2\xf6\xe9\x79\x7f\x7f\xff\xff"
     for text in format_texts():
@@ -53,6 +55,11 @@ def main():
             write("read_formatted_fuzz", b"\x04\x68" + fmt + b"\n" + data)
         # Statements of 6 integers, 4 reals, a text and an integer with 3 reals.
         write("read_list_fuzz", bytes([6, 8 | 4, 16 | 1, 4, 6, 8 | 4, 16 | 1, 4]) + data)
+    for target, program in programs.items():  # the program targets take the deck as it stands
+        seeds = sorted(ROOT.glob(f"examples/{program}/*.dat"))
+        seeds += sorted(ROOT.glob(f"tests/{folders[program]}/golden/*/input/*.dat"))
+        for deck in seeds:
+            write(target, deck.read_bytes())
     print("corpus written to", CORPUS)
 
 
