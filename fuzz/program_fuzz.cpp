@@ -2,10 +2,12 @@
 // Built once per program (PROGRAM_RUN names its run function, DECK_NAME and ANSWERS its deck file
 // and fixed console answers): the input is written as the deck into the scratch folder, the
 // answers come through a pipe as the console, and the run's report and console go to files there.
-// A run may end any way the programs promise (status 0, 1 or 2); anything else aborts, and so
-// libFuzzer keeps the input.
+// A run may end any way the programs promise (status 0, 1 or 2, the deck unchanged); anything
+// else aborts, and so libFuzzer keeps the input.
 #include <cstdint>   // uint8_t
 #include <cstdlib>   // std::abort
+#include <fstream>   // std::ifstream
+#include <iterator>  // std::istreambuf_iterator
 #include <string>    // std::string
 #include <unistd.h>  // pipe, write, close, chdir
 
@@ -29,5 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                             recordio::ConsoleFiles{answers[0], null, null});
   ::close(answers[0]);
   if (status < 0 || status > 2) std::abort();  // an end the programs promise never to have
+  std::ifstream deck(DECK_NAME, std::ios::binary);
+  const std::string after{std::istreambuf_iterator<char>(deck), std::istreambuf_iterator<char>()};
+  if (after != std::string_view(reinterpret_cast<const char*>(data), size)) std::abort();
   return 0;
 }
