@@ -32,7 +32,9 @@ bool readBasicParameters(FieldProblem& P) {
          countInTable("NUMMAT", P.NUMMAT, 1, MAXMAT) && countInTable("NBC", P.NBC, 0, MAXBC);
 }
 
-void readMaterials(FieldProblem& P, StatementLists& L) {
+// readMaterials - input table 2; in seepage and heat flow (types 4 and 5) a material whose KX or
+// KY is below zero would make the system indefinite: a card error, after the table.
+void readMaterials(FieldProblem& P, StatementLists& L, int32_t& NERR) {
   L.targets.clear();
   for (int m = 1; m <= P.NUMMAT; ++m)
     for (int k = 1; k <= 3; ++k) L.targets.add(&P.PROP[m][k]);
@@ -44,6 +46,12 @@ void readMaterials(FieldProblem& P, StatementLists& L) {
   }
   const bool flow = P.NTYPE >= 2 && P.NTYPE <= 5;
   recordio::writeFormatted(6, flow ? kInputTable2Flow : kInputTable2Torsion, L.values.view());
+  if (P.NTYPE != 4 && P.NTYPE != 5) return;
+  for (int32_t m = 1; m <= P.NUMMAT; ++m)
+    if (P.PROP[m][1] < 0.0f || P.PROP[m][2] < 0.0f) {
+      recordio::writeFormatted(6, kConductivityError, {m});
+      ++NERR;
+    }
 }
 
 void writeNode(const FieldProblem& P, int32_t n) {
@@ -230,7 +238,7 @@ DeckStatus readProblem(FieldProblem& P, StatementLists& L, int32_t& NERR) {
   if (P.NPROB < 1) return DeckStatus::DeckClosed;
   recordio::writeFormatted(6, kProblemLine, {P.NPROB, std::string_view(P.TITLE, sizeof P.TITLE)});
   if (!readBasicParameters(P)) return DeckStatus::CountOutsideTable;
-  readMaterials(P, L);
+  readMaterials(P, L, NERR);
   readNodes(P, NERR);
   readElements(P, NERR);
   readPrescribedValues(P, L, NERR);

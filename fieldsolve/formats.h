@@ -104,6 +104,8 @@ constexpr const char* kElementNodeError =
     "(5X,'ERROR: ELEMENT',I5,' HAS A CORNER NODE OUTSIDE 1 TO NUMNP =',I4)";
 constexpr const char* kElementMaterialError =
     "(5X,'ERROR: ELEMENT',I5,' HAS MATERIAL',I11,' OUTSIDE 1 TO NUMMAT =',I3)";
+constexpr const char* kConductivityError =
+    "(5X,'ERROR: MATERIAL',I3,' HAS A CONDUCTIVITY BELOW ZERO')";
 constexpr const char* kBoundaryNodeError =
     "(5X,'ERROR: ENTRY',I3,' NAMES NODE',I11,' OUTSIDE 1 TO NUMNP =',I4,' - ENTRY NOT USED')";
 constexpr const char* kLineElementError =

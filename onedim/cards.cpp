@@ -72,6 +72,7 @@ bool checkElement(const Deck& deck, int e) {
 // material; false at the first whose nodes leave the node table.
 bool generateElements(Deck& deck, int L, int e) {
   for (int k = L; k < e; ++k) {
+    // Element k - 1 has passed nodesInTable, so neither sum can leave the int range.
     deck.NODE_I[k] = deck.NODE_I[k - 1] + 1;
     deck.NODE_J[k] = deck.NODE_J[k - 1] + 1;
     deck.MTYPE[k] = deck.MTYPE[k - 1];

@@ -42,13 +42,23 @@ bool readParameters(Deck& d) {
   return false;
 }
 
-// readMaterials - the material cards, then the rows of input table 1B.
-void readMaterials(Deck& d) {
+// readMaterials - the material cards, then the rows of input table 1B; false, after the
+// table and its message, at the first material with a negative K (an indefinite stiffness or
+// conduction matrix) or, in types 3 and 4, a negative C_MV or RO_DEN (an indefinite capacity).
+bool readMaterials(Deck& d) {
   writeFormatted(6, kTable1BTitle);
   for (int m = 1; m <= d.NUMMAT; ++m)
     readList(8, {&d.K[m], &d.C_MV[m], &d.RO_DEN[m], &d.MATDENS[m]});
   for (int m = 1; m <= d.NUMMAT; ++m)
     writeFormatted(6, kTable1BRow, {m, d.K[m], d.C_MV[m], d.RO_DEN[m], d.MATDENS[m]});
+  for (int m = 1; m <= d.NUMMAT; ++m) {
+    const bool capacity = d.NTYPE >= 3 && (d.C_MV[m] < 0.0f || d.RO_DEN[m] < 0.0f);
+    if (d.K[m] < 0.0f || capacity) {
+      writeFormatted(6, kMaterialConstantError, {m});
+      return false;
+    }
+  }
+  return true;
 }
 
 // distributeAreas - IAREA 2: the inner areas on the line through the first and last element's
@@ -135,6 +145,12 @@ bool readTimeData(Deck& d, DeckWork& work) {
     writeFormatted(6, kTimeIncrementError);
     return false;
   }
+  // A step count the stepping cannot reach in reasonable time (or count in an int); in double,
+  // so that no quotient of two reals overflows. DT 0.0 is left to the division of setUpTime.
+  if (d.DT > 0.0f && static_cast<double>(d.TTOTAL) / d.DT > MAXSTEPS) {
+    writeFormatted(6, kStepCountError);
+    return false;
+  }
   writeFormatted(6, kTable5BTitle);
   readEntries(work, d.TOUT, d.NTIME);  // no output times: the record is still read
   for (int i = 1; i <= d.NTIME; ++i) writeFormatted(6, kTable5BRow, {i, d.TOUT[i]});
@@ -155,7 +171,7 @@ bool readHead(Deck& d) {
 
 bool readDeck(Deck& deck, DeckWork& work) {
   if (!readHead(deck)) return false;
-  readMaterials(deck);
+  if (!readMaterials(deck)) return false;
   writeFormatted(6, kTable2Title);
   if (!readNodeCards(deck)) return false;
   writeFormatted(6, kTable3Title);

@@ -110,6 +110,10 @@ constexpr const char* kElementMaterialError =
     "(5X,'ERROR IN ELEMENT DATA',I5,'   MATERIAL NUMBER OUTSIDE 1 TO 100')";
 constexpr const char* kTractionElementError =
     "(/,5X,'ERROR IN TRACTION CARD',I5,'   NO ELEMENT',I5)";
+constexpr const char* kMaterialConstantError =
+    "(/,10X,'ERROR IN MATERIAL',I4,': K, C_MV AND RO_DEN MUST NOT BE NEGATIVE')";
+constexpr const char* kStepCountError =
+    "(/,10X,'ERROR IN TIME DATA: TTOTAL / DT GIVES MORE THAN 1000000 TIME STEPS')";
 constexpr const char* kTimeIncrementError =
     "(/,10X,'ERROR IN TIME DATA: TIME INCREMENT MUST NOT BE NEGATIVE')";
 

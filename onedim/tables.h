@@ -18,6 +18,7 @@ constexpr int MAXMAT = 100;  // materials
 constexpr int MAXTC = 100;   // traction cards
 constexpr int MAXOUT = 50;   // output time levels
 constexpr int MAXBW = 3;     // band columns of the global matrices
+constexpr double MAXSTEPS = 1000000.0;  // time steps TTOTAL / DT of types 3 and 4
 
 // The deck as read, with what is derived from it (ELEN, the areas and initial values).
 struct Deck {

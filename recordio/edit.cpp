@@ -1,7 +1,9 @@
 // recordio/edit.cpp - edits one value into a field of fixed width.
 // A real is first turned into its decimal digits (exact value widened to 64 bits, 17 significant
 // digits), then rounded half up at the digits the descriptor asks for, never beyond 7; the editor
-// sizes the string, and writes it right-justified or fills the field with asterisks.
+// sizes the string, and writes it right-justified or fills the field with asterisks. Lengths and
+// positions are reckoned in 64 bits, so any digit count, exponent width or scale factor an int
+// holds sizes its string without overflow (and then gives asterisks if it does not fit).
 #include "recordio/internal/edit.h"
 
 #include <algorithm>  // std::min, std::max, std::fill, std::copy
@@ -22,11 +24,11 @@ constexpr int heldDigits = maxKept + 1;  // the digits of those 17 that rounding
 struct Digits {
   char digit[heldDigits + 1];  // digit[1..count]
   int count = 0;
-  int x = 0;
+  long long x = 0;  // wide: a scale factor near the int range is added to it
   bool negative = false;
 };
 
-char digitAt(const Digits& g, int p) { return (p >= 1 && p <= g.count) ? g.digit[p] : '0'; }
+char digitAt(const Digits& g, long long p) { return (p >= 1 && p <= g.count) ? g.digit[p] : '0'; }
 
 __extension__ typedef unsigned __int128 Wide;  // exact products of a mantissa and a power of 5
 
@@ -123,8 +125,8 @@ Digits decimalDigits(float value) {
 
 // roundDigits - keeps s significant digits (at most 7), rounded half up; a carry out of the first
 // digit makes the digits 1 0 0 ... and raises x. All-zero kept digits lose the minus sign.
-void roundDigits(Digits& g, int s) {
-  const int keep = std::min(s, maxKept);
+void roundDigits(Digits& g, long long s) {
+  const int keep = static_cast<int>(std::min<long long>(s, maxKept));
   const bool up = keep < g.count && g.digit[keep + 1] >= '5';
   g.count = std::min(keep, g.count);
   if (up) {  // g.count == keep here
@@ -143,14 +145,20 @@ void roundDigits(Digits& g, int s) {
 
 void fillStars(std::span<char> field) { std::fill(field.begin(), field.end(), '*'); }
 
-// startField - blanks in front of a string of len characters; the string goes after them.
-char* startField(std::span<char> field, int len) {
-  char* p = field.data();
-  std::fill(p, p + (static_cast<int>(field.size()) - len), ' ');
-  return p + (static_cast<int>(field.size()) - len);
+// fits - whether a string of len characters fits the field.
+bool fits(long long len, std::span<char> field) {
+  return len <= static_cast<long long>(field.size());
 }
 
-int countDigits(uint32_t n) {
+// startField - blanks in front of a string of len characters (len fits); the string goes after.
+char* startField(std::span<char> field, long long len) {
+  char* p = field.data();
+  const size_t blanks = field.size() - static_cast<size_t>(len);
+  std::fill(p, p + blanks, ' ');
+  return p + blanks;
+}
+
+int countDigits(uint64_t n) {
   int count = 1;
   while (n >= 10) {
     n /= 10;
@@ -160,8 +168,8 @@ int countDigits(uint32_t n) {
 }
 
 // writeDigits - n decimal digits of value with leading zeros, ending just before end.
-void writeDigits(uint32_t value, int n, char* end) {
-  for (int i = 0; i < n; ++i) {
+void writeDigits(uint64_t value, long long n, char* end) {
+  for (long long i = 0; i < n; ++i) {
     *--end = static_cast<char>('0' + value % 10);
     value /= 10;
   }
@@ -171,67 +179,69 @@ void writeDigits(uint32_t value, int n, char* end) {
 
 void editInteger(int32_t value, int m, std::span<char> field) {
   const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : value;
-  const int digits = std::max(magnitude == 0 ? 0 : countDigits(magnitude), m);
-  const int len = digits + (value < 0 ? 1 : 0);
-  if (len > static_cast<int>(field.size())) return fillStars(field);
+  const long long digits = std::max(magnitude == 0 ? 0 : countDigits(magnitude), m);
+  const long long len = digits + (value < 0 ? 1 : 0);
+  if (!fits(len, field)) return fillStars(field);
   char* p = startField(field, len);
   if (value < 0) *p++ = '-';
   writeDigits(magnitude, digits, p + digits);
 }
 
 void editExponent(float value, int d, int e, int k, std::span<char> field) {
+  const long long D = d, K = k;  // wide copies: d + 1, d + k and the lengths never overflow
   // k <= 0 needs a significant digit (or E w.0 without scale); k > 0 at most d + 1 digits in front.
-  const bool valid = k > 0 ? k <= d + 1 : (d + k >= 1 || (d == 0 && k == 0));
+  const bool valid = K > 0 ? K <= D + 1 : (D + K >= 1 || (D == 0 && K == 0));
   if (!std::isfinite(value) || d < 0 || e < 1 || !valid) return fillStars(field);
   Digits g = decimalDigits(value);
-  roundDigits(g, k > 0 ? d + 1 : d + k);
+  roundDigits(g, K > 0 ? D + 1 : D + K);
 
-  const int exponent = value == 0.0f ? 0 : g.x - k;
-  const uint32_t expMagnitude = static_cast<uint32_t>(exponent < 0 ? -exponent : exponent);
+  const long long exponent = value == 0.0f ? 0 : g.x - K;
+  const uint64_t expMagnitude = static_cast<uint64_t>(exponent < 0 ? -exponent : exponent);
   const int expDigits = countDigits(expMagnitude);
   const bool withLetter = expDigits <= e;  // else, for e = 2 only, sign and three digits
   if (!withLetter && !(e == 2 && expDigits == 3)) return fillStars(field);
-  const int expLen = withLetter ? 2 + e : 4;
-  const int lead = k > 0 ? k : (d == 0 ? 1 : 0);  // digits before the point; a lone 0 for E w.0
-  const int after = k > 0 ? d - k + 1 : d;
-  const int len = (g.negative ? 1 : 0) + lead + 1 + after + expLen;
-  if (len > static_cast<int>(field.size())) return fillStars(field);
+  const long long expLen = withLetter ? 2LL + e : 4;
+  const long long lead = K > 0 ? K : (d == 0 ? 1 : 0);  // digits before the point; a lone 0 for E w.0
+  const long long after = K > 0 ? D - K + 1 : D;
+  const long long len = (g.negative ? 1 : 0) + lead + 1 + after + expLen;
+  if (!fits(len, field)) return fillStars(field);
 
   char* p = startField(field, len);
   if (g.negative) *p++ = '-';
-  if (k > 0) {
-    for (int i = 1; i <= k; ++i) *p++ = digitAt(g, i);
+  if (K > 0) {
+    for (long long i = 1; i <= K; ++i) *p++ = digitAt(g, i);
   } else if (d == 0) {
     *p++ = '0';
   }
   *p++ = '.';
-  const int first = k > 0 ? k + 1 : 1 + k;  // position of the first digit after the point
-  for (int i = 0; i < after; ++i) *p++ = digitAt(g, first + i);
+  const long long first = K > 0 ? K + 1 : 1 + K;  // position of the first digit after the point
+  for (long long i = 0; i < after; ++i) *p++ = digitAt(g, first + i);
   if (withLetter) *p++ = 'E';
   *p++ = exponent < 0 ? '-' : '+';
-  writeDigits(expMagnitude, withLetter ? e : 3, p + (withLetter ? e : 3));
+  const long long written = withLetter ? e : 3;
+  writeDigits(expMagnitude, written, p + written);
 }
 
 void editFixed(float value, int d, int k, std::span<char> field) {
   if (!std::isfinite(value) || d < 0) return fillStars(field);
   Digits g = decimalDigits(value);
-  if (value != 0.0f) g.x += k;
-  if (g.x < -d) {  // below half a unit of the last place written: the point and d zeros
+  if (value != 0.0f) g.x += k;  // x is wide: any k
+  if (g.x < -static_cast<long long>(d)) {  // below half a unit of the last place: point, d zeros
     g.count = 0;
     g.x = 0;
     g.negative = false;
   } else {
     roundDigits(g, g.x + d);  // a carry may add an integer digit (9.996 -> 10.00)
   }
-  const int intDigits = std::max(g.x, 0);
-  const int len = (g.negative ? 1 : 0) + intDigits + 1 + d;
-  if (len > static_cast<int>(field.size())) return fillStars(field);
+  const long long intDigits = std::max(g.x, 0LL);
+  const long long len = (g.negative ? 1 : 0) + intDigits + 1 + d;
+  if (!fits(len, field)) return fillStars(field);
 
   char* p = startField(field, len);
   if (g.negative) *p++ = '-';
-  for (int i = 1; i <= intDigits; ++i) *p++ = digitAt(g, i);
+  for (long long i = 1; i <= intDigits; ++i) *p++ = digitAt(g, i);
   *p++ = '.';
-  for (int i = 1; i <= d; ++i) *p++ = digitAt(g, g.x + i);
+  for (long long i = 1; i <= d; ++i) *p++ = digitAt(g, g.x + i);
 }
 
 void editText(std::string_view text, std::span<char> field) {
@@ -240,7 +250,7 @@ void editText(std::string_view text, std::span<char> field) {
     std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(w), field.begin());
     return;
   }
-  char* p = startField(field, static_cast<int>(text.size()));
+  char* p = startField(field, static_cast<long long>(text.size()));
   std::copy(text.begin(), text.end(), p);
 }
 

@@ -9,6 +9,12 @@
 
 namespace recordio {
 
+// Limits of one statement, checked as it is performed (a run-time count may bring a number that
+// the text does not show). Beyond any of them the statement ends with the format error 6201.
+constexpr int maxRecordLength = 65535;            // columns of one record, written or read
+constexpr long long maxStatementItems = 1000000;  // items performed, each repetition counted
+constexpr size_t maxStatementChars = 1 << 20;     // characters of a write statement's records
+
 // A number of the notation: a literal count, or a caret that takes a run-time count. The carets
 // of a text are numbered from the left: for a caret, value is its index into the counts (from 0).
 struct Count {

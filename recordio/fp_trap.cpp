@@ -46,6 +46,8 @@ void enableFloatingPointTraps() {
   action.sa_sigaction = onTrap;
   action.sa_flags = SA_SIGINFO;
   sigemptyset(&action.sa_mask);
+  sigaddset(&action.sa_mask, SIGINT);  // the stop signals wait: this handler completes the files
+  sigaddset(&action.sa_mask, SIGTERM);
   sigaction(SIGFPE, &action, nullptr);
   std::feclearexcept(FE_ALL_EXCEPT);
   feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);

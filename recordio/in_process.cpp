@@ -44,8 +44,10 @@ int runGuarded(ProgramRun program, int argc, char** argv) {
 int runInProcess(ProgramRun program, int argc, char** argv, ConsoleFiles console) {
   std::fenv_t environment;
   std::fegetenv(&environment);
-  struct sigaction trapAction {};
+  struct sigaction trapAction {}, interruptAction{}, terminateAction{};
   sigaction(SIGFPE, nullptr, &trapAction);
+  sigaction(SIGINT, nullptr, &interruptAction);
+  sigaction(SIGTERM, nullptr, &terminateAction);
   setConsoleFiles(console);
   setExitPath(endInProcess);
   int status = 0;
@@ -60,6 +62,8 @@ int runInProcess(ProgramRun program, int argc, char** argv, ConsoleFiles console
   setConsoleFiles(ConsoleFiles{});
   std::fesetenv(&environment);
   sigaction(SIGFPE, &trapAction, nullptr);
+  sigaction(SIGINT, &interruptAction, nullptr);
+  sigaction(SIGTERM, &terminateAction, nullptr);
   return status;
 }
 

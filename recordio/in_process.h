@@ -18,7 +18,8 @@ using ProgramRun = int (*)(int argc, char** argv);
 
 // runInProcess - runs program with its console on console and returns its exit status, however
 // the run ended. Afterwards every unit is closed, the exit path and the console are the
-// process's own again, and the floating-point environment and SIGFPE action are as before.
+// process's own again, and the floating-point environment and the SIGFPE, SIGINT and SIGTERM
+// actions are as before. A SIGINT or SIGTERM during the run returns 128 + its number.
 // The program must keep its state in run's own frame (a trap returns past it without unwinding).
 int runInProcess(ProgramRun program, int argc, char** argv, ConsoleFiles console = {});
 

@@ -12,6 +12,7 @@
 #include "recordio/internal/console.h"
 #include "recordio/internal/error_numbers.h"
 #include "recordio/run_end.h"
+#include "recordio/internal/stop_signals.h"
 #include "recordio/internal/unit_table.h"
 #include "recordio/units.h"
 
@@ -127,6 +128,7 @@ void openUnit(int unit, std::string_view name, std::string_view status) {
     ::close(fd);
     reportRuntimeError(failure, StatementKind::Open, file);
   }
+  const SignalHold hold;  // the stop-signal handler reads the table
   *slot = Connection{};
   slot->inUse = true;
   slot->unit = unit;

@@ -1,7 +1,8 @@
 // recordio/read_formatted.cpp - one format-directed read statement (descriptors I and A).
 // Fields are taken from consecutive columns of the record, which counts as extended with blanks;
 // when the format ends with targets left, reading goes on in the next record at the reversion
-// point. When the statement is done the rest of its last record is skipped.
+// point. When the statement is done the rest of its last record is skipped. A field or column
+// past maxRecordLength, or more than maxStatementItems items performed, is the format error 6201.
 #include "recordio/read_formatted.h"
 
 #include <algorithm>  // std::fill
@@ -24,6 +25,7 @@ struct Scanner {
   size_t column = 0;    // 0-based column of the next field
   size_t next = 0;      // index of the next target
   int error = 0;
+  long long items = 0;  // items performed so far, each repetition counted
 
   Flow fail(int number) {
     error = number;
@@ -37,7 +39,21 @@ struct Scanner {
     return false;
   }
 
-  // field - the next w characters of the record, blanks past its end.
+  // spend - counts one item performed; false (error set) past maxStatementItems.
+  bool spend() {
+    if (++items <= maxStatementItems) return true;
+    error = errFormat;
+    return false;
+  }
+
+  // within - whether the columns up to end (0-based, exclusive) lie in maxRecordLength.
+  bool within(size_t end) {
+    if (end <= static_cast<size_t>(maxRecordLength)) return true;
+    error = errFormat;
+    return false;
+  }
+
+  // field - the next w characters of the record, blanks past its end (within checked).
   std::string_view field(size_t w) {
     if (column + w > record.size()) record.resize(column + w, ' ');
     const std::string_view chars = std::string_view(record).substr(column, w);
@@ -55,6 +71,7 @@ struct Scanner {
   Flow readInteger(const FormatItem& item, const Target& target);
   Flow readText(const FormatItem& item, const Target& target);
   Flow walkItem(const FormatItem& item);
+  Flow walkData(const FormatItem& item);
   Flow walkItems(const std::vector<FormatItem>& items, size_t first);
 };
 
@@ -62,24 +79,21 @@ struct Scanner {
 Flow Scanner::readInteger(const FormatItem& item, const Target& target) {
   int w = 0;
   if (!count(item.w, w)) return fail(errFormat);
+  if (!within(column + static_cast<size_t>(w))) return Flow::Fail;
   const size_t start = column;
   std::string_view chars = field(static_cast<size_t>(w));
   if (const size_t comma = chars.find(','); comma != std::string_view::npos) {
     chars = chars.substr(0, comma);
     column = start + comma + 1;
   }
-  char digits[64];  // the field without its blanks; longer is never a valid integer
-  size_t n = 0;
+  static std::string digits;  // the field without its blanks; kept for its storage
+  digits.clear();
   for (char c : chars) {
-    if (c == ' ' || c == '\t') continue;
-    if (n == sizeof digits) return fail(errIntegerRange);
-    digits[n++] = c;
+    if (c != ' ' && c != '\t') digits += c;
   }
   int32_t value = 0;
-  if (n > 0) {
-    if (const int number = recordio::readInteger(std::string_view(digits, n), value); number != 0) {
-      return fail(number);
-    }
+  if (!digits.empty()) {
+    if (const int number = recordio::readInteger(digits, value); number != 0) return fail(number);
   }
   *target.integer = value;
   return Flow::Go;
@@ -91,6 +105,7 @@ Flow Scanner::readText(const FormatItem& item, const Target& target) {
   const size_t L = target.text.size();
   int w = static_cast<int>(L);
   if (item.hasWidth && !count(item.w, w)) return fail(errFormat);
+  if (!within(column + static_cast<size_t>(w))) return Flow::Fail;
   const std::string_view chars = field(static_cast<size_t>(w));
   if (chars.size() >= L) {
     chars.substr(chars.size() - L).copy(target.text.data(), L);
@@ -104,9 +119,11 @@ Flow Scanner::readText(const FormatItem& item, const Target& target) {
 // walkItem - performs one item of the format against the record.
 Flow Scanner::walkItem(const FormatItem& item) {
   int n = 1;
+  if (!spend()) return Flow::Fail;
   switch (item.kind) {
     case ItemKind::SkipRight:
       if (!count(item.n, n)) return fail(errFormat);
+      if (!within(column + static_cast<size_t>(n))) return Flow::Fail;
       column += static_cast<size_t>(n);
       return Flow::Go;
     case ItemKind::SkipLeft:
@@ -115,6 +132,7 @@ Flow Scanner::walkItem(const FormatItem& item) {
       return Flow::Go;
     case ItemKind::Column:
       if (!count(item.n, n)) return fail(errFormat);
+      if (!within(static_cast<size_t>(n))) return Flow::Fail;
       column = static_cast<size_t>(n - 1);
       return Flow::Go;
     case ItemKind::Scale: return Flow::Go;
@@ -123,27 +141,34 @@ Flow Scanner::walkItem(const FormatItem& item) {
     case ItemKind::Slash:
       if (!count(item.repeat, n)) return fail(errFormat);
       for (int i = 0; i < n; ++i) {
-        if (!nextRecord()) return Flow::Fail;
+        if ((i > 0 && !spend()) || !nextRecord()) return Flow::Fail;
       }
       return Flow::Go;
-    case ItemKind::Data:
-      if (!count(item.repeat, n)) return fail(errFormat);
-      for (int i = 0; i < n; ++i) {
-        if (next == targets.size()) return Flow::End;
-        const Target& target = targets[next++];
-        const bool integer = item.descriptor == 'I';
-        if (!integer && item.descriptor != 'A') return fail(errFormat);
-        if (target.kind != (integer ? ValueKind::Integer : ValueKind::Text)) return fail(errValueKind);
-        const Flow flow = integer ? readInteger(item, target) : readText(item, target);
-        if (flow != Flow::Go) return flow;
-      }
-      return Flow::Go;
+    case ItemKind::Data: return walkData(item);
     case ItemKind::Group:
       if (!count(item.repeat, n)) return fail(errFormat);
       for (int i = 0; i < n; ++i) {
+        if (i > 0 && !spend()) return Flow::Fail;
         if (const Flow flow = walkItems(item.items, 0); flow != Flow::Go) return flow;
       }
       return Flow::Go;
+  }
+  return Flow::Go;
+}
+
+// walkData - a repeated I or A descriptor against the next targets.
+Flow Scanner::walkData(const FormatItem& item) {
+  int n = 1;
+  if (!count(item.repeat, n)) return fail(errFormat);
+  for (int i = 0; i < n; ++i) {
+    if (next == targets.size()) return Flow::End;
+    if (i > 0 && !spend()) return Flow::Fail;
+    const Target& target = targets[next++];
+    const bool integer = item.descriptor == 'I';
+    if (!integer && item.descriptor != 'A') return fail(errFormat);
+    if (target.kind != (integer ? ValueKind::Integer : ValueKind::Text)) return fail(errValueKind);
+    const Flow flow = integer ? readInteger(item, target) : readText(item, target);
+    if (flow != Flow::Go) return flow;
   }
   return Flow::Go;
 }
@@ -164,7 +189,7 @@ bool unitRecord(void* context, std::string& record) {
 int scanFormatted(const FormatSpec& spec, std::span<const Target> targets, RecordSource source,
                   void* context) {
   static std::string record;  // kept from statement to statement for its storage
-  Scanner scanner{targets, source, context, record, 0, 0, 0};
+  Scanner scanner{targets, source, context, record, 0, 0, 0, 0};
   if (!scanner.nextRecord()) return scanner.error;
   const size_t reversion = spec.reversion < 0 ? 0 : static_cast<size_t>(spec.reversion);
   Flow flow = scanner.walkItems(spec.items, 0);

@@ -26,6 +26,8 @@ class Record {
   // put - the pending blanks, then the characters.
   void put(std::string_view chars);
   std::string_view text() const { return chars_; }
+  // column - the 0-based column of the next character (pending blanks included).
+  size_t column() const { return column_; }
 
  private:
   std::string chars_;  // the characters written, pending blanks not included

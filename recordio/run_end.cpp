@@ -13,6 +13,7 @@
 #include "recordio/internal/error_numbers.h"
 #include "recordio/internal/fp_trap.h"
 #include "recordio/internal/run_exit.h"
+#include "recordio/internal/stop_signals.h"
 #include "recordio/internal/unit_table.h"
 
 namespace recordio {
@@ -55,7 +56,11 @@ const char* errorText(int number) {
 // finishRun - the end of every run: files completed and closed, an open console line ended.
 // At a normal end a file that refused its last records is a failed write, not a success.
 void finishRun(bool normalEnd) {
-  const Connection* refused = closeAllUnits();
+  const Connection* refused = nullptr;
+  {
+    const SignalHold hold;  // a stop signal now would complete the files a second time
+    refused = closeAllUnits();
+  }
   if (normalEnd && refused != nullptr)
     reportRuntimeError(errWriteFailed, StatementKind::Write, refused->name);
   endConsoleLine();
@@ -67,6 +72,7 @@ void startRun(int argc, char** argv) {
   keepCommandLine(argc, argv);
   resetConsole();
   enableFloatingPointTraps();
+  enableStopSignals();
 }
 
 void stopRun(int status) {

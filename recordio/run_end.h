@@ -13,7 +13,8 @@ enum class StatementKind { None, Read, Write, Open };
 
 // startRun - call first in a run: keeps the arguments for console reads and blank file names, starts the console
 // afresh (no open line, nothing of an earlier run's input kept), enables the traps for invalid
-// operation, division by zero and overflow, and installs their report.
+// operation, division by zero and overflow, and installs their report; SIGINT and SIGTERM then
+// complete the files and end the run with the signal (stop_signals.h).
 void startRun(int argc, char** argv);
 
 // stopRun - the stop: "Stop - Program terminated." on the console, then the exit status (0 unless

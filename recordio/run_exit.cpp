@@ -13,6 +13,8 @@ ExitPath currentPath = nullptr;  // nullptr: the run ends the process
 
 void setExitPath(ExitPath path) { currentPath = path; }
 
+bool exitPathReplaced() { return currentPath != nullptr; }
+
 void exitRun(int status, bool inTrapHandler) {
   if (currentPath != nullptr) currentPath(status, inTrapHandler);
   if (inTrapHandler) ::_exit(status);

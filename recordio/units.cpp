@@ -12,6 +12,7 @@
 #include "recordio/internal/descriptor_io.h"
 #include "recordio/internal/error_numbers.h"
 #include "recordio/run_end.h"
+#include "recordio/internal/stop_signals.h"
 #include "recordio/internal/unit_table.h"
 
 namespace recordio {
@@ -40,6 +41,7 @@ void startWriting(Connection& c) {
 }
 
 void putDiskRecord(Connection& c, std::string_view record) {
+  const SignalHold hold;  // the stop-signal handler writes c.output: never while it changes
   if (!c.written) startWriting(c);
   c.output.append(record);
   c.output.append("\r\n");
@@ -111,6 +113,7 @@ std::string unitName(int unit) {
 void closeUnit(int unit) {
   Connection* c = findConnection(unit);
   if (c == nullptr) return;
+  const SignalHold hold;
   c->inUse = false;  // first, so that a failure report does not come back here
   bool complete = handOver(*c);
   ::close(c->fd);

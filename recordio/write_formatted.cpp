@@ -2,7 +2,9 @@
 // formatRecords walks the parsed format against the values (one switch on the item kind) and
 // builds the statement's records; writeFormatted hands them to the unit. Error numbers:
 // 6201 for a malformed format text or a run-time count it cannot take, 6202 for a value that
-// meets a descriptor of the wrong kind (an integer at E, a text at I, ...).
+// meets a descriptor of the wrong kind (an integer at E, a text at I, ...). The limits of
+// format_items.h hold here: a column past maxRecordLength, more than maxStatementItems items
+// performed or more than maxStatementChars characters of records end the statement with 6201.
 #include "recordio/write_formatted.h"
 
 #include "recordio/internal/edit.h"
@@ -29,15 +31,37 @@ struct Walker {
   Record& record;   // the record being built
   int k = 0;        // the scale factor, 0 at the start of every statement
   WriteStatus status;
+  long long items = 0;  // items performed so far, each repetition counted
 
   Flow fail(int number, std::string message) {
     status = {number, std::move(message)};
     return Flow::Fail;
   }
 
-  void endRecord() {
+  // endRecord - hands the record to the list; false (status set) past maxStatementChars.
+  bool endRecord() {
+    if (records.text.size() + record.text().size() > maxStatementChars) {
+      fail(errFormat, "records of the statement longer than " +
+                          std::to_string(maxStatementChars) + " characters");
+      return false;
+    }
     records.add(record.text());
     record.clear();
+    return true;
+  }
+
+  // spend - counts one item performed; false (status set) past maxStatementItems.
+  bool spend() {
+    if (++items <= maxStatementItems) return true;
+    fail(errFormat, "statement performs more than " + std::to_string(maxStatementItems) + " items");
+    return false;
+  }
+
+  // reaches - whether column (1-based) lies within maxRecordLength; status set when not.
+  bool reaches(long long column) {
+    if (column <= maxRecordLength) return true;
+    fail(errFormat, "record longer than " + std::to_string(maxRecordLength) + " characters");
+    return false;
   }
 
   // count - the value of a number of the format, or of the run-time count its caret takes.
@@ -78,6 +102,7 @@ Flow Walker::edit(const FormatItem& item, const Value& v) {
   }
   if (item.descriptor != 'A' && !count(item.d, 0, d)) return Flow::Fail;
   if (item.descriptor == 'E' && !count(item.e, 1, e)) return Flow::Fail;
+  if (!reaches(static_cast<long long>(record.column()) + w)) return Flow::Fail;
   const std::span<char> field = record.field(static_cast<size_t>(w));
   switch (item.descriptor) {
     case 'I': editInteger(v.integer, d, field); break;
@@ -91,10 +116,15 @@ Flow Walker::edit(const FormatItem& item, const Value& v) {
 // walkItem - performs one item of the format (a group with all its repetitions).
 Flow Walker::walkItem(const FormatItem& item) {
   int n = 1;
+  const long long column = static_cast<long long>(record.column());
+  if (!spend()) return Flow::Fail;
   switch (item.kind) {
-    case ItemKind::Literal: record.put(item.literal); return Flow::Go;
+    case ItemKind::Literal:
+      if (!reaches(column + static_cast<long long>(item.literal.size()))) return Flow::Fail;
+      record.put(item.literal);
+      return Flow::Go;
     case ItemKind::SkipRight:
-      if (!count(item.n, 1, n)) return Flow::Fail;
+      if (!count(item.n, 1, n) || !reaches(column + n)) return Flow::Fail;
       record.moveRight(n);
       return Flow::Go;
     case ItemKind::SkipLeft:
@@ -102,25 +132,28 @@ Flow Walker::walkItem(const FormatItem& item) {
       record.moveLeft(n);
       return Flow::Go;
     case ItemKind::Column:
-      if (!count(item.n, 1, n)) return Flow::Fail;
+      if (!count(item.n, 1, n) || !reaches(n)) return Flow::Fail;
       record.moveTo(n);
       return Flow::Go;
     case ItemKind::Scale: k = item.scale; return Flow::Go;
     case ItemKind::Colon: return next < values.size() ? Flow::Go : Flow::End;
     case ItemKind::Slash:
       if (!count(item.repeat, 1, n)) return Flow::Fail;
-      for (int i = 0; i < n; ++i) endRecord();
+      for (int i = 0; i < n; ++i) {
+        if ((i > 0 && !spend()) || !endRecord()) return Flow::Fail;
+      }
       return Flow::Go;
     case ItemKind::Data:
       if (!count(item.repeat, 1, n)) return Flow::Fail;
       for (int i = 0; i < n; ++i) {
         if (next == values.size()) return Flow::End;
-        if (edit(item, values[next++]) == Flow::Fail) return Flow::Fail;
+        if ((i > 0 && !spend()) || edit(item, values[next++]) == Flow::Fail) return Flow::Fail;
       }
       return Flow::Go;
     case ItemKind::Group:
       if (!count(item.repeat, 1, n)) return Flow::Fail;
       for (int i = 0; i < n; ++i) {
+        if (i > 0 && !spend()) return Flow::Fail;
         if (const Flow flow = walkItems(item.items, 0); flow != Flow::Go) return flow;
       }
       return Flow::Go;
@@ -150,16 +183,16 @@ WriteStatus formatRecords(const FormatSpec& spec, std::span<const Value> values,
   // The final ")" with values left: a new record, on from the reversion point.
   while (flow == Flow::Go && walker.next < values.size()) {
     const size_t before = walker.next;
-    walker.endRecord();
+    if (!walker.endRecord()) break;
     flow = walker.walkItems(spec.items, reversion);
     if (flow == Flow::Go && walker.next == before) {
       walker.fail(errFormat, "no data descriptor for the values left");
       flow = Flow::Fail;
     }
   }
-  if (flow == Flow::Fail) return walker.status;
-  walker.endRecord();  // the last record is written even when it is empty
-  return {};
+  // The last record is written even when it is empty.
+  if (walker.status.error == 0) walker.endRecord();
+  return walker.status;
 }
 
 void writeFormatted(int unit, const FormatSpec& spec, std::span<const Value> values,

@@ -5,6 +5,7 @@
 // message on the report and the console, and the stage returns false for the driver to stop.
 #include "stress/deck.h"
 
+#include <climits>      // INT_MAX
 #include <span>         // std::span
 #include <string_view>  // std::string_view
 
@@ -75,13 +76,28 @@ bool checkCounts(const Deck& d) {
   return true;
 }
 
-// readMaterials - input table 2: one card per material, numbered by its order.
-void readMaterials(Deck& d) {
+// materialIsElastic - false, after its message, for a material no elastic body has: a modulus
+// E not above 0, or a Poisson's ratio outside -1 < PR < 0.5 (plane stress: -1 < PR < 1), where
+// the material matrix would divide by zero or lose its positive definiteness.
+bool materialIsElastic(const Deck& d, int m) {
+  if (!(d.E[m] > 0.0f)) return rejectDeck("DECK ERROR: MODULUS E NOT ABOVE 0 IN MATERIAL", m);
+  const float highest = d.NTYPE == 2 ? 1.0f : 0.5f;
+  if (d.PR[m] > -1.0f && d.PR[m] < highest) return true;
+  return rejectDeck(d.NTYPE == 2 ? "DECK ERROR: POISSON RATIO OUTSIDE -1 < PR < 1 IN MATERIAL"
+                                 : "DECK ERROR: POISSON RATIO OUTSIDE -1 < PR < 0.5 IN MATERIAL",
+                    m);
+}
+
+// readMaterials - input table 2: one card per material, numbered by its order; false at the
+// first material that is not elastic, after its row.
+bool readMaterials(Deck& d) {
   recordio::writeFormatted(6, kMaterialHeading);
   for (int m = 1; m <= d.NUMMAT; ++m) {
     recordio::readList(5, {&d.E[m], &d.PR[m], &d.RHO[m], &d.THICK[m]});
     recordio::writeFormatted(6, kMaterialRow, {m, d.E[m], d.PR[m], d.RHO[m], d.THICK[m]});
+    if (!materialIsElastic(d, m)) return false;
   }
+  return true;
 }
 
 void echoNode(const Deck& d, int k) {
@@ -206,7 +222,12 @@ void generateNodes(Deck& d, int k, int n) {
 
 bool generateElements(Deck& d, int k, int m) {
   for (int j = k; j <= m - 1; ++j) {
-    for (int c = 1; c <= 4; ++c) d.NOD[j][c] = d.NOD[j - 1][c] + 1;
+    // A repeated card may have stored any corner in element j - 1; one at the top of the int
+    // range stays there (and is refused as outside 1..NUMNP) instead of wrapping round.
+    for (int c = 1; c <= 4; ++c) {
+      const int before = d.NOD[j - 1][c];
+      d.NOD[j][c] = before < INT_MAX ? before + 1 : before;
+    }
     d.NOD[j][5] = d.NOD[j - 1][5];
     if (!echoElement(d, j)) return false;
   }
@@ -226,7 +247,7 @@ bool readDeck(Deck& d) {
   recordio::readList(5, {&d.NUMNP, &d.NUMEL, &d.NUMMAT, &d.NUMSL, &d.NTYPE, &d.NBODY});
   echoBasicData(d);
   if (!checkCounts(d)) return false;
-  readMaterials(d);
+  if (!readMaterials(d)) return false;
   if (!readNodes(d)) return false;
   if (!readElements(d)) return false;
   if (!readSurfaceLoads(d)) return false;

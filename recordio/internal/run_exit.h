@@ -13,6 +13,9 @@ using ExitPath = void (*)(int status, bool inTrapHandler);
 // setExitPath - the path exitRun takes from now on; nullptr restores the end of the process.
 void setExitPath(ExitPath path);
 
+// exitPathReplaced - whether a path other than the end of the process is set.
+bool exitPathReplaced();
+
 // exitRun - ends the run through the current path: by default std::exit(status), or _exit(status)
 // from the trap handler.
 [[noreturn]] void exitRun(int status, bool inTrapHandler = false);

@@ -103,6 +103,16 @@ TEST(EditRealTest, LimitsRoundingAndScale) {
       {__LINE__, "E12.4E3", 0, 1.0f, "  .1000E+001"},
       {__LINE__, "E12.4E3", 0, 1.0e-10f, "  .1000E-009"},
       {__LINE__, "E10.4E1", 0, 1.0e10f, "**********"},
+      // Counts near the int range size a string far longer than the field: asterisks, and no
+      // length sum may wrap round to a small one.
+      {__LINE__, "E10.2147483647", 0, 1.0f, "**********"},
+      {__LINE__, "F10.2147483647", 0, 1.0f, "**********"},
+      {__LINE__, "E12.4E2147483647", 0, 1.0f, "************"},
+      {__LINE__, "E12.2147483647", -2147483646, 1.0f, "************"},  // d + k = 1: valid, long
+      {__LINE__, "E12.4", INT_MAX, 1.0f, "************"},               // k > d + 1
+      {__LINE__, "F12.4", INT_MAX, 1.5f, "************"},               // 1.5 x 10^k
+      {__LINE__, "F12.4", INT_MIN, 1.5f, "       .0000"},               // x < -d: point, d zeros
+      {__LINE__, "F12.4", INT_MAX, 0.0f, "       .0000"},               // zero takes no scale
   };
   for (const RealCase& c : cases) {
     SCOPED_TRACE(c.line);
@@ -131,6 +141,8 @@ TEST(EditIntegerTest, Fields) {
       {__LINE__, INT_MIN, 11, 1, "-2147483648"},
       {__LINE__, INT_MIN, 10, 1, "**********"},
       {__LINE__, INT_MAX, 10, 1, "2147483647"},
+      {__LINE__, 1, 5, INT_MAX, "*****"},   // m + 1 for the sign must not wrap
+      {__LINE__, -1, 5, INT_MAX, "*****"},
   };
   for (const IntegerCase& c : cases) {
     SCOPED_TRACE(c.line);

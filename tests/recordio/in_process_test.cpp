@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>    // fetestexcept, FE_DIVBYZERO
+#include <csignal>  // std::raise, SIGINT
 #include <fcntl.h>  // open
 #include <string>
 #include <unistd.h>  // close
@@ -49,6 +50,15 @@ int dividesByZero(int argc, char** argv) {
   volatile float zero = 0.0f;
   volatile float q = 1.0f / zero;
   (void)q;
+  return 0;
+}
+
+int isInterrupted(int argc, char** argv) {
+  startRun(argc, argv);
+  openUnit(6, "report.out", "REPLACE");
+  writeList(6, {"BEFORE THE SIGNAL"});
+  std::raise(SIGINT);
+  writeList(6, {"NEVER"});
   return 0;
 }
 
@@ -104,6 +114,10 @@ TEST_F(InProcessTest, EachEndGivesItsStatusAndItsBytes) {
   EXPECT_EQ(folder.read("report.out"), " BEFORE THE TRAP\r\n");
   EXPECT_EQ(folder.read("errors"),
             "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n");
+
+  EXPECT_EQ(run(isInterrupted), 130);  // 128 + SIGINT (2)
+  EXPECT_EQ(folder.read("report.out"), " BEFORE THE SIGNAL\r\n");
+  EXPECT_EQ(folder.read("errors"), "");
 }
 
 TEST_F(InProcessTest, TheNextRunStartsFresh) {

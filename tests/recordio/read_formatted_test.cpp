@@ -153,6 +153,36 @@ TEST(ReadFormattedTest, FormatsTheReaderCannotTake) {
   }
 }
 
+// A wide I field holds any number of leading zeros; fields, columns and items beyond the limits
+// of a statement (65535 columns, 1000000 items) are the format error.
+TEST(ReadFormattedTest, WideFieldsAndLimits) {
+  int32_t n = -1;
+  std::string text(4, '?');
+  Lines zeros{{std::string(69, '0') + "1"}};
+  EXPECT_EQ(scan("(I70)", zeros, {&n}), 0);
+  EXPECT_EQ(n, 1);
+  Lines big{{std::string(60, '0') + "2147483648"}};
+  EXPECT_EQ(scan("(I70)", big, {&n}), 6100);
+  struct Case {
+    const char* format;
+    Target target;
+    int error;
+  };
+  const Case cases[] = {
+      {"(T65535,A1)", Target(std::span<char>(text)), 0},
+      {"(T65535,A2)", Target(std::span<char>(text)), 6201},
+      {"(A2147483647)", Target(std::span<char>(text)), 6201},
+      {"(T2147483647,I1)", Target(&n), 6201},
+      {"(2147483647X,I1)", Target(&n), 6201},
+      {"(99999(99999(99999(TL1))),I1)", Target(&n), 6201},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    Lines lines{{"    1"}};
+    EXPECT_EQ(scan(c.format, lines, {c.target}), c.error);
+  }
+}
+
 TEST(ReadFormattedTest, DeckFile) {
   DeckFolder folder;
   openUnit(8, folder.write("deck.dat", "    2TWO LINES\r\n  -15\r\nLAST"), "OLD");

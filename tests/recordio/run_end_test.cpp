@@ -12,6 +12,7 @@
 #include <string>
 
 #include "deck_folder.h"
+#include "recordio/internal/stop_signals.h"
 #include "recordio/units.h"
 #include "recordio/write_list.h"
 
@@ -82,6 +83,39 @@ TEST(RunEndDeathTest, FilesKeepTheirRecordsAtEveryEnd) {
   EXPECT_EXIT(writeThen([] { startThenDivide(1.0f, 0.0f); }), testing::ExitedWithCode(1),
               "^\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n$");
   EXPECT_EQ(folder.read("report.out"), " KEPT\r\n");
+}
+
+// SIGINT and SIGTERM: the records made so far (far less than a 64 KiB block) reach the file and
+// the run ends as killed by the signal; a signal during a statement's change of the unit table
+// waits until the change is done.
+TEST(RunEndDeathTest, StopSignalsKeepTheRecords) {
+  DeckFolder folder;
+  std::string report = folder.file("report.out");
+  for (int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    EXPECT_EXIT(
+        {
+          startRun(0, nullptr);
+          openUnit(6, report, "REPLACE");
+          writeList(6, {"KEPT"});
+          std::raise(signal);
+        },
+        testing::KilledBySignal(signal), "");
+    EXPECT_EQ(folder.read("report.out"), " KEPT\r\n");
+  }
+  EXPECT_EXIT(
+      {
+        startRun(0, nullptr);
+        openUnit(6, report, "REPLACE");
+        {
+          const SignalHold hold;
+          std::raise(SIGTERM);
+          writeList(6, {"AFTER THE SIGNAL"});  // still done: the signal waits for the hold
+        }
+        writeList(6, {"NEVER"});
+      },
+      testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EQ(folder.read("report.out"), " AFTER THE SIGNAL\r\n");
 }
 
 // A report that cannot take its last buffered records (the file may not grow) makes the stop

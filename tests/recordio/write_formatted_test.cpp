@@ -148,6 +148,49 @@ TEST(WriteFormattedTest, Failures) {
   }
 }
 
+// Counts the editors or the limits of a statement cannot take: asterisks where the editing rules
+// give them, the format error beyond the record length (65535), the items a statement may perform
+// (1000000) or the characters of its records (1048576); records finished before stay.
+TEST(WriteFormattedTest, HugeCounts) {
+  struct Case {
+    const char* format;
+    std::vector<Value> values;
+    std::vector<int> counts;
+    int error;
+    size_t records;     // records finished, the failed statement's included
+    size_t lastLength;  // characters of the last of them
+  };
+  const Case cases[] = {
+      {"(I5.2147483647)", {1}, {}, 0, 1, 5},                // *****
+      {"(E12.^)", {1.0f}, {2147483647}, 0, 1, 12},          // twelve asterisks
+      {"(2147483647P,F12.4)", {1.5f}, {}, 0, 1, 12},
+      {"(T65535,'X')", {}, {}, 0, 1, 65535},                // X in the last column
+      {"(T65535,'XY')", {}, {}, 6201, 0, 0},
+      {"(T2147483647,I1)", {1}, {}, 6201, 0, 0},
+      {"(A2147483647)", {"A"}, {}, 6201, 0, 0},
+      {"(65535X,'X')", {}, {}, 6201, 0, 0},
+      {"(^X)", {}, {2147483647}, 6201, 0, 0},
+      {"(999999/)", {}, {}, 0, 1000000, 0},
+      {"(1000001/)", {}, {}, 6201, 1000000, 0},             // the millionth item is the last
+      {"(999999999/)", {}, {}, 6201, 1000000, 0},
+      {"(99999(99999(99999X)))", {}, {}, 6201, 0, 0},       // one column per X: length first
+      {"(99999(99999(99999(TL1))))", {}, {}, 6201, 0, 0},   // no column: the item count
+      {"(20(T65535,'X',/))", {}, {}, 6201, 16, 65535},      // 16 x 65535 <= 1048576 < 17 x 65535
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    FormatSpec spec;
+    ASSERT_TRUE(parseFormat(c.format, spec).ok);
+    RecordList list;
+    const WriteStatus status = formatRecords(spec, c.values, c.counts, list);
+    EXPECT_EQ(status.error, c.error) << status.message;
+    ASSERT_EQ(list.size(), c.records);
+    if (c.records > 0) {
+      EXPECT_EQ(list[c.records - 1].size(), c.lastLength);
+    }
+  }
+}
+
 TEST(WriteFormattedTest, DiskRecordsEndInCarriageReturnLineFeed) {
   DeckFolder folder;
   openUnit(7, folder.file("report.out"), "REPLACE");

@@ -683,9 +683,28 @@ unit_square_types with node 1 given once. Status 0: the only problem was solved.
 """)
 
 
+def case_negative_conductivity():
+    deck = ["    1 HEAT FLOW, KX BELOW ZERO", "4 1 1 5 1 0", "-1.0 1.0 1.0"] + UNIT_NODES + [
+        "1 1 2 3 4 1", "1 0.0", "    0"]
+    report = (problem_line(1, " HEAT FLOW, KX BELOW ZERO") + input_table1(4, 1, 1, 5, 1, 0) +
+              input_table2(False, [(-1.0, E1, E1)]) +
+              # (5X,'ERROR: MATERIAL',I3,' HAS A CONDUCTIVITY BELOW ZERO')
+              ["     ERROR: MATERIAL" + I(1, 3) + " HAS A CONDUCTIVITY BELOW ZERO"] +
+              input_table3_heading() + UNIT_ECHO + input_table4_heading() +
+              [element_line(1, 1, 2, 3, 4, 1)] + input_table5([(1, E0)]) + band_width(4))
+    write_case("negative_conductivity", "cond.dat", deck, report, PROMPTS + STOP, status=2,
+               notes="""
+A heat-flow problem (type 5) whose material has KX = -1.0: table 2 shows the material as read,
+the conductivity message follows it and counts as a card error, so the rest of the problem is
+read and echoed and its band width (4) written, but it is not solved; the closing header ends
+the run with the stop.
+""")
+
+
 def main():
     case_singular_torsion()
     case_names_as_arguments()
+    case_negative_conductivity()
     case_unit_square()
     case_repeated_cards()
     case_band_width()

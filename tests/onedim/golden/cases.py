@@ -209,6 +209,35 @@ DECKS = {
 1 2.0
 5 3.0
 """),
+    # DT 1e-6 against TTOTAL 1e6: 1e12 steps, refused before the stepping
+    'too_many_steps': ('deck.dat', 'deck.out', """TIME STEP FAR BELOW THE TOTAL TIME
+3 1 0 0 3 2 1
+1.0 1.0 1.0 0.0
+1 1 0.0 0.0
+3 1 2.0 0.0
+1 1 2 1
+2 2 3 1
+1
+1.0
+1e-6 1e6 1
+0.5
+0.0
+"""),
+    # a negative specific heat in a heat problem: refused after table 1B
+    'negative_capacity': ('deck.dat', 'deck.out', """NEGATIVE SPECIFIC HEAT
+3 2 0 0 3 2 1
+1.0 1.0 1.0 0.0
+1.0 -1.0 1.0 0.0
+1 1 0.0 0.0
+3 1 2.0 0.0
+1 1 2 1
+2 2 3 1
+1
+1.0
+0.1 1.0 1
+0.5
+0.0
+"""),
     'negative_dt': ('deck.dat', 'deck.out', """NEGATIVE TIME INCREMENT
 3 1 0 0 3 2 1
 1.0 1.0 1.0 0.0

@@ -160,6 +160,8 @@ F = {
     'trac_el': "(/,5X,'ERROR IN TRACTION CARD',I5,'   NO ELEMENT',I5)",
     'neg_dt': "(/,10X,'ERROR IN TIME DATA: TIME INCREMENT MUST NOT BE NEGATIVE')",
     'singular': "(/,' SINGULAR SYSTEM: NO VALUE DETERMINED AT NODE',I5,/,' NO PRESCRIBED VALUE OR SUPPORT, OR A ZERO MATERIAL CONSTANT')",
+    'mat_neg': "(/,10X,'ERROR IN MATERIAL',I4,': K, C_MV AND RO_DEN MUST NOT BE NEGATIVE')",
+    'steps': "(/,10X,'ERROR IN TIME DATA: TTOTAL / DT GIVES MORE THAN 1000000 TIME STEPS')",
 }
 
 
@@ -246,6 +248,10 @@ class Run:
         self.mat = [None] + [self.reals(4) for _ in range(self.NUMMAT)]
         for m in range(1, self.NUMMAT + 1):
             self.w('t1br', m, *self.mat[m])
+        for m in range(1, self.NUMMAT + 1):  # K, C_MV, RO_DEN: none negative (C_MV, RO_DEN in time)
+            K, C, RO = self.mat[m][:3]
+            if K < 0 or (self.NTYPE >= 3 and (C < 0 or RO < 0)):
+                self.deck_error('mat_neg', m)
         self.w('t2')
         self.KODE, self.Y, self.DF, self.ELEN = [0] * 102, [0.0] * 102, [0.0] * 102, [0.0] * 102
         L = 1
@@ -313,6 +319,8 @@ class Run:
             self.w('t5ab', self.DT, self.TTOTAL, self.INIOPT)
             if self.DT < 0:
                 self.deck_error('neg_dt')
+            if self.DT > 0 and self.TTOTAL / self.DT > 1000000:  # exact quotient of the two reals
+                self.deck_error('steps')
             self.w('t5b')
             self.TOUT = [None] + self.reals(self.NTIME) if self.NTIME else [None]
             if not self.NTIME:

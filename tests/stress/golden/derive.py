@@ -556,13 +556,34 @@ def main():
     write_case('truncated_deck', 'cut', text, DIALOGUE, {'cut.out': disk(out), 'cut.mtx': b''},
                stderr='\r\nrun-time error F6501: READ(cut.dat)\r\n- end of file encountered\r\n', status=1)
 
-    # Plane strain with PR = 0.5: the factor of [C] divides by 1 - 2 PR = 0, which the trap
-    # reports at once; the trace has nothing after the band block, the console's last line (the
-    # empty record before assembly) is ended at the end of the run.
+    # Materials no elastic body has, refused right after their row of input table 2: plane
+    # strain with PR = 0.5 (where 1 - 2 PR of [C] would be 0), plane stress with PR = 1.0 (where
+    # 1 - PR^2 would be 0), and a second material of modulus 0.
     deck = square((3, 2, 0, 1), title='POISSON HALF', ntype=1, mat=(1000.0, 0.5, 0.0, 1.0), loads=())
-    write_case('poisson_half', 'half', deck.text(), console(band_block(8, 8) + [listed('')]),
-               {'half.out': disk(echo(deck)), 'half.mtx': disk(band_block(8, 8))},
-               stderr='\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n', status=1)
+    refused('poisson_half', 'half', deck.text(), echo(deck)[:len(basic_data('', (0, 0, 0, 0), 1, 0)) + len(MATERIAL_HEADING) + 1],
+            ('DECK ERROR: POISSON RATIO OUTSIDE -1 < PR < 0.5 IN MATERIAL', 1))
+    deck = square((3, 2, 0, 1), title='POISSON ONE', ntype=2, mat=(1000.0, 1.0, 0.0, 1.0), loads=())
+    refused('poisson_one_plane_stress', 'one', deck.text(), echo(deck)[:len(basic_data('', (0, 0, 0, 0), 2, 0)) + len(MATERIAL_HEADING) + 1],
+            ('DECK ERROR: POISSON RATIO OUTSIDE -1 < PR < 1 IN MATERIAL', 1))
+    deck_text = b'MODULUS ZERO\r\n4 1 2 0 3 0\r\n1000. 0.25 0.0 1.0\r\n0.0 0.25 0.0 1.0\r\n'
+    refused('modulus_zero', 'zero', deck_text,
+            basic_data('MODULUS ZERO', (4, 1, 2, 0), 3, 0) + MATERIAL_HEADING
+            + [material_row(1, (1000.0, 0.25, 0.0, 1.0)), material_row(2, (0.0, 0.25, 0.0, 1.0))],
+            ('DECK ERROR: MODULUS E NOT ABOVE 0 IN MATERIAL', 2))
+
+    # A repeated element card stores the corner 2147483647 in element 1 (a card error); the next
+    # card, element 3, generates element 2 from it: that corner stays 2147483647 instead of
+    # wrapping round (I8 cannot show it: eight asterisks), and the deck is refused there.
+    # Nodes 2 and 3 lie on the line from node 1 to node 4: D = 3, DY = 1/3 in 32 bits.
+    deck_text = b'T\n4 3 1 0 2 0\n1 0.3 0 1\n1 3 0 0 0 0\n4 3 0 1 0 0\n1 1 2 3 3 1\n1 2147483647 /\n3 /\n'
+    DY = div(f(1.0), f(3.0))
+    report = basic_data('T', (4, 3, 1, 0), 2, 0) + MATERIAL_HEADING + [material_row(1, (1.0, 0.3, 0.0, 1.0))]
+    report += NODE_HEADING + [node_row(1, (3, 0.0, 0.0, 0.0, 0.0)), node_row(2, (0, 0.0, add(f(0.0), DY), 0.0, 0.0)),
+                              node_row(3, (0, 0.0, add(DY, DY), 0.0, 0.0)), node_row(4, (3, 0.0, 1.0, 0.0, 0.0))]
+    report += ELEMENT_HEADING + [element_row(1, (1, 2, 3, 3, 1)),
+                                 sp(5) + 'ERROR IN ELEMENT CARD NO.' + I(1, 5), '', listed(1, 2147483647, 2, 3, 3, 1),
+                                 element_row(2, (2147483647, 3, 4, 4, 1))]
+    refused('corner_overflow', 'wrap', deck_text, report, ('DECK ERROR: CORNER NODE OUTSIDE 1..NUMNP IN ELEMENT', 2))
 
     # No deck of that name: the open fails before the report and the trace exist.
     write_case('missing_deck', 'nodeck', None, DIALOGUE, {},

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""make_corpus.py - writes the seed corpora of the fuzz targets into fuzz/corpus/<target>/.
+
+Seeds come from the suite's own material: every format text in the programs' formats.h files
+(format_write_fuzz, and the input formats for read_formatted_fuzz), and every deck of examples/
+and of the golden cases (read_list_fuzz, read_formatted_fuzz, and the whole-program decks that
+mutate_decks.py starts from). Each seed carries the control bytes its target reads first.
+Run from anywhere; it replaces the corpus folders it writes.
+"""
+import hashlib
+import pathlib
+import re
+import shutil
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
+
+
+def format_texts():
+    """Every string constant that starts with "(" in the programs' format headers."""
+    texts = set()
+    for header in ROOT.glob("*/formats.h"):
+        source = header.read_text()
+        texts.update(m.group(1) for m in re.finditer(r'R"~\((\(.*?)\)~"', source))
+        texts.update(m.group(1) for m in re.finditer(r'"(\([^"\n]*)"', source))
+    return sorted(t for t in texts if t.startswith("("))
+
+
+def decks():
+    """Every deck of the examples and of the golden cases."""
+    found = sorted(ROOT.glob("examples/*/*.dat")) + sorted(ROOT.glob("tests/*/golden/*/input/*"))
+    return [p for p in found if p.is_file()]
+
+
+def write(target, payload):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / hashlib.sha1(payload).hexdigest()[:16]).write_bytes(payload)
+
+
+def main():
+    programs = {"korvel_fuzz": "korvel", "tessan_fuzz": "tessan", "umbrik_fuzz": "umbrik"}
+    folders = {"korvel": "stress", "tessan": "fieldsolve", "umbrik": "onedim"}
+    for target in ("format_write_fuzz", "read_formatted_fuzz", "read_list_fuzz", *programs):
+        shutil.rmtree(CORPUS / target, ignore_errors=True)
+    values = bytes(range(1, 65)) + b"\x3f\x80\x00\x00\xc2\xf6\xe9\x79\x7f\x7f\xff\xff"
+    for text in format_texts():
+        # 16 values of the format's kinds, no wrong kind, one run-time count of 3.
+        write("format_write_fuzz", b"\x10\x00\x01\x00" + text.encode() + b"\n" + values + b"\x00\x00\x00\x03")
+    write("format_write_fuzz", b"\x10\x00\x01\x00(^(2X,E10.4))\n" + values + b"\x00\x00\x00\x03")
+    write("format_write_fuzz", b"\x07\x00\x00\x00(1P,6E12.4,/,2X,'ANGLE',/,E12.4)\n" + values)
+    for deck in decks():
+        data = deck.read_bytes()[:4096]
+        for fmt in (b"(I5,A104)", b"(A104)", b"(A14)", b"(A80)", b"(16I5)"):
+            write("read_formatted_fuzz", b"\x04\x68" + fmt + b"\n" + data)
+        # Statements of 6 integers, 4 reals, a text and an integer with 3 reals.
+        write("read_list_fuzz", bytes([6, 8 | 4, 16 | 1, 4, 6, 8 | 4, 16 | 1, 4]) + data)
+    for target, program in programs.items():  # the program targets take the deck as it stands
+        seeds = sorted(ROOT.glob(f"examples/{program}/*.dat"))
+        seeds += sorted(ROOT.glob(f"tests/{folders[program]}/golden/*/input/*.dat"))
+        for deck in seeds:
+            write(target, deck.read_bytes())
+    print("corpus written to", CORPUS)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,38 @@
+// fuzz/program_fuzz.cpp - one program's whole run, in process, on a deck held in memory.
+// Built once per program (PROGRAM_RUN names its run function, DECK_NAME and ANSWERS its deck file
+// and fixed console answers): the input is written as the deck into the scratch folder, the
+// answers come through a pipe as the console, and the run's report and console go to files there.
+// A run may end any way the programs promise (status 0, 1 or 2, the deck unchanged); anything
+// else aborts, and so libFuzzer keeps the input.
+#include <cstdint>   // uint8_t
+#include <cstdlib>   // std::abort
+#include <fstream>   // std::ifstream
+#include <iterator>  // std::istreambuf_iterator
+#include <string>    // std::string
+#include <unistd.h>  // pipe, write, close, chdir
+
+#include "fuzz/scratch_file.h"
+#include "recordio/in_process.h"
+#include PROGRAM_HEADER
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool inFolder = ::chdir(fuzz::scratchFolder().c_str()) == 0;
+  if (!inFolder || size > 20000) return 0;
+  fuzz::writeScratch(DECK_NAME, std::string_view(reinterpret_cast<const char*>(data), size));
+  int answers[2];
+  if (::pipe(answers) != 0) return 0;
+  const std::string typed = ANSWERS;
+  (void)::write(answers[1], typed.data(), typed.size());
+  ::close(answers[1]);
+  const int null = fuzz::nullDescriptor();
+  char name[] = "program";
+  char* argv[] = {name, nullptr};
+  const int status = recordio::runInProcess(PROGRAM_RUN, 1, argv,
+                                            recordio::ConsoleFiles{answers[0], null, null});
+  ::close(answers[0]);
+  if (status < 0 || status > 2) std::abort();  // an end the programs promise never to have
+  std::ifstream deck(DECK_NAME, std::ios::binary);
+  const std::string after{std::istreambuf_iterator<char>(deck), std::istreambuf_iterator<char>()};
+  if (after != std::string_view(reinterpret_cast<const char*>(data), size)) std::abort();
+  return 0;
+}

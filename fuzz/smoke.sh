@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# smoke.sh [SECONDS] - the CI smoke run of the fuzz targets: configures and builds the "fuzz"
+# preset (clang, libFuzzer, ASan, UBSan), then runs every target over its committed corpus and
+# for SECONDS more (default 5) of mutation each, one after another (under a minute in all).
+# Fails, with the target's output, on any crash, leak, timeout or sanitizer report. Needs clang++
+# and the clang runtime (Debian: clang, libclang-rt-<version>-dev); fails loudly without them.
+set -eu
+seconds=${1:-5}
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+command -v clang++ > /dev/null || { echo "smoke.sh: clang++ not found" >&2; exit 2; }
+cmake --preset fuzz > /dev/null
+cmake --build --preset fuzz > /dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in format_write_fuzz read_formatted_fuzz read_list_fuzz korvel_fuzz tessan_fuzz umbrik_fuzz; do
+  mkdir -p "$work/$target"
+  if ! "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -dict=fuzz/suite.dict -artifact_prefix="$work/$target/" "$work/$target" "fuzz/corpus/$target" \
+      > "$work/$target.log" 2>&1; then
+    echo "smoke.sh: $target failed" >&2
+    tail -n 60 "$work/$target.log" >&2
+    exit 1
+  fi
+  echo "$target: $(grep -o '^Done [0-9]* runs' "$work/$target.log")"
+done
