@@ -1,14 +1,19 @@
 # Thin wrappers over the CMake presets.
-#   make demo           build the programs and run them on the bundled example decks
+#   make demo           build the programs, run them on the bundled example decks and draw the
+#                       examples' pictures with femtool (docs/femtool/)
 #   make test           build and run every test
 #   make test-sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+#   make fuzz-smoke     every fuzz target over its committed corpus, a few seconds each (clang)
 #   make bench          build and run the benchmarks
-.PHONY: demo test test-sanitize bench clean
+.PHONY: demo test test-sanitize fuzz-smoke bench clean
 
 demo:
 	cmake --preset default
 	cmake --build --preset default --target korvel tessan umbrik
 	bash examples/run_examples.sh build/default
+	if cmake --build --preset default --target femtool; then \
+	  bash companion/draw_examples.sh build/default; \
+	else echo "femtool is not built (CMake named the package to install): no pictures drawn"; fi
 
 test:
 	cmake --preset default
@@ -19,6 +24,9 @@ test-sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+fuzz-smoke:
+	bash fuzz/smoke.sh
 
 bench:
 	cmake --preset default
