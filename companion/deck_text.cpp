@@ -5,7 +5,7 @@
 
 #include <cstdlib>  // std::strtol
 
-#include "recordio/internal/read_number.h"  // the record layer's own number forms
+#include "recordio/read_number.h"  // the record layer's own number forms
 
 namespace femtool {
 

@@ -8,7 +8,7 @@
 #include <algorithm>  // std::fill
 
 #include "recordio/internal/error_numbers.h"
-#include "recordio/internal/read_number.h"
+#include "recordio/read_number.h"
 #include "recordio/run_end.h"
 #include "recordio/units.h"
 

@@ -9,7 +9,7 @@
 #include <string>     // std::string
 
 #include "recordio/internal/error_numbers.h"
-#include "recordio/internal/read_number.h"
+#include "recordio/read_number.h"
 #include "recordio/run_end.h"
 #include "recordio/units.h"
 

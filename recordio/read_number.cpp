@@ -2,7 +2,7 @@
 // A value is a number only if the whole text is used by its form; the return is 0 or the READ
 // error number. The real conversion runs with the floating-point traps held off, so an input
 // value can never end the run with a MATH report, only with its numbered READ error.
-#include "recordio/internal/read_number.h"
+#include "recordio/read_number.h"
 
 #include <cfenv>         // feholdexcept, fesetenv, fenv_t
 #include <charconv>      // std::from_chars (correctly rounded for double)

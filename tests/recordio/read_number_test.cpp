@@ -1,6 +1,6 @@
 // tests/recordio/read_number_test.cpp - readInteger and readReal: the forms, the range limits and
 // the error numbers of one input value.
-#include "recordio/internal/read_number.h"
+#include "recordio/read_number.h"
 
 #include <cfenv>  // fetestexcept
 #include <gtest/gtest.h>

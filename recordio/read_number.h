@@ -1,7 +1,8 @@
-// recordio/internal/read_number.h - conversion of one input value to an integer or a 32-bit real.
+// recordio/read_number.h - conversion of one input value to an integer or a 32-bit real.
 // Both return 0 when the whole text is a number of the form, otherwise the number of the READ
 // error (6100 range, 6101 character, 6102/6104 real range, 6103 real form). Neither ever trips a
-// floating-point trap: a value beyond the range is the error, never an exception.
+// floating-point trap: a value beyond the range is the error, never an exception. Public, so that
+// the companion command reads a deck's numbers by the same rules as the programs.
 #pragma once
 #include <cstdint>      // int32_t
 #include <string_view>  // std::string_view
