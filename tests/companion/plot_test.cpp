@@ -2,6 +2,7 @@
 // support symbol below its node, the two ends of the colour scale, and an element filled with
 // the colour of its stress.
 #include <gtest/gtest.h>
+#include <unistd.h>  // getpid
 #include <cairo.h>
 
 #include <filesystem>  // temp_directory_path
@@ -51,7 +52,11 @@ void expectColour(Pixel p, Rgb c, const char* what) {
   EXPECT_NEAR(p.b, c.b * 255, 3);
 }
 
-std::string scratch(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+// scratch - a picture file of this test process (the tests run as parallel processes).
+std::string scratch(const char* name) {
+  const std::string file = std::to_string(::getpid()) + "_" + name;
+  return (std::filesystem::temp_directory_path() / file).string();
+}
 
 TEST(PlotPng, MeshShowsTheSupportBelowItsNode) {
   // The same two squares as a deck, read as check reads it.

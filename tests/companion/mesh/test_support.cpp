@@ -5,11 +5,15 @@
 #include <fstream>   // std::ifstream, std::ofstream
 #include <sstream>   // std::ostringstream
 #include <sys/wait.h>  // WEXITSTATUS
+#include <unistd.h>    // getpid
 
 namespace meshtest {
 
+// scratch - a fresh folder of this test process: CTest runs the tests of one program in parallel
+// processes, so the process number keeps two of them out of each other's files.
 std::filesystem::path scratch(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("femtool_mesh_" + name);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("femtool_mesh_" + name + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
