@@ -86,7 +86,7 @@ void addExportCommand(CLI::App& app) {
                   "and FILE.pvd, tessan's problems FILE_<problem>.vtu");
   cmd->add_option("--csv", c->csv, "folder for nodes.csv, elements.csv, reactions.csv, summary.csv");
   cmd->add_flag("--refine", c->refine, "add the solution refined in double precision and its difference");
-  cmd->callback([c, cmd] {
+  cmd->callback([c] {
     if (c->vtu.empty() && c->csv.empty()) throw CLI::RequiredError("--vtu or --csv");
     runExport(*c);
   });

@@ -10,10 +10,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 command -v clang++ > /dev/null || { echo "smoke.sh: clang++ not found" >&2; exit 2; }
 cmake --preset fuzz > /dev/null
-cmake --build --preset fuzz > /dev/null
+targets="format_write_fuzz read_formatted_fuzz read_list_fuzz korvel_fuzz tessan_fuzz umbrik_fuzz"
+# shellcheck disable=SC2086
+cmake --build --preset fuzz --target $targets > "$root/build/fuzz-build.log" 2>&1 ||
+  { echo "smoke.sh: the fuzz build failed" >&2; tail -n 40 "$root/build/fuzz-build.log" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in format_write_fuzz read_formatted_fuzz read_list_fuzz korvel_fuzz tessan_fuzz umbrik_fuzz; do
+for target in $targets; do
   mkdir -p "$work/$target"
   if ! "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -dict=fuzz/suite.dict -artifact_prefix="$work/$target/" "$work/$target" "fuzz/corpus/$target" \
