@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
-"""make_corpus.py - writes the seed corpora of the fuzz targets into fuzz/corpus/<target>/.
+"""make_corpus.py - adds the seeds of the fuzz targets to fuzz/corpus/<target>/.
 
 Seeds come from the suite's own material: every format text in the programs' formats.h files
 (format_write_fuzz, and the input formats for read_formatted_fuzz), and every deck of examples/
 and of the golden cases (read_list_fuzz, read_formatted_fuzz, and the whole-program decks that
 mutate_decks.py starts from). Each seed carries the control bytes its target reads first.
-Run from anywhere; it replaces the corpus folders it writes.
+Each seed is named by its content's hash, so running it again adds only new seeds; the corpora
+also hold what the campaigns found (merged with libFuzzer's -merge=1, see README.md).
 """
 import hashlib
 import pathlib
 import re
-import shutil
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CORPUS = ROOT / "fuzz" / "corpus"
@@ -41,8 +41,6 @@ def write(target, payload):
 def main():
     programs = {"korvel_fuzz": "korvel", "tessan_fuzz": "tessan", "umbrik_fuzz": "umbrik"}
     folders = {"korvel": "stress", "tessan": "fieldsolve", "umbrik": "onedim"}
-    for target in ("format_write_fuzz", "read_formatted_fuzz", "read_list_fuzz", *programs):
-        shutil.rmtree(CORPUS / target, ignore_errors=True)
     values = bytes(range(1, 65)) + b"\x3f\x80\x00\x00\xc2\xf6\xe9\x79\x7f\x7f\xff\xff"
     for text in format_texts():
         # 16 values of the format's kinds, no wrong kind, one run-time count of 3.
