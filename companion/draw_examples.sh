@@ -21,6 +21,8 @@ draw korvel/cylinder.dat cylinder_mesh
 draw korvel/cylinder.dat cylinder_results --results --field sigma_1
 draw tessan/problems.dat problems_mesh
 draw tessan/problems.dat problems_results --results
+draw tessan/sheet_pile.dat sheet_pile_mesh --no-numbers
+draw tessan/sheet_pile.dat sheet_pile_results --results
 draw umbrik/bar.dat bar_mesh
 draw umbrik/bar.dat bar_results --results
 draw umbrik/flow.dat flow_results --results

@@ -143,6 +143,7 @@ TEST(CheckDeck, CleanDecksAndBundledExamplesPass) {
   const struct { const char* path; Program program; int failing; } examples[] = {
       {"korvel/cantilever.dat", Program::Korvel, 0}, {"korvel/plate.dat", Program::Korvel, 0},
       {"korvel/cylinder.dat", Program::Korvel, 0},   {"tessan/problems.dat", Program::Tessan, 0},
+      {"tessan/sheet_pile.dat", Program::Tessan, 0},
       {"umbrik/bar.dat", Program::Umbrik, 0},         {"umbrik/flow.dat", Program::Umbrik, 0},
       {"umbrik/layer.dat", Program::Umbrik, 0},
       {"umbrik/slab.dat", Program::Umbrik, 1},  // its output time 0.3125 lies between two steps

@@ -21,7 +21,7 @@ import xml.etree.ElementTree as ET
 
 EXAMPLES = {
     "korvel": ["plate", "cantilever", "cylinder"],
-    "tessan": ["problems"],
+    "tessan": ["problems", "sheet_pile"],
     "umbrik": ["bar", "flow", "slab", "layer"],
 }
 BINARY = {"korvel": "stress/korvel", "tessan": "fieldsolve/tessan", "umbrik": "onedim/umbrik"}
@@ -103,7 +103,8 @@ def check_korvel(meshio, report, vtu):
 def check_tessan(meshio, report, vtu):
     problems = re.split(r"^ PROBLEM +(\d+)", report, flags=re.M)[1:]
     for number, text in zip(problems[0::2], problems[1::2]):
-        mesh = meshio.read(vtu.replace(".vtu", f"_{number}.vtu"))
+        # a deck of several problems gives one file per problem, a deck of one the file itself
+        mesh = meshio.read(vtu.replace(".vtu", f"_{number}.vtu") if len(problems) > 2 else vtu)
         table1 = text.split("OUTPUT TABLE 1")[1].split("OUTPUT TABLE 2")[0]
         for node, value in re.findall(r"^ +(\d+) +(" + NUMBER + ")$", table1, re.M):
             close(mesh.point_data["value"].reshape(-1)[int(node) - 1], value, f"problem {number} node {node}")
