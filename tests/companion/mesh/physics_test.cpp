@@ -140,6 +140,46 @@ TEST_P(ExampleTest, DamSeepageCarriesTheFlowOfTheBundledDeck) {
   EXPECT_GT(generated[0], 0.0);
 }
 
+TEST_P(ExampleTest, SheetPileCutsTheFlowAsInTheBundledDeck) {
+  const auto folder = meshtest::scratch(std::string("dam_pile") + (GetParam() ? "_fresh" : ""));
+  const std::string mesh = meshOf("dam_pile", GetParam(), folder, 2);
+  const meshtest::Run made =
+      femtoolMesh(folder, mesh, "tessan", meshtest::examples() + "/mesh/dam_pile.toml", "pile.dat");
+  ASSERT_EQ(made.status, 0) << made.out << made.err;
+  EXPECT_EQ(run(folder, meshtest::program("tessan"), "pile.dat\npile.out\n").status, 0);
+  for (const char* deck : {"sheet_pile.dat", "problems.dat"}) {
+    std::filesystem::copy_file(meshtest::examples() + "/tessan/" + deck, folder / deck);
+    const std::string name = std::filesystem::path(deck).stem().string();
+    EXPECT_EQ(run(folder, meshtest::program("tessan"), name + ".dat\n" + name + ".out\n").status, 0) << deck;
+  }
+  const std::vector<double> generated = lineFlows(meshtest::readFile(folder / "pile.out"));
+  const std::vector<double> bundled = lineFlows(meshtest::readFile(folder / "sheet_pile.out"));
+  const std::vector<double> noPile = lineFlows(meshtest::readFile(folder / "problems.out"));
+  ASSERT_EQ(generated.size(), 2u);
+  ASSERT_EQ(bundled.size(), 2u);
+  ASSERT_GE(noPile.size(), 2u);  // problem 2 of problems.dat: the same layer, dam and heads, no pile
+  // Everything that enters under the dam leaves under it: the two sections, one either side of
+  // the pile, carry the same total (to the four digits of the report).
+  EXPECT_NEAR(generated[1], generated[0], 1e-3 * generated[0]);
+  EXPECT_NEAR(bundled[1], bundled[0], 1e-3 * bundled[0]);
+  EXPECT_GT(generated[0], 0.0);
+  // The deck (0.5 squares, 0.4 and 0.2 wide columns at the pile) and the mesh (blocks of 0.67 x
+  // 0.4 and 0.475 x 0.4) are different discretisations of one problem. Coarsened once, each moves
+  // its flow up: the deck with every second grid line dropped from .3148E-04 to .3303E-04 (4.9 %),
+  // the .geo at half its counts (nup 4, nside 3, nlow 4, nhigh 4: element sides 1.7 to 2 times
+  // as long) from .3136E-04 to .3247E-04 (3.5 %). Meshing the .geo at counts in between (5 4 5 5:
+  // .3174E-04) shows the moves shrinking with the square of the element size, so each mesh keeps
+  // about a third of its move, 1.6 % (deck, sides halved) and 1.6 % (mesh, 3.5 % / (1.8^2 - 1)),
+  // as error; the two can differ by their sum, 3.2 %: the test allows 3.5 %.
+  EXPECT_NEAR(generated[0], bundled[0], 0.035 * bundled[0]);
+  // The pile, reaching half way down the layer, cuts the flow by more than a quarter (.4403E-04
+  // without it). Discretisation moves these figures a few percent (problem 2's 1 x 1 mesh gives
+  // 3 % more than the deck's 0.5 squares without the pile), so a drop under 10 % means the pile
+  // is not in the model.
+  EXPECT_LT(bundled[0], 0.9 * noPile[0]);
+  EXPECT_LT(generated[0], 0.9 * noPile[0]);
+}
+
 TEST_P(ExampleTest, ClayColumnConsolidatesAsTheBundledLayer) {
   const auto folder = meshtest::scratch(std::string("column") + (GetParam() ? "_fresh" : ""));
   const std::string mesh = meshOf("column", GetParam(), folder, 1);
