@@ -3,7 +3,11 @@
 // and record.cpp: blanks owed by X, T and TR become characters only when a character follows in
 // the same record, "/" and the final ) end a record, the final ) with values left goes on at the
 // reversion point, the scale factor starts at 0. Records reach the unit's buffer only when the
-// whole statement is built, so a refusal leaves nothing behind.
+// whole statement is built, so a refusal leaves nothing behind. Whatever could meet a limit of
+// format_items.h is refused and left to the walker, which reports it: a column past
+// maxRecordLength, and more than maxStatementItems counted here, where every step taken, every
+// value edited and every record ended counts one (never fewer than the walker counts); the block
+// is far smaller than maxStatementChars.
 #include "recordio/internal/quick_write.h"
 
 #include <cstring>  // std::memcpy, std::memset
@@ -20,7 +24,6 @@ namespace {
 
 constexpr size_t handOverSize = 65536;    // buffered bytes that go to the system, as in units.cpp
 constexpr size_t blockBytes = 1 << 18;    // the largest statement built here
-constexpr long stepLimit = 1 << 20;       // steps of the plan one statement may take here
 constexpr int maxOpen = 18;               // open groups: the outermost level and 16 inside
 char block[blockBytes];
 
@@ -34,6 +37,13 @@ struct QuickWalk {
   char* const end = block + blockBytes;
   size_t length = 0;          // characters written in the record
   size_t column = 0;          // 0-based column of the next character
+  long long items = 0;        // steps, values and records so far
+
+  // spend - counts one more; false past maxStatementItems.
+  bool spend() { return ++items <= maxStatementItems; }
+
+  // reaches - whether the columns up to column + n (0-based, exclusive) lie in maxRecordLength.
+  bool reaches(size_t n) const { return column + n <= static_cast<size_t>(maxRecordLength); }
 
   // count - a number of the format; false for a run-time count that the walker is to judge.
   bool count(const Count& c, int minimum, int& value) const {
@@ -45,7 +55,7 @@ struct QuickWalk {
 
   // field - the pending blanks, then room for w characters; false when the block is full.
   bool field(size_t w, char*& at) {
-    if (column + w + 2 > static_cast<size_t>(end - record)) return false;  // with CR LF
+    if (!reaches(w) || column + w + 2 > static_cast<size_t>(end - record)) return false;  // with CR LF
     if (column > length) std::memset(record + length, ' ', column - length);
     if (column + w > length) length = column + w;
     at = record + column;
@@ -108,7 +118,7 @@ bool QuickWalk::step(const PlanStep& s, bool& ended) {
       std::memcpy(at, plan.literals.data() + s.offset, s.length);
       return true;
     case StepKind::SkipRight:
-      if (!count(s.n, 1, n)) return false;
+      if (!count(s.n, 1, n) || !reaches(static_cast<size_t>(n))) return false;
       column += static_cast<size_t>(n);
       return true;
     case StepKind::SkipLeft:
@@ -116,7 +126,7 @@ bool QuickWalk::step(const PlanStep& s, bool& ended) {
       column = static_cast<size_t>(n) > column ? 0 : column - static_cast<size_t>(n);
       return true;
     case StepKind::Column:
-      if (!count(s.n, 1, n)) return false;
+      if (!count(s.n, 1, n) || n > maxRecordLength) return false;
       column = static_cast<size_t>(n - 1);
       return true;
     case StepKind::Scale: k = s.scale; return true;
@@ -124,13 +134,13 @@ bool QuickWalk::step(const PlanStep& s, bool& ended) {
     case StepKind::Slash:
       if (!count(s.repeat, 1, n)) return false;
       for (int i = 0; i < n; ++i)
-        if (!endRecord()) return false;
+        if (!spend() || !endRecord()) return false;
       return true;
     case StepKind::Data:
       if (!count(s.repeat, 1, n)) return false;
       for (int i = 0; i < n; ++i) {
         if (next == values.size()) return ended = true, true;
-        if (!edit(s, values[next++])) return false;
+        if (!spend() || !edit(s, values[next++])) return false;
       }
       return true;
     default: return false;
@@ -145,7 +155,7 @@ bool QuickWalk::run() {
   size_t before = 0;     // the next value when the walk last went back to the reversion point
   bool reverted = false;
   bool ended = false;
-  for (long steps = 0; steps < stepLimit; ++steps) {
+  while (spend()) {
     const PlanStep& s = plan.steps[i];
     if (s.kind == StepKind::Open) {
       int n = 1;
