@@ -5,6 +5,16 @@
 namespace recordio {
 namespace {
 
+// fits - whether c is a number of the text itself, at least minimum.
+bool fits(const Count& c, int minimum) { return !c.runtime && c.value >= minimum; }
+
+// constantCounts - whether a data step's width and digits are numbers of the text that the
+// walker's checks pass (A without a width takes its width from the value).
+bool constantCounts(const PlanStep& s) {
+  const bool width = (s.descriptor == 'A' && !s.hasWidth) || fits(s.n, 1);
+  return width && (s.descriptor == 'A' || fits(s.d, 0)) && (s.descriptor != 'E' || fits(s.e, 1));
+}
+
 // addItems - appends the steps of items to plan; the index of each outermost item's first step
 // goes to first[i] when first is given.
 void addItems(const std::vector<FormatItem>& items, FormatPlan& plan, std::vector<uint32_t>* first) {
@@ -28,6 +38,9 @@ void addItems(const std::vector<FormatItem>& items, FormatPlan& plan, std::vecto
       case ItemKind::Data:
         step.kind = StepKind::Data, step.descriptor = item.descriptor;
         step.hasWidth = item.hasWidth, step.n = item.w, step.d = item.d, step.e = item.e;
+        step.wanted = item.descriptor == 'I'   ? ValueKind::Integer
+                      : item.descriptor == 'A' ? ValueKind::Text
+                                               : ValueKind::Real;
         break;
       case ItemKind::Group: {
         const uint32_t open = static_cast<uint32_t>(plan.steps.size());
@@ -42,6 +55,7 @@ void addItems(const std::vector<FormatItem>& items, FormatPlan& plan, std::vecto
         continue;
       }
     }
+    step.constant = step.kind == StepKind::Data && constantCounts(step);
     plan.steps.push_back(step);
   }
 }

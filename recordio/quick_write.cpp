@@ -56,11 +56,19 @@ struct QuickWalk {
   // field - the pending blanks, then room for w characters; false when the block is full.
   bool field(size_t w, char*& at) {
     if (!reaches(w) || column + w + 2 > static_cast<size_t>(end - record)) return false;  // with CR LF
-    if (column > length) std::memset(record + length, ' ', column - length);
+    if (column > length) blanks(column - length);
     if (column + w > length) length = column + w;
     at = record + column;
     column += w;
     return true;
+  }
+
+  // blanks - n pending blanks after the characters written; a short run as one 16-byte store
+  // (what it writes past them lies beyond the record's characters, where the field goes next).
+  void blanks(size_t n) {
+    static constexpr char sixteen[] = "                ";
+    if (n <= 16 && static_cast<size_t>(end - record) - length >= 16) std::memcpy(record + length, sixteen, 16);
+    else std::memset(record + length, ' ', n);
   }
 
   bool endRecord() {
@@ -78,15 +86,15 @@ struct QuickWalk {
 
 // edit - one value into the field of its descriptor.
 bool QuickWalk::edit(const PlanStep& s, const Value& v) {
-  const ValueKind wanted = s.descriptor == 'I'   ? ValueKind::Integer
-                           : s.descriptor == 'A' ? ValueKind::Text
-                                                 : ValueKind::Real;
-  int w = 0, d = 0, e = 0;
-  if (v.kind != wanted) return false;
-  if (s.descriptor == 'A' && !s.hasWidth) w = static_cast<int>(v.text.size());
-  else if (!count(s.n, 1, w)) return false;
-  if (s.descriptor != 'A' && !count(s.d, 0, d)) return false;
-  if (s.descriptor == 'E' && !count(s.e, 1, e)) return false;
+  if (v.kind != s.wanted) return false;
+  int w = s.n.value, d = s.d.value, e = s.e.value;
+  if (s.descriptor == 'A' && !s.hasWidth) {
+    w = static_cast<int>(v.text.size());
+  } else if (!s.constant) {
+    if (!count(s.n, 1, w)) return false;
+    if (s.descriptor != 'A' && !count(s.d, 0, d)) return false;
+    if (s.descriptor == 'E' && !count(s.e, 1, e)) return false;
+  }
   if (w == 0) return true;  // an empty text without a width: nothing, the blanks stay pending
   char* at = nullptr;
   if (!field(static_cast<size_t>(w), at)) return false;

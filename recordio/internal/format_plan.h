@@ -9,6 +9,7 @@
 #include <vector>       // std::vector
 
 #include "recordio/format_items.h"
+#include "recordio/value.h"
 
 namespace recordio {
 
@@ -30,6 +31,8 @@ struct PlanStep {
   StepKind kind = StepKind::End;
   char descriptor = 0;    // Data: 'I', 'E', 'F' or 'A'
   bool hasWidth = true;   // Data: false for A without a width
+  bool constant = false;  // Data: w, d and e are numbers of the text that pass their checks
+  ValueKind wanted = ValueKind::Real;  // Data: the kind of value the descriptor edits
   Count repeat;           // Data, Slash, Open
   Count n;                // SkipRight, SkipLeft, Column; Data: the width w
   Count d;                // Data: digits after the point, or the minimum digits of I
