@@ -69,6 +69,22 @@ int splitReal(std::string_view text, RealParts& parts) {
   return 0;
 }
 
+// exactDouble - the double nearest digits x 10^power, when the digits (at most 15) and 10^|power|
+// (|power| <= 22) are both exact doubles: then one multiplication or division, correctly rounded,
+// gives the same double as a correctly rounded conversion of the decimal text. It cannot
+// overflow, underflow or divide by zero, so it needs no holding of the traps.
+bool exactDouble(const RealParts& parts, double& wide) {
+  static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (parts.digits.size() > 15 || parts.power < -22 || parts.power > 22) return false;
+  int64_t n = 0;
+  for (char ch : parts.digits) n = n * 10 + (ch - '0');
+  const double exact = static_cast<double>(n);
+  wide = parts.power < 0 ? exact / powers[-parts.power] : exact * powers[parts.power];
+  return true;
+}
+
 }  // namespace
 
 int readInteger(std::string_view text, int32_t& value) {
@@ -108,6 +124,12 @@ int readReal(std::string_view text, float& value) {
   if (int error = splitReal(text, parts)) return error;
   if (parts.digits.empty()) {  // all digits zero
     value = 0.0f;
+    return 0;
+  }
+  double exact = 0.0;
+  if (exactDouble(parts, exact)) {  // |exact| < 1e37: within the range of a 32-bit real
+    const float narrow = static_cast<float>(exact);
+    value = parts.negative ? -narrow : narrow;
     return 0;
   }
   std::string decimal = parts.digits + "e" + std::to_string(parts.power);
