@@ -15,6 +15,18 @@ bool constantCounts(const PlanStep& s) {
   return width && (s.descriptor == 'A' || fits(s.d, 0)) && (s.descriptor != 'E' || fits(s.e, 1));
 }
 
+// markOneField - notes on the Open step of a group whether the group is one field: a data
+// descriptor of repeat 1, alone or after a constant nX or TRn.
+void markOneField(const FormatItem& group, PlanStep& open) {
+  const std::vector<FormatItem>& in = group.items;
+  const bool skips = in.size() == 2 && in[0].kind == ItemKind::SkipRight && !in[0].n.runtime;
+  if (in.size() != 1 && !skips) return;
+  const FormatItem& data = in.back();
+  if (data.kind != ItemKind::Data || data.repeat.runtime || data.repeat.value != 1) return;
+  open.oneField = true;
+  open.skip = skips ? static_cast<uint32_t>(in[0].n.value) : 0;
+}
+
 // addItems - appends the steps of items to plan; the index of each outermost item's first step
 // goes to first[i] when first is given.
 void addItems(const std::vector<FormatItem>& items, FormatPlan& plan, std::vector<uint32_t>* first) {
@@ -45,6 +57,7 @@ void addItems(const std::vector<FormatItem>& items, FormatPlan& plan, std::vecto
       case ItemKind::Group: {
         const uint32_t open = static_cast<uint32_t>(plan.steps.size());
         step.kind = StepKind::Open;
+        markOneField(item, step);
         plan.steps.push_back(step);
         addItems(item.items, plan, nullptr);
         PlanStep close;

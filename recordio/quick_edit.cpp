@@ -202,7 +202,37 @@ bool quickInteger(int32_t value, int m, char* field, int w) {
   return true;
 }
 
+namespace {
+
+// plainExponent - Ew.d without a scale factor, 1 <= d <= 24: [-].d1...dd E+xx, each kept digit
+// once, the positions past the seventh 0.
+bool plainExponent(float value, int d, char* field, int w) {
+  Kept g;  // zero: no digits, x = 0, no sign
+  if (value != 0.0f) {
+    Held h;
+    if (!holdDigits(value, h)) return false;
+    g = keepDigits(h, d);
+    if (g.x > 99 || g.x < -99) return false;
+  }
+  const int len = (g.negative ? 1 : 0) + d + 5;
+  if (len > w) return fill(field, w, '*'), true;
+  char* p = startField(field, w, len);
+  if (g.negative) *p++ = '-';
+  *p++ = '.';
+  writeNumber(g.digits, g.count, p);
+  if (d > g.count) std::memset(p + g.count, '0', static_cast<size_t>(d - g.count));
+  p += d;
+  p[0] = 'E';
+  p[1] = g.x < 0 ? '-' : '+';
+  writeNumber(static_cast<uint32_t>(g.x < 0 ? -g.x : g.x), 2, p + 2);
+  return true;
+}
+
+}  // namespace
+
 bool quickExponent(float value, int d, int e, int k, char* field, int w) {
+  if (k == 0 && e == 2 && d >= 1 && d <= 24 && w <= 128 && std::isfinite(value))
+    return plainExponent(value, d, field, w);
   const bool valid = k > 0 ? k <= d + 1 : (d + k >= 1 || (d == 0 && k == 0));
   if (e != 2 || !valid || !normalRange(value, d, k, w)) return false;
   Kept g;  // zero: no digits, x = 0, no sign

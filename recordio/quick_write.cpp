@@ -10,7 +10,8 @@
 // is far smaller than maxStatementChars.
 #include "recordio/internal/quick_write.h"
 
-#include <cstring>  // std::memcpy, std::memset
+#include <algorithm>  // std::min
+#include <cstring>    // std::memcpy, std::memset
 
 #include "recordio/internal/descriptor_io.h"
 #include "recordio/internal/edit.h"
@@ -38,6 +39,7 @@ struct QuickWalk {
   size_t length = 0;          // characters written in the record
   size_t column = 0;          // 0-based column of the next character
   long long items = 0;        // steps, values and records so far
+  size_t room = static_cast<size_t>(maxRecordLength);  // columns a field may reach (see startRecord)
 
   // spend - counts one more; false past maxStatementItems.
   bool spend() { return ++items <= maxStatementItems; }
@@ -53,9 +55,16 @@ struct QuickWalk {
     return value >= minimum;
   }
 
-  // field - the pending blanks, then room for w characters; false when the block is full.
+  // startRecord - the columns of the record that begins at record: maxRecordLength, or fewer
+  // where the block would not hold them with CR LF.
+  void startRecord() {
+    const size_t left = static_cast<size_t>(end - record);
+    room = left < 2 ? 0 : std::min(static_cast<size_t>(maxRecordLength), left - 2);
+  }
+
+  // field - the pending blanks, then room for w characters (w >= 1); false past the room.
   bool field(size_t w, char*& at) {
-    if (!reaches(w) || column + w + 2 > static_cast<size_t>(end - record)) return false;  // with CR LF
+    if (column + w > room) return false;
     if (column > length) blanks(column - length);
     if (column + w > length) length = column + w;
     at = record + column;
@@ -76,10 +85,12 @@ struct QuickWalk {
     record[length] = '\r', record[length + 1] = '\n';
     record += length + 2;
     length = column = 0;
+    startRecord();
     return true;
   }
 
   bool edit(const PlanStep& s, const Value& v);
+  bool repeatField(const PlanStep& open, uint32_t at, int n, bool& ended);
   bool step(const PlanStep& s, bool& ended);
   bool run();
 };
@@ -110,6 +121,24 @@ bool QuickWalk::edit(const PlanStep& s, const Value& v) {
       if (!quickFixed(v.real, d, k, at, w)) editFixed(v.real, d, k, span);
       break;
     default: editText(v.text, span); break;
+  }
+  return true;
+}
+
+// repeatField - the group of one field that opens at step `at` (nX then a data descriptor, or the
+// descriptor alone), n times; each time counts three, as the walker counts the repetition, the X
+// and the descriptor. ended when no value is left for the descriptor.
+bool QuickWalk::repeatField(const PlanStep& open, uint32_t at, int n, bool& ended) {
+  const PlanStep& data = plan.steps[at + (open.skip > 0 ? 2 : 1)];
+  for (int r = 0; r < n; ++r) {
+    items += 3;
+    if (items > maxStatementItems) return false;
+    if (open.skip > 0) {
+      if (!reaches(open.skip)) return false;
+      column += open.skip;
+    }
+    if (next == values.size()) return ended = true, true;
+    if (!edit(data, values[next++])) return false;
   }
   return true;
 }
@@ -168,6 +197,12 @@ bool QuickWalk::run() {
     if (s.kind == StepKind::Open) {
       int n = 1;
       if (depth == maxOpen || !count(s.repeat, 1, n)) return false;
+      if (s.oneField) {
+        if (!repeatField(s, i, n, ended)) return false;
+        if (ended) return endRecord();
+        i = s.link + 1;
+        continue;
+      }
       open[depth++] = {i, n};
     } else if (s.kind == StepKind::Close) {
       if (--open[depth - 1].left > 0) {

@@ -41,6 +41,8 @@ struct PlanStep {
   uint32_t offset = 0;    // Literal
   uint32_t length = 0;    // Literal
   uint32_t link = 0;      // Open, Close
+  bool oneField = false;  // Open: the group holds one data descriptor of repeat 1, after skip
+  uint32_t skip = 0;      //       blanks (a constant nX or TRn before it), and nothing else
 };
 
 struct FormatPlan {

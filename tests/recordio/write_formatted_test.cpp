@@ -221,6 +221,9 @@ TEST(WriteFormattedDeathTest, DiskStatementsKeepTheLimits) {
       {"(65536X)", {}, true},            {"(T65535,A)", {"XY"}, true},
       {"(1000A)", std::vector<Value>(1000000, Value("")), false},  // 1000 records, 1001000 items
       {"(1000A)", std::vector<Value>(1500000, Value("")), true},
+      {"(30000(1X,I1))", std::vector<Value>(30000, Value(7)), false},  // a group of one field
+      {"(40000(1X,I1))", std::vector<Value>(40000, Value(7)), true},
+      {"(3(2X,E10.4))", {1.0f, -2.5f}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
