@@ -82,6 +82,9 @@ FormatPlan compilePlan(const FormatSpec& spec) {
   plan.steps.push_back(PlanStep{});  // End
   if (spec.reversion >= 0) plan.reversion = first[static_cast<size_t>(spec.reversion)];
   plan.carets = spec.carets;
+  const PlanStep& lone = plan.steps[0];
+  plan.oneValue = plan.steps.size() == 2 && lone.kind == StepKind::Data && lone.constant &&
+                  !lone.repeat.runtime && lone.repeat.value == 1;
   return plan;
 }
 

@@ -7,7 +7,7 @@
 #include "recordio/internal/quick_edit.h"
 
 #include <array>    // std::array
-#include <bit>      // std::bit_cast
+#include <bit>      // std::bit_cast, std::countl_zero
 #include <cmath>    // std::isfinite
 #include <cstring>  // std::memcpy, std::memset
 
@@ -174,11 +174,30 @@ char* copyShort(char* p, const char* src, int n) {
   return p + (n > 0 ? n : 0);
 }
 
-void fill(char* field, int w, char c) { std::memset(field, c, static_cast<size_t>(w)); }
+// fill - w characters c (w >= 0); up to sixteen as two overlapping stores of a constant run.
+void fill(char* field, int w, char c) {
+  static constexpr char blanks[] = "                ", stars[] = "****************";
+  const char* run = c == ' ' ? blanks : c == '*' ? stars : nullptr;
+  if (run != nullptr && w >= 4 && w <= 16) {
+    const int half = w >= 8 ? 8 : 4;
+    std::memcpy(field, run, static_cast<size_t>(half));
+    std::memcpy(field + w - half, run, static_cast<size_t>(half));
+    return;
+  }
+  std::memset(field, c, static_cast<size_t>(w));
+}
 
-// startField - blanks in front of a string of len characters; the string goes after them.
+// decimalDigits - the number of decimal digits of n >= 1: from its bit length, then one compare.
+int decimalDigits(uint32_t n) {
+  const int t = ((32 - std::countl_zero(n)) * 1233) >> 12;  // 1233 / 4096 just above log10 2
+  return t + (n >= powers10[static_cast<size_t>(t)] ? 1 : 0);
+}
+
+// startField - blanks in front of a string of len characters; the string goes after them. Up to
+// eight blanks of a field at least eight wide are one store (the string overwrites the rest).
 char* startField(char* field, int w, int len) {
-  fill(field, w - len, ' ');
+  if (w >= 8 && w - len <= 8) std::memcpy(field, "        ", 8);
+  else if (w - len > 0) fill(field, w - len, ' ');
   return field + (w - len);
 }
 
@@ -191,8 +210,7 @@ bool normalRange(float value, int d, int k, int w) {
 bool quickInteger(int32_t value, int m, char* field, int w) {
   if (m > 10) return false;
   const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-  int digits = 0;
-  while (digits < 10 && magnitude >= powers10[static_cast<size_t>(digits)]) ++digits;
+  int digits = magnitude == 0 ? 0 : decimalDigits(magnitude);
   if (digits < m) digits = m;
   const int len = digits + (value < 0 ? 1 : 0);
   if (len > w) return fill(field, w, '*'), true;

@@ -245,7 +245,11 @@ bool writeQuickly(int unit, const FormatPlan& plan, std::span<const Value> value
   Connection* c = diskConnection(unit);
   if (c == nullptr || !c->written) return false;
   QuickWalk walk{plan, values, counts};
-  if (!walk.run()) return false;
+  if (plan.oneValue && values.size() == 1) {  // "(Iw)", "(Ew.d)": the field and the record end
+    if (!walk.edit(plan.steps[0], values[0]) || !walk.endRecord()) return false;
+  } else if (!walk.run()) {
+    return false;
+  }
   c->output.append(block, static_cast<size_t>(walk.record - block));
   if (c->output.size() >= handOverSize) {
     const bool taken = writeAll(c->fd, c->output);

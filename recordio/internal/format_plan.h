@@ -50,6 +50,8 @@ struct FormatPlan {
   std::string literals;         // the characters of every literal, one after another
   uint32_t reversion = 0;       // the step the walk goes on at after the final ) (an Open or 0)
   int carets = 0;               // run-time counts the format takes
+  bool oneValue = false;        // the format is one data descriptor of repeat 1 whose w, d and e
+                                // are numbers of the text ("(I5)"), the End step after it
 };
 
 // compilePlan - the flat plan of spec.
