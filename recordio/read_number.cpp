@@ -87,7 +87,24 @@ bool exactDouble(const RealParts& parts, double& wide) {
 
 }  // namespace
 
+// shortDecimal - a sign and one to nine decimal digits, the whole text (the common case, which
+// cannot leave the 32-bit range); false for any other text, which the general rules judge.
+bool shortDecimal(std::string_view text, int32_t& value) {
+  size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  if (i == text.size() || text.size() - i > 9) return false;
+  int32_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    if (!isDigit(text[i])) return false;
+    magnitude = magnitude * 10 + (text[i] - '0');
+  }
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 int readInteger(std::string_view text, int32_t& value) {
+  if (shortDecimal(text, value)) return 0;
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
