@@ -58,7 +58,7 @@ static_assert([] {
 }());
 
 // heldDigits - the first 8 of the 17 digits (10^7 <= n8 < 10^8) and x; false beyond reach.
-bool heldDigits(float magnitude, uint32_t& n8, int& x) {
+[[gnu::always_inline]] inline bool heldDigits(float magnitude, uint32_t& n8, int& x) {
   const uint32_t bits = std::bit_cast<uint32_t>(magnitude);
   const int biased = static_cast<int>(bits >> 23);
   if (biased == 0) return false;  // a denormal value
@@ -100,7 +100,7 @@ struct Held {
 };
 
 // holdDigits - the held digits of a nonzero value; false beyond the reach of heldDigits.
-bool holdDigits(float value, Held& h) {
+[[gnu::always_inline]] inline bool holdDigits(float value, Held& h) {
   h.negative = value < 0.0f;
   return heldDigits(h.negative ? -value : value, h.n8, h.x);
 }
@@ -121,7 +121,7 @@ uint32_t dropDigits(uint32_t n, int q) {
 
 // keepDigits - the held digits rounded half up at s significant digits (s >= 0); a carry out of
 // the first digit makes them 1 0 0 ... and raises x; all-zero kept digits lose the sign.
-Kept keepDigits(const Held& h, int s) {
+[[gnu::always_inline]] inline Kept keepDigits(const Held& h, int s) {
   Kept k;
   k.x = h.x;
   k.negative = h.negative;
