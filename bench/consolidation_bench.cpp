@@ -3,11 +3,13 @@
 // step - beginStep, solveTimeStep (rebuild, impose, factor, solve) and reportStep, the output
 // decision - per step; no output time ever matches, so the report (on a temporary file) takes
 // no records and the cost must grow linearly with N (the fitted complexity is printed as BigO).
+// The last line gives the time per step of the longest run with its goal.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>      // std::remove
+#include <cstdio>      // std::printf, std::remove
 #include <filesystem>  // temp_directory_path
 #include <string>      // std::string
+#include <vector>      // std::vector
 
 #include "onedim/assembly.h"
 #include "onedim/tables.h"
@@ -85,6 +87,19 @@ void consolidationSteps(benchmark::State& state) {
 BENCHMARK(consolidationSteps)
     ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
+// Keeps the time per step of the longest run while printing as usual.
+class StepReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const auto perStep = run.counters.find("per_step");
+      if (run.run_type == Run::RT_Iteration && perStep != run.counters.end()) seconds = perStep->second;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  double seconds = 0.0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,7 +107,10 @@ int main(int argc, char** argv) {
   const std::string report = (std::filesystem::temp_directory_path() / "consolidation_bench.out").string();
   recordio::openUnit(6, report, "UNKNOWN");
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  StepReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (reporter.seconds > 0.0)
+    std::printf("time per step: %.2f us (goal at most 1 us)\n", reporter.seconds * 1e6);
   benchmark::Shutdown();
   std::remove(report.c_str());
 }

@@ -1,5 +1,5 @@
 // recordio/descriptor_io.cpp - writes and reads on a file descriptor, retried when interrupted.
-// Input is read in blocks; a line is taken byte by byte from the block.
+// Input is read in blocks; a line is taken from the block in runs up to its end.
 #include "recordio/internal/descriptor_io.h"
 
 #include <cerrno>    // errno, EINTR
@@ -10,24 +10,33 @@ namespace {
 
 constexpr size_t blockSize = 65536;  // bytes taken from the system at once
 
-// nextByte - the next byte of the descriptor, or -1 at its end.
-int nextByte(int fd, LineInput& input) {
-  if (input.next == input.block.size()) {
-    if (input.ended) return -1;
-    input.block.resize(blockSize);
-    long n;
-    do {
-      n = ::read(fd, input.block.data(), blockSize);
-    } while (n < 0 && errno == EINTR);
-    input.block.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    input.next = 0;
-    if (n <= 0) {
-      input.ended = true;
-      return -1;
-    }
-    input.offset += n;
+// refill - a new block when the last is used up; false at the end of the descriptor.
+bool refill(int fd, LineInput& input) {
+  if (input.next < input.block.size()) return true;
+  if (input.ended) return false;
+  input.block.resize(blockSize);
+  long n;
+  do {
+    n = ::read(fd, input.block.data(), blockSize);
+  } while (n < 0 && errno == EINTR);
+  input.block.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  input.next = 0;
+  if (n <= 0) {
+    input.ended = true;
+    return false;
   }
-  return static_cast<unsigned char>(input.block[input.next++]);
+  input.offset += n;
+  return true;
+}
+
+// lineEnd - where the first CR or LF (only an LF when lfOnly) stands from the next unread byte
+// of the block, or the end of the block.
+size_t lineEnd(const LineInput& input, bool lfOnly) {
+  const char* bytes = input.block.data();
+  size_t i = input.next;
+  const size_t n = input.block.size();
+  while (i < n && bytes[i] != '\n' && (lfOnly || bytes[i] != '\r')) ++i;
+  return i;
 }
 
 }  // namespace
@@ -44,14 +53,19 @@ bool writeAll(int fd, std::string_view bytes) {
 
 bool readLine(int fd, LineInput& input, std::string& line) {
   line.clear();
-  int b = nextByte(fd, input);
-  if (b < 0) return false;
-  while (b >= 0 && b != '\n' && b != '\r') {
-    line.push_back(static_cast<char>(b));
-    b = nextByte(fd, input);
+  if (!refill(fd, input)) return false;
+  for (;;) {  // the characters up to a CR or LF, a block at a time
+    const size_t end = lineEnd(input, false);
+    line.append(input.block, input.next, end - input.next);
+    input.next = end;
+    if (end < input.block.size()) break;
+    if (!refill(fd, input)) return true;  // a last line without its end
   }
-  while (b >= 0 && b != '\n') b = nextByte(fd, input);
-  return true;
+  for (;;) {  // from there to the LF, which is dropped with it
+    const size_t end = lineEnd(input, true);
+    input.next = end < input.block.size() ? end + 1 : end;
+    if (end < input.block.size() || !refill(fd, input)) return true;
+  }
 }
 
 }  // namespace recordio

@@ -4,7 +4,7 @@
 // constants of their call sites, so a small table keyed by where the text lies (its address and
 // length) finds it again without hashing it; a hit is taken only when the characters there are
 // still those of the kept text.
-#include <cstdint>        // uintptr_t
+#include <cstdint>        // uintptr_t, uint64_t
 #include <cstring>        // std::memcmp
 #include <string>         // std::string
 #include <unordered_map>  // std::unordered_map
@@ -54,12 +54,27 @@ const FormatTable::value_type* lookUp(std::string_view text, FormatStatus& statu
   return &*formats.emplace(std::string(text), std::move(parsed)).first;
 }
 
+// sameText - whether the n characters at a and b are the same; 4 to 16 of them as two
+// overlapping words each.
+template <typename Word>
+bool sameWords(const char* a, const char* b, size_t n) {
+  Word a0, a1, b0, b1;
+  std::memcpy(&a0, a, sizeof a0), std::memcpy(&a1, a + n - sizeof a1, sizeof a1);
+  std::memcpy(&b0, b, sizeof b0), std::memcpy(&b1, b + n - sizeof b1, sizeof b1);
+  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+bool sameText(const char* a, const char* b, size_t n) {
+  if (n >= 8 && n <= 16) return sameWords<uint64_t>(a, b, n);
+  if (n >= 4 && n < 8) return sameWords<uint32_t>(a, b, n);
+  return std::memcmp(a, b, n) == 0;
+}
+
 }  // namespace
 
 const CachedFormat* findCachedFormat(std::string_view text, FormatStatus& status) {
   Place& place = placeOf(text);
   if (place.entry != nullptr && place.data == text.data() && place.size == text.size() &&
-      std::memcmp(place.entry->first.data(), text.data(), text.size()) == 0)
+      sameText(place.entry->first.data(), text.data(), text.size()))
     return &place.entry->second;
   const FormatTable::value_type* entry = lookUp(text, status);
   if (entry == nullptr) return nullptr;

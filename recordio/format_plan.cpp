@@ -5,6 +5,28 @@
 namespace recordio {
 namespace {
 
+// fits - whether c is a number of the text itself, at least minimum.
+bool fits(const Count& c, int minimum) { return !c.runtime && c.value >= minimum; }
+
+// constantCounts - whether a data step's width and digits are numbers of the text that the
+// walker's checks pass (A without a width takes its width from the value).
+bool constantCounts(const PlanStep& s) {
+  const bool width = (s.descriptor == 'A' && !s.hasWidth) || fits(s.n, 1);
+  return width && (s.descriptor == 'A' || fits(s.d, 0)) && (s.descriptor != 'E' || fits(s.e, 1));
+}
+
+// markOneField - notes on the Open step of a group whether the group is one field: a data
+// descriptor of repeat 1, alone or after a constant nX or TRn.
+void markOneField(const FormatItem& group, PlanStep& open) {
+  const std::vector<FormatItem>& in = group.items;
+  const bool skips = in.size() == 2 && in[0].kind == ItemKind::SkipRight && !in[0].n.runtime;
+  if (in.size() != 1 && !skips) return;
+  const FormatItem& data = in.back();
+  if (data.kind != ItemKind::Data || data.repeat.runtime || data.repeat.value != 1) return;
+  open.oneField = true;
+  open.skip = skips ? static_cast<uint32_t>(in[0].n.value) : 0;
+}
+
 // addItems - appends the steps of items to plan; the index of each outermost item's first step
 // goes to first[i] when first is given.
 void addItems(const std::vector<FormatItem>& items, FormatPlan& plan, std::vector<uint32_t>* first) {
@@ -28,10 +50,14 @@ void addItems(const std::vector<FormatItem>& items, FormatPlan& plan, std::vecto
       case ItemKind::Data:
         step.kind = StepKind::Data, step.descriptor = item.descriptor;
         step.hasWidth = item.hasWidth, step.n = item.w, step.d = item.d, step.e = item.e;
+        step.wanted = item.descriptor == 'I'   ? ValueKind::Integer
+                      : item.descriptor == 'A' ? ValueKind::Text
+                                               : ValueKind::Real;
         break;
       case ItemKind::Group: {
         const uint32_t open = static_cast<uint32_t>(plan.steps.size());
         step.kind = StepKind::Open;
+        markOneField(item, step);
         plan.steps.push_back(step);
         addItems(item.items, plan, nullptr);
         PlanStep close;
@@ -42,6 +68,7 @@ void addItems(const std::vector<FormatItem>& items, FormatPlan& plan, std::vecto
         continue;
       }
     }
+    step.constant = step.kind == StepKind::Data && constantCounts(step);
     plan.steps.push_back(step);
   }
 }
@@ -55,6 +82,9 @@ FormatPlan compilePlan(const FormatSpec& spec) {
   plan.steps.push_back(PlanStep{});  // End
   if (spec.reversion >= 0) plan.reversion = first[static_cast<size_t>(spec.reversion)];
   plan.carets = spec.carets;
+  const PlanStep& lone = plan.steps[0];
+  plan.oneValue = plan.steps.size() == 2 && lone.kind == StepKind::Data && lone.constant &&
+                  !lone.repeat.runtime && lone.repeat.value == 1;
   return plan;
 }
 

@@ -7,8 +7,8 @@
 #include "recordio/internal/quick_edit.h"
 
 #include <array>    // std::array
-#include <bit>      // std::bit_cast
-#include <cmath>    // std::floor, std::isfinite
+#include <bit>      // std::bit_cast, std::countl_zero
+#include <cmath>    // std::isfinite
 #include <cstring>  // std::memcpy, std::memset
 
 namespace recordio {
@@ -46,14 +46,25 @@ struct Kept {
   bool negative = false;
 };
 
+// floorLog10Pow2 - floor(b log10 2) in integers, for the exponents b of 32-bit reals.
+constexpr int floorLog10Pow2(int b) { return (b * 78913) >> 18; }
+static_assert([] {
+  for (int b = -160; b <= 160; ++b) {  // the same as the floor of the double product
+    const double v = b * 0.30102999566398120;
+    const int t = static_cast<int>(v);
+    if (floorLog10Pow2(b) != t - (v < t ? 1 : 0)) return false;
+  }
+  return true;
+}());
+
 // heldDigits - the first 8 of the 17 digits (10^7 <= n8 < 10^8) and x; false beyond reach.
-bool heldDigits(float magnitude, uint32_t& n8, int& x) {
+[[gnu::always_inline]] inline bool heldDigits(float magnitude, uint32_t& n8, int& x) {
   const uint32_t bits = std::bit_cast<uint32_t>(magnitude);
   const int biased = static_cast<int>(bits >> 23);
   if (biased == 0) return false;  // a denormal value
   const uint64_t m = (bits & 0x7fffffu) | 0x800000u;
   const int e = biased - 150;  // magnitude = m x 2^e
-  x = static_cast<int>(std::floor((e + 23) * 0.30102999566398120)) + 1;  // x or x - 1
+  x = floorLog10Pow2(e + 23) + 1;  // x or x - 1
   const int q = 17 - x;
   if (q < 0 || q > maxPower5) return false;
   const Wide p = static_cast<Wide>(m) * powers5[static_cast<size_t>(q)];  // value x 10^q = p x 2^(e+q)
@@ -89,20 +100,34 @@ struct Held {
 };
 
 // holdDigits - the held digits of a nonzero value; false beyond the reach of heldDigits.
-bool holdDigits(float value, Held& h) {
+[[gnu::always_inline]] inline bool holdDigits(float value, Held& h) {
   h.negative = value < 0.0f;
   return heldDigits(h.negative ? -value : value, h.n8, h.x);
 }
 
+// dropDigits - n without its last q digits, 0 <= q <= 7; each case divides by a constant.
+uint32_t dropDigits(uint32_t n, int q) {
+  switch (q) {
+    case 0: return n;
+    case 1: return n / 10;
+    case 2: return n / 100;
+    case 3: return n / 1000;
+    case 4: return n / 10000;
+    case 5: return n / 100000;
+    case 6: return n / 1000000;
+    default: return n / 10000000;
+  }
+}
+
 // keepDigits - the held digits rounded half up at s significant digits (s >= 0); a carry out of
 // the first digit makes them 1 0 0 ... and raises x; all-zero kept digits lose the sign.
-Kept keepDigits(const Held& h, int s) {
+[[gnu::always_inline]] inline Kept keepDigits(const Held& h, int s) {
   Kept k;
   k.x = h.x;
   k.negative = h.negative;
   const int keep = s < maxKept ? s : maxKept;
-  const bool up = (h.n8 / static_cast<uint32_t>(powers10[static_cast<size_t>(7 - keep)])) % 10 >= 5;
-  k.digits = h.n8 / static_cast<uint32_t>(powers10[static_cast<size_t>(8 - keep)]) + (up ? 1 : 0);
+  const uint32_t q = dropDigits(h.n8, 7 - keep);  // the kept digits and the one after them
+  k.digits = q / 10 + (q % 10 >= 5 ? 1 : 0);
   k.count = keep;
   if (k.digits == powers10[static_cast<size_t>(keep)]) {  // carry out of the first digit
     k.count = keep > 0 ? keep : 1;
@@ -124,20 +149,55 @@ void writeNumber(uint32_t value, int n, char* p) {
   if (n == 1) *--end = static_cast<char>('0' + value % 10);
 }
 
-// Positions - the characters of the digit positions from..to of k (1-based), 0 outside 1..count.
-char* writePositions(const Kept& k, int from, int to, char* p) {
-  if (to < from) return p;
-  char text[maxKept];
-  writeNumber(k.digits, k.count, text);
-  for (int i = from; i <= to; ++i) *p++ = (i >= 1 && i <= k.count) ? text[i - 1] : '0';
-  return p;
+// Spelled - the characters of every digit position of a Kept from -31 to 64: position i is at[i],
+// the digits d1..dcount at 1..count and '0' everywhere else.
+struct Spelled {
+  char text[96];
+  const char* at = text + 31;
+  explicit Spelled(const Kept& k) {
+    std::memset(text, '0', sizeof text);
+    writeNumber(k.digits, k.count, text + 32);
+  }
+};
+
+// copyShort - n characters from src to p (n >= 0); the common short runs without a call.
+char* copyShort(char* p, const char* src, int n) {
+  if (n >= 8 && n <= 16) {
+    std::memcpy(p, src, 8);
+    std::memcpy(p + n - 8, src + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(p, src, 4);
+    std::memcpy(p + n - 4, src + n - 4, 4);
+  } else if (n > 0) {
+    std::memcpy(p, src, static_cast<size_t>(n));
+  }
+  return p + (n > 0 ? n : 0);
 }
 
-void fill(char* field, int w, char c) { std::memset(field, c, static_cast<size_t>(w)); }
+// fill - w characters c (w >= 0); up to sixteen as two overlapping stores of a constant run.
+void fill(char* field, int w, char c) {
+  static constexpr char blanks[] = "                ", stars[] = "****************";
+  const char* run = c == ' ' ? blanks : c == '*' ? stars : nullptr;
+  if (run != nullptr && w >= 4 && w <= 16) {
+    const int half = w >= 8 ? 8 : 4;
+    std::memcpy(field, run, static_cast<size_t>(half));
+    std::memcpy(field + w - half, run, static_cast<size_t>(half));
+    return;
+  }
+  std::memset(field, c, static_cast<size_t>(w));
+}
 
-// startField - blanks in front of a string of len characters; the string goes after them.
+// decimalDigits - the number of decimal digits of n >= 1: from its bit length, then one compare.
+int decimalDigits(uint32_t n) {
+  const int t = ((32 - std::countl_zero(n)) * 1233) >> 12;  // 1233 / 4096 just above log10 2
+  return t + (n >= powers10[static_cast<size_t>(t)] ? 1 : 0);
+}
+
+// startField - blanks in front of a string of len characters; the string goes after them. Up to
+// eight blanks of a field at least eight wide are one store (the string overwrites the rest).
 char* startField(char* field, int w, int len) {
-  fill(field, w - len, ' ');
+  if (w >= 8 && w - len <= 8) std::memcpy(field, "        ", 8);
+  else if (w - len > 0) fill(field, w - len, ' ');
   return field + (w - len);
 }
 
@@ -150,8 +210,7 @@ bool normalRange(float value, int d, int k, int w) {
 bool quickInteger(int32_t value, int m, char* field, int w) {
   if (m > 10) return false;
   const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-  int digits = 0;
-  while (digits < 10 && magnitude >= powers10[static_cast<size_t>(digits)]) ++digits;
+  int digits = magnitude == 0 ? 0 : decimalDigits(magnitude);
   if (digits < m) digits = m;
   const int len = digits + (value < 0 ? 1 : 0);
   if (len > w) return fill(field, w, '*'), true;
@@ -161,7 +220,37 @@ bool quickInteger(int32_t value, int m, char* field, int w) {
   return true;
 }
 
+namespace {
+
+// plainExponent - Ew.d without a scale factor, 1 <= d <= 24: [-].d1...dd E+xx, each kept digit
+// once, the positions past the seventh 0.
+bool plainExponent(float value, int d, char* field, int w) {
+  Kept g;  // zero: no digits, x = 0, no sign
+  if (value != 0.0f) {
+    Held h;
+    if (!holdDigits(value, h)) return false;
+    g = keepDigits(h, d);
+    if (g.x > 99 || g.x < -99) return false;
+  }
+  const int len = (g.negative ? 1 : 0) + d + 5;
+  if (len > w) return fill(field, w, '*'), true;
+  char* p = startField(field, w, len);
+  if (g.negative) *p++ = '-';
+  *p++ = '.';
+  writeNumber(g.digits, g.count, p);
+  if (d > g.count) std::memset(p + g.count, '0', static_cast<size_t>(d - g.count));
+  p += d;
+  p[0] = 'E';
+  p[1] = g.x < 0 ? '-' : '+';
+  writeNumber(static_cast<uint32_t>(g.x < 0 ? -g.x : g.x), 2, p + 2);
+  return true;
+}
+
+}  // namespace
+
 bool quickExponent(float value, int d, int e, int k, char* field, int w) {
+  if (k == 0 && e == 2 && d >= 1 && d <= 24 && w <= 128 && std::isfinite(value))
+    return plainExponent(value, d, field, w);
   const bool valid = k > 0 ? k <= d + 1 : (d + k >= 1 || (d == 0 && k == 0));
   if (e != 2 || !valid || !normalRange(value, d, k, w)) return false;
   Kept g;  // zero: no digits, x = 0, no sign
@@ -179,11 +268,12 @@ bool quickExponent(float value, int d, int e, int k, char* field, int w) {
   if (len > w) return fill(field, w, '*'), true;
   char* p = startField(field, w, len);
   if (g.negative) *p++ = '-';
-  if (k > 0) p = writePositions(g, 1, k, p);
+  const Spelled digits(g);  // positions -7..25 at most
+  if (k > 0) p = copyShort(p, digits.at + 1, k);
   else if (d == 0) *p++ = '0';
   *p++ = '.';
   const int first = k > 0 ? k + 1 : 1 + k;  // position of the first digit after the point
-  p = writePositions(g, first, first + after - 1, p);
+  p = copyShort(p, digits.at + first, after);
   *p++ = 'E';
   *p++ = exponent < 0 ? '-' : '+';
   writeNumber(static_cast<uint32_t>(expMagnitude), 2, p);
@@ -204,9 +294,10 @@ bool quickFixed(float value, int d, int k, char* field, int w) {
   if (len > w) return fill(field, w, '*'), true;
   char* p = startField(field, w, len);
   if (g.negative) *p++ = '-';
-  p = writePositions(g, 1, intDigits, p);
+  const Spelled digits(g);  // positions -23..49: -d <= g.x <= 17 + k (heldDigits: x <= 17)
+  p = copyShort(p, digits.at + 1, intDigits);
   *p++ = '.';
-  writePositions(g, g.x + 1, g.x + d, p);
+  copyShort(p, digits.at + g.x + 1, d);
   return true;
 }
 

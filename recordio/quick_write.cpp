@@ -3,10 +3,15 @@
 // and record.cpp: blanks owed by X, T and TR become characters only when a character follows in
 // the same record, "/" and the final ) end a record, the final ) with values left goes on at the
 // reversion point, the scale factor starts at 0. Records reach the unit's buffer only when the
-// whole statement is built, so a refusal leaves nothing behind.
+// whole statement is built, so a refusal leaves nothing behind. Whatever could meet a limit of
+// format_items.h is refused and left to the walker, which reports it: a column past
+// maxRecordLength, and more than maxStatementItems counted here, where every step taken, every
+// value edited and every record ended counts one (never fewer than the walker counts); the block
+// is far smaller than maxStatementChars.
 #include "recordio/internal/quick_write.h"
 
-#include <cstring>  // std::memcpy, std::memset
+#include <algorithm>  // std::min
+#include <cstring>    // std::memcpy, std::memset
 
 #include "recordio/internal/descriptor_io.h"
 #include "recordio/internal/edit.h"
@@ -20,7 +25,6 @@ namespace {
 
 constexpr size_t handOverSize = 65536;    // buffered bytes that go to the system, as in units.cpp
 constexpr size_t blockBytes = 1 << 18;    // the largest statement built here
-constexpr long stepLimit = 1 << 20;       // steps of the plan one statement may take here
 constexpr int maxOpen = 18;               // open groups: the outermost level and 16 inside
 char block[blockBytes];
 
@@ -34,6 +38,14 @@ struct QuickWalk {
   char* const end = block + blockBytes;
   size_t length = 0;          // characters written in the record
   size_t column = 0;          // 0-based column of the next character
+  long long items = 0;        // steps, values and records so far
+  size_t room = static_cast<size_t>(maxRecordLength);  // columns a field may reach (see startRecord)
+
+  // spend - counts one more; false past maxStatementItems.
+  bool spend() { return ++items <= maxStatementItems; }
+
+  // reaches - whether the columns up to column + n (0-based, exclusive) lie in maxRecordLength.
+  bool reaches(size_t n) const { return column + n <= static_cast<size_t>(maxRecordLength); }
 
   // count - a number of the format; false for a run-time count that the walker is to judge.
   bool count(const Count& c, int minimum, int& value) const {
@@ -43,14 +55,29 @@ struct QuickWalk {
     return value >= minimum;
   }
 
-  // field - the pending blanks, then room for w characters; false when the block is full.
+  // startRecord - the columns of the record that begins at record: maxRecordLength, or fewer
+  // where the block would not hold them with CR LF.
+  void startRecord() {
+    const size_t left = static_cast<size_t>(end - record);
+    room = left < 2 ? 0 : std::min(static_cast<size_t>(maxRecordLength), left - 2);
+  }
+
+  // field - the pending blanks, then room for w characters (w >= 1); false past the room.
   bool field(size_t w, char*& at) {
-    if (column + w + 2 > static_cast<size_t>(end - record)) return false;  // with CR LF
-    if (column > length) std::memset(record + length, ' ', column - length);
+    if (column + w > room) return false;
+    if (column > length) blanks(column - length);
     if (column + w > length) length = column + w;
     at = record + column;
     column += w;
     return true;
+  }
+
+  // blanks - n pending blanks after the characters written; a short run as one 16-byte store
+  // (what it writes past them lies beyond the record's characters, where the field goes next).
+  void blanks(size_t n) {
+    static constexpr char sixteen[] = "                ";
+    if (n <= 16 && static_cast<size_t>(end - record) - length >= 16) std::memcpy(record + length, sixteen, 16);
+    else std::memset(record + length, ' ', n);
   }
 
   bool endRecord() {
@@ -58,25 +85,27 @@ struct QuickWalk {
     record[length] = '\r', record[length + 1] = '\n';
     record += length + 2;
     length = column = 0;
+    startRecord();
     return true;
   }
 
   bool edit(const PlanStep& s, const Value& v);
+  bool repeatField(const PlanStep& open, uint32_t at, int n, bool& ended);
   bool step(const PlanStep& s, bool& ended);
   bool run();
 };
 
 // edit - one value into the field of its descriptor.
 bool QuickWalk::edit(const PlanStep& s, const Value& v) {
-  const ValueKind wanted = s.descriptor == 'I'   ? ValueKind::Integer
-                           : s.descriptor == 'A' ? ValueKind::Text
-                                                 : ValueKind::Real;
-  int w = 0, d = 0, e = 0;
-  if (v.kind != wanted) return false;
-  if (s.descriptor == 'A' && !s.hasWidth) w = static_cast<int>(v.text.size());
-  else if (!count(s.n, 1, w)) return false;
-  if (s.descriptor != 'A' && !count(s.d, 0, d)) return false;
-  if (s.descriptor == 'E' && !count(s.e, 1, e)) return false;
+  if (v.kind != s.wanted) return false;
+  int w = s.n.value, d = s.d.value, e = s.e.value;
+  if (s.descriptor == 'A' && !s.hasWidth) {
+    w = static_cast<int>(v.text.size());
+  } else if (!s.constant) {
+    if (!count(s.n, 1, w)) return false;
+    if (s.descriptor != 'A' && !count(s.d, 0, d)) return false;
+    if (s.descriptor == 'E' && !count(s.e, 1, e)) return false;
+  }
   if (w == 0) return true;  // an empty text without a width: nothing, the blanks stay pending
   char* at = nullptr;
   if (!field(static_cast<size_t>(w), at)) return false;
@@ -96,6 +125,24 @@ bool QuickWalk::edit(const PlanStep& s, const Value& v) {
   return true;
 }
 
+// repeatField - the group of one field that opens at step `at` (nX then a data descriptor, or the
+// descriptor alone), n times; each time counts three, as the walker counts the repetition, the X
+// and the descriptor. ended when no value is left for the descriptor.
+bool QuickWalk::repeatField(const PlanStep& open, uint32_t at, int n, bool& ended) {
+  const PlanStep& data = plan.steps[at + (open.skip > 0 ? 2 : 1)];
+  for (int r = 0; r < n; ++r) {
+    items += 3;
+    if (items > maxStatementItems) return false;
+    if (open.skip > 0) {
+      if (!reaches(open.skip)) return false;
+      column += open.skip;
+    }
+    if (next == values.size()) return ended = true, true;
+    if (!edit(data, values[next++])) return false;
+  }
+  return true;
+}
+
 // step - performs a step that is neither a group bracket nor the end; ended when no value is
 // left for a descriptor or a colon.
 bool QuickWalk::step(const PlanStep& s, bool& ended) {
@@ -108,7 +155,7 @@ bool QuickWalk::step(const PlanStep& s, bool& ended) {
       std::memcpy(at, plan.literals.data() + s.offset, s.length);
       return true;
     case StepKind::SkipRight:
-      if (!count(s.n, 1, n)) return false;
+      if (!count(s.n, 1, n) || !reaches(static_cast<size_t>(n))) return false;
       column += static_cast<size_t>(n);
       return true;
     case StepKind::SkipLeft:
@@ -116,7 +163,7 @@ bool QuickWalk::step(const PlanStep& s, bool& ended) {
       column = static_cast<size_t>(n) > column ? 0 : column - static_cast<size_t>(n);
       return true;
     case StepKind::Column:
-      if (!count(s.n, 1, n)) return false;
+      if (!count(s.n, 1, n) || n > maxRecordLength) return false;
       column = static_cast<size_t>(n - 1);
       return true;
     case StepKind::Scale: k = s.scale; return true;
@@ -124,13 +171,13 @@ bool QuickWalk::step(const PlanStep& s, bool& ended) {
     case StepKind::Slash:
       if (!count(s.repeat, 1, n)) return false;
       for (int i = 0; i < n; ++i)
-        if (!endRecord()) return false;
+        if (!spend() || !endRecord()) return false;
       return true;
     case StepKind::Data:
       if (!count(s.repeat, 1, n)) return false;
       for (int i = 0; i < n; ++i) {
         if (next == values.size()) return ended = true, true;
-        if (!edit(s, values[next++])) return false;
+        if (!spend() || !edit(s, values[next++])) return false;
       }
       return true;
     default: return false;
@@ -145,11 +192,17 @@ bool QuickWalk::run() {
   size_t before = 0;     // the next value when the walk last went back to the reversion point
   bool reverted = false;
   bool ended = false;
-  for (long steps = 0; steps < stepLimit; ++steps) {
+  while (spend()) {
     const PlanStep& s = plan.steps[i];
     if (s.kind == StepKind::Open) {
       int n = 1;
       if (depth == maxOpen || !count(s.repeat, 1, n)) return false;
+      if (s.oneField) {
+        if (!repeatField(s, i, n, ended)) return false;
+        if (ended) return endRecord();
+        i = s.link + 1;
+        continue;
+      }
       open[depth++] = {i, n};
     } else if (s.kind == StepKind::Close) {
       if (--open[depth - 1].left > 0) {
@@ -192,7 +245,11 @@ bool writeQuickly(int unit, const FormatPlan& plan, std::span<const Value> value
   Connection* c = diskConnection(unit);
   if (c == nullptr || !c->written) return false;
   QuickWalk walk{plan, values, counts};
-  if (!walk.run()) return false;
+  if (plan.oneValue && values.size() == 1) {  // "(Iw)", "(Ew.d)": the field and the record end
+    if (!walk.edit(plan.steps[0], values[0]) || !walk.endRecord()) return false;
+  } else if (!walk.run()) {
+    return false;
+  }
   c->output.append(block, static_cast<size_t>(walk.record - block));
   if (c->output.size() >= handOverSize) {
     const bool taken = writeAll(c->fd, c->output);

@@ -7,6 +7,7 @@
 
 #include <algorithm>  // std::copy_n, std::fill
 #include <string>     // std::string
+#include <string_view>  // std::string_view
 
 #include "recordio/internal/error_numbers.h"
 #include "recordio/read_number.h"
@@ -21,20 +22,33 @@ enum class After { Start, Value, Comma };
 
 struct Scanner {
   int unit = 0;
-  std::string record;
+  std::string& record;  // the storage of the statements' records, kept from one to the next
   size_t pos = 0;
   After after = After::Start;
 };
 
+// recordStorage - the record being scanned, kept from statement to statement for its storage.
+std::string& recordStorage() {
+  static std::string record;
+  return record;
+}
+
 enum class ItemKind { Value, Null, Slash };
 
-// One item of the input: a value or a null, with its repeat count, or the slash.
+// One item of the input: a value or a null, with its repeat count, or the slash. The text of a
+// value lies in the record, or for a quoted value in quotedStorage(); either stays until the
+// scanner takes the next item.
 struct Item {
   ItemKind kind = ItemKind::Null;
   int repeat = 1;
-  std::string text;
+  std::string_view text;
   bool quoted = false;
 };
+
+std::string& quotedStorage() {
+  static std::string text;
+  return text;
+}
 
 [[noreturn]] void failRead(const Scanner& s, int number) {
   reportRuntimeError(number, StatementKind::Read, unitName(s.unit));
@@ -51,9 +65,10 @@ void nextRecord(Scanner& s) {
 
 // readQuoted - from the opening delimiter to the matching one; a doubled delimiter is one
 // character. A value left open at the record end ends there.
-std::string readQuoted(Scanner& s) {
+std::string_view readQuoted(Scanner& s) {
   char delimiter = s.record[s.pos++];
-  std::string text;
+  std::string& text = quotedStorage();
+  text.clear();
   while (s.pos < s.record.size()) {
     char ch = s.record[s.pos++];
     if (ch != delimiter) {
@@ -104,7 +119,7 @@ Item readValue(Scanner& s) {
   }
   size_t start = s.pos;
   while (s.pos < s.record.size() && !endsValue(s.record[s.pos])) ++s.pos;
-  item.text = s.record.substr(start, s.pos - start);
+  item.text = std::string_view(s.record).substr(start, s.pos - start);
   return item;
 }
 
@@ -153,8 +168,8 @@ void store(const Scanner& s, const Target& target, const Item& item) {
 
 void readList(int unit, std::span<const Target> targets, std::span<bool> given) {
   std::fill(given.begin(), given.end(), false);
-  Scanner s;
-  s.unit = unit;
+  Scanner s{unit, recordStorage()};
+  s.record.clear();  // no record yet: the first item reads one
   if (targets.empty()) {
     nextRecord(s);  // a statement without targets skips one record
     return;

@@ -69,9 +69,42 @@ int splitReal(std::string_view text, RealParts& parts) {
   return 0;
 }
 
+// exactDouble - the double nearest digits x 10^power, when the digits (at most 15) and 10^|power|
+// (|power| <= 22) are both exact doubles: then one multiplication or division, correctly rounded,
+// gives the same double as a correctly rounded conversion of the decimal text. It cannot
+// overflow, underflow or divide by zero, so it needs no holding of the traps.
+bool exactDouble(const RealParts& parts, double& wide) {
+  static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (parts.digits.size() > 15 || parts.power < -22 || parts.power > 22) return false;
+  int64_t n = 0;
+  for (char ch : parts.digits) n = n * 10 + (ch - '0');
+  const double exact = static_cast<double>(n);
+  wide = parts.power < 0 ? exact / powers[-parts.power] : exact * powers[parts.power];
+  return true;
+}
+
 }  // namespace
 
+// shortDecimal - a sign and one to nine decimal digits, the whole text (the common case, which
+// cannot leave the 32-bit range); false for any other text, which the general rules judge.
+bool shortDecimal(std::string_view text, int32_t& value) {
+  size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  if (i == text.size() || text.size() - i > 9) return false;
+  int32_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    if (!isDigit(text[i])) return false;
+    magnitude = magnitude * 10 + (text[i] - '0');
+  }
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 int readInteger(std::string_view text, int32_t& value) {
+  if (shortDecimal(text, value)) return 0;
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -108,6 +141,12 @@ int readReal(std::string_view text, float& value) {
   if (int error = splitReal(text, parts)) return error;
   if (parts.digits.empty()) {  // all digits zero
     value = 0.0f;
+    return 0;
+  }
+  double exact = 0.0;
+  if (exactDouble(parts, exact)) {  // |exact| < 1e37: within the range of a 32-bit real
+    const float narrow = static_cast<float>(exact);
+    value = parts.negative ? -narrow : narrow;
     return 0;
   }
   std::string decimal = parts.digits + "e" + std::to_string(parts.power);

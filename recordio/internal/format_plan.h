@@ -9,6 +9,7 @@
 #include <vector>       // std::vector
 
 #include "recordio/format_items.h"
+#include "recordio/value.h"
 
 namespace recordio {
 
@@ -30,6 +31,8 @@ struct PlanStep {
   StepKind kind = StepKind::End;
   char descriptor = 0;    // Data: 'I', 'E', 'F' or 'A'
   bool hasWidth = true;   // Data: false for A without a width
+  bool constant = false;  // Data: w, d and e are numbers of the text that pass their checks
+  ValueKind wanted = ValueKind::Real;  // Data: the kind of value the descriptor edits
   Count repeat;           // Data, Slash, Open
   Count n;                // SkipRight, SkipLeft, Column; Data: the width w
   Count d;                // Data: digits after the point, or the minimum digits of I
@@ -38,6 +41,8 @@ struct PlanStep {
   uint32_t offset = 0;    // Literal
   uint32_t length = 0;    // Literal
   uint32_t link = 0;      // Open, Close
+  bool oneField = false;  // Open: the group holds one data descriptor of repeat 1, after skip
+  uint32_t skip = 0;      //       blanks (a constant nX or TRn before it), and nothing else
 };
 
 struct FormatPlan {
@@ -45,6 +50,8 @@ struct FormatPlan {
   std::string literals;         // the characters of every literal, one after another
   uint32_t reversion = 0;       // the step the walk goes on at after the final ) (an Open or 0)
   int carets = 0;               // run-time counts the format takes
+  bool oneValue = false;        // the format is one data descriptor of repeat 1 whose w, d and e
+                                // are numbers of the text ("(I5)"), the End step after it
 };
 
 // compilePlan - the flat plan of spec.

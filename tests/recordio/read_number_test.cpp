@@ -2,7 +2,11 @@
 // the error numbers of one input value.
 #include "recordio/read_number.h"
 
-#include <cfenv>  // fetestexcept
+#include <bit>       // std::bit_cast
+#include <cfenv>     // fetestexcept
+#include <charconv>  // std::from_chars
+#include <random>    // std::mt19937_64
+#include <string>    // std::string
 #include <gtest/gtest.h>
 
 namespace recordio {
@@ -121,6 +125,28 @@ TEST(ReadRealTest, RoundsThroughSixtyFourBits) {
   EXPECT_EQ(value, 1.0f);
   ASSERT_EQ(readReal("16777217", value), 0);  // 2^24 + 1: a float tie, to even
   EXPECT_EQ(value, 16777216.0f);
+}
+
+// Short decimals (at most 15 digits, powers of ten to 22 either way, the forms of a deck) take a
+// shorter way than long ones; both give the 32-bit real of the nearest 64-bit value, which a
+// direct conversion of the same text to 64 bits shows.
+TEST(ReadRealTest, ShortAndLongDecimalsRoundAlike) {
+  std::mt19937_64 random(99);
+  for (int i = 0; i < 100000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 18);
+    std::string text = (random() & 1) ? "-" : "";
+    for (int k = 0; k < digits; ++k) text += static_cast<char>('0' + random() % 10);
+    const int point = static_cast<int>(random() % (digits + 1));
+    text.insert(text.size() - static_cast<size_t>(point), ".");
+    text += "E" + std::to_string(static_cast<int>(random() % 41) - 25);  // within 32-bit range
+    float value = 0.0f;
+    ASSERT_EQ(readReal(text, value), 0) << text;
+    double wide = 0.0;
+    std::from_chars(text.data() + (text[0] == '-'), text.data() + text.size(), wide);
+    float expected = text[0] == '-' ? -static_cast<float>(wide) : static_cast<float>(wide);
+    if (wide == 0.0) expected = 0.0f;  // all digits zero: zero without a sign
+    ASSERT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(expected)) << text;
+  }
 }
 
 // Overflowing input leaves no exception flag behind that a later trap could pick up.

@@ -204,6 +204,52 @@ TEST(WriteFormattedTest, DiskRecordsEndInCarriageReturnLineFeed) {
             "   .1000E+01   .2000E+01\r\n");
 }
 
+// On a disk file whose output has begun, the statements that the limits refuse end the run with
+// the format error, as they do on any unit; the same statements just inside the limits write
+// what formatRecords gives.
+TEST(WriteFormattedDeathTest, DiskStatementsKeepTheLimits) {
+  struct Case {
+    const char* format;
+    std::vector<Value> values;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"(T65535,'X')", {}, false},       {"(T65535,'XY')", {}, true},
+      {"(T65536)", {}, true},            {"(T65534,I1)", {1}, false},
+      {"(T70000,I1)", {1}, true},        {"(65534X,'X')", {}, false},
+      {"(65535X,'X')", {}, true},        {"(65535X)", {}, false},
+      {"(65536X)", {}, true},            {"(T65535,A)", {"XY"}, true},
+      {"(1000A)", std::vector<Value>(1000000, Value("")), false},  // 1000 records, 1001000 items
+      {"(1000A)", std::vector<Value>(1500000, Value("")), true},
+      {"(30000(1X,I1))", std::vector<Value>(30000, Value(7)), false},  // a group of one field
+      {"(40000(1X,I1))", std::vector<Value>(40000, Value(7)), true},
+      {"(3(2X,E10.4))", {1.0f, -2.5f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    FormatSpec spec;
+    ASSERT_TRUE(parseFormat(c.format, spec).ok);
+    RecordList list;
+    const bool walkerRefuses = formatRecords(spec, c.values, {}, list).error != 0;
+    ASSERT_EQ(walkerRefuses, c.refused);
+    DeckFolder folder;
+    auto statement = [&] {
+      openUnit(7, folder.file("limits.out"), "REPLACE");
+      writeFormatted(7, "('begun')");
+      writeFormatted(7, c.format, c.values);
+      closeUnit(7);
+    };
+    if (c.refused) {
+      EXPECT_EXIT(statement(), testing::ExitedWithCode(1), "run-time error F6201: WRITE");
+      continue;
+    }
+    statement();
+    std::string expected = "begun\r\n";
+    for (size_t i = 0; i < list.size(); ++i) expected += std::string(list[i]) + "\r\n";
+    EXPECT_EQ(folder.read("limits.out"), expected);
+  }
+}
+
 // The report names why the statement failed: the parse reason with its place, or the pairing.
 TEST(WriteFormattedDeathTest, FailuresEndTheRun) {
   EXPECT_EXIT(writeFormatted(consoleUnit, "(I5", {1}), testing::ExitedWithCode(1),
