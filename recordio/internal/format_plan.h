@@ -1,7 +1,8 @@
 // recordio/internal/format_plan.h - a parsed format laid out flat for the quick write path.
 // compilePlan turns the nested items of a FormatSpec into one array of steps, each group an Open
 // step and a Close step that know each other, so one loop with a small stack walks the format.
-// A plan holds no output state; findCachedFormat keeps the spec and its plan of every text.
+// A plan holds no output state; findCachedFormat keeps the parsed FormatSpec and its plan of
+// every text.
 #pragma once
 #include <cstdint>      // uint8_t, uint32_t
 #include <string>       // std::string
