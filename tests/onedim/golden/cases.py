@@ -4,6 +4,19 @@ Each entry: case folder, deck text, and for a run that ends in a failed read the
 that the record layer gives (its message wording is the record layer's own)."""
 import os
 
+# The loaded bar of the examples: nodes 2-3 and element 2 generated, a traction, the self-weight.
+BAR_DECK = """LOADED BAR WITH SELF-WEIGHT
+4 1 1 1 1 2 0
+200.0 0.0 0.0 2.0
+1 1 0.0 0.0
+4 0 3.0 10.0
+1 1 2 1
+3 3 4 1
+1
+0.5
+1 4.0
+"""
+
 DECKS = {
     # consolidation drained at the top only (node 5 free): the drainage path is the whole layer
     # of 4, so cv t / Hdr^2 = 1 x 1.6 / 16 = .100 at the one output time
@@ -32,29 +45,9 @@ DECKS = {
 0.7
 """),
     # the bar deck, its two names given as arguments: no prompt
-    'names_as_arguments': ('argbar.dat', 'argbar.out', """LOADED BAR WITH SELF-WEIGHT
-4 1 1 1 1 2 0
-200.0 0.0 0.0 2.0
-1 1 0.0 0.0
-4 0 3.0 10.0
-1 1 2 1
-3 3 4 1
-1
-0.5
-1 4.0
-"""),
+    'names_as_arguments': ('argbar.dat', 'argbar.out', BAR_DECK),
     # stress-deformation: nodes 2-3 and element 2 generated, a traction, the self-weight
-    'bar': ('bar.dat', 'bar.out', """LOADED BAR WITH SELF-WEIGHT
-4 1 1 1 1 2 0
-200.0 0.0 0.0 2.0
-1 1 0.0 0.0
-4 0 3.0 10.0
-1 1 2 1
-3 3 4 1
-1
-0.5
-1 4.0
-"""),
+    'bar': ('bar.dat', 'bar.out', BAR_DECK),
     # flow: nodes 2-4 and elements 2-3 generated, linear areas, MBAND 3
     'flow': ('flow.dat', 'flow.out', """STEADY FLOW THROUGH A TAPERED PIPE
 5 1 0 0 2 3 0
