@@ -177,9 +177,8 @@ char* copyShort(char* p, const char* src, int n) {
 
 // fill - w characters c (w >= 0); up to sixteen as two overlapping stores of a constant run.
 void fill(char* field, int w, char c) {
-  static constexpr char blanks[] = "                ", stars[] = "****************",
-                        zeros[] = "0000000000000000";
-  const char* run = c == ' ' ? blanks : c == '*' ? stars : c == '0' ? zeros : nullptr;
+  static constexpr char blanks[] = "                ", stars[] = "****************";
+  const char* run = c == ' ' ? blanks : c == '*' ? stars : nullptr;
   if (run != nullptr && w >= 4 && w <= 16) {
     const int half = w >= 8 ? 8 : 4;
     std::memcpy(field, run, static_cast<size_t>(half));
@@ -239,8 +238,12 @@ bool plainExponent(float value, int d, char* field, int w) {
   char* p = startField(field, w, len);
   if (g.negative) *p++ = '-';
   *p++ = '.';
-  writeNumber(g.digits, g.count, p);
-  if (d > g.count) fill(p + g.count, d - g.count, '0');
+  if (d <= 9) {  // the kept digits and the zeros after them as one number of d digits
+    writeNumber(g.digits * static_cast<uint32_t>(powers10[static_cast<size_t>(d - g.count)]), d, p);
+  } else {
+    writeNumber(g.digits, g.count, p);
+    std::memset(p + g.count, '0', static_cast<size_t>(d - g.count));
+  }
   p += d;
   p[0] = 'E';
   p[1] = g.x < 0 ? '-' : '+';
