@@ -89,14 +89,14 @@ struct QuickWalk {
     return true;
   }
 
-  bool edit(const PlanStep& s, const Value& v);
+  [[gnu::always_inline]] inline bool edit(const PlanStep& s, const Value& v);
   bool repeatField(const PlanStep& open, uint32_t at, int n, bool& ended);
   bool step(const PlanStep& s, bool& ended);
   bool run();
 };
 
 // edit - one value into the field of its descriptor.
-bool QuickWalk::edit(const PlanStep& s, const Value& v) {
+inline bool QuickWalk::edit(const PlanStep& s, const Value& v) {
   if (v.kind != s.wanted) return false;
   int w = s.n.value, d = s.d.value, e = s.e.value;
   if (s.descriptor == 'A' && !s.hasWidth) {
