@@ -1,13 +1,14 @@
 // recordio/quick_write.cpp - a write statement on a disk file in one pass over the flat plan.
-// The records are built in a block, each followed by CR LF, with the rules of write_formatted.cpp
-// and record.cpp: blanks owed by X, T and TR become characters only when a character follows in
-// the same record, "/" and the final ) end a record, the final ) with values left goes on at the
-// reversion point, the scale factor starts at 0. Records reach the unit's buffer only when the
-// whole statement is built, so a refusal leaves nothing behind. Whatever could meet a limit of
-// format_items.h is refused and left to the walker, which reports it: a column past
-// maxRecordLength, and more than maxStatementItems counted here, where every step taken, every
-// value edited and every record ended counts one (never fewer than the walker counts); the block
-// is far smaller than maxStatementChars.
+// The records are built in place, in the room after the unit's kept records (RecordBlock of
+// unit_table.h), each followed by CR LF, with the rules of write_formatted.cpp and record.cpp:
+// blanks owed by X, T and TR become characters only when a character follows in the same record,
+// "/" and the final ) end a record, the final ) with values left goes on at the reversion point,
+// the scale factor starts at 0. They join the unit's kept records only when the whole statement
+// is built, so a refusal leaves nothing behind. Whatever could meet a limit of format_items.h is
+// refused and left to the walker, which reports it: a column past maxRecordLength, and more than
+// maxStatementItems counted here, where every step taken, every value edited and every record
+// ended counts one (never fewer than the walker counts); the room is far smaller than
+// maxStatementChars.
 #include "recordio/internal/quick_write.h"
 
 #include <algorithm>  // std::min
@@ -17,25 +18,23 @@
 #include "recordio/internal/edit.h"
 #include "recordio/internal/error_numbers.h"
 #include "recordio/internal/quick_edit.h"
+#include "recordio/internal/stop_signals.h"
 #include "recordio/internal/unit_table.h"
 #include "recordio/run_end.h"
 
 namespace recordio {
 namespace {
 
-constexpr size_t handOverSize = 65536;    // buffered bytes that go to the system, as in units.cpp
-constexpr size_t blockBytes = 1 << 18;    // the largest statement built here
-constexpr int maxOpen = 18;               // open groups: the outermost level and 16 inside
-char block[blockBytes];
+constexpr int maxOpen = 18;  // open groups: the outermost level and 16 inside
 
 struct QuickWalk {
   const FormatPlan& plan;
   std::span<const Value> values;
   std::span<const int> counts;
+  char* record;               // the first character of the record being built
+  char* const end;            // the end of the room the statement is built in
   size_t next = 0;            // index of the next value
   int k = 0;                  // the scale factor
-  char* record = block;       // the first character of the record being built
-  char* const end = block + blockBytes;
   size_t length = 0;          // characters written in the record
   size_t column = 0;          // 0-based column of the next character
   long long items = 0;        // steps, values and records so far
@@ -56,7 +55,7 @@ struct QuickWalk {
   }
 
   // startRecord - the columns of the record that begins at record: maxRecordLength, or fewer
-  // where the block would not hold them with CR LF.
+  // where the room would not hold them with CR LF.
   void startRecord() {
     const size_t left = static_cast<size_t>(end - record);
     room = left < 2 ? 0 : std::min(static_cast<size_t>(maxRecordLength), left - 2);
@@ -244,16 +243,18 @@ bool writeQuickly(int unit, const FormatPlan& plan, std::span<const Value> value
   if (counts.size() < static_cast<size_t>(plan.carets)) return false;
   Connection* c = diskConnection(unit);
   if (c == nullptr || !c->written) return false;
-  QuickWalk walk{plan, values, counts};
+  char* const start = c->output.end();  // quickRoom bytes past the kept records
+  QuickWalk walk{plan, values, counts, start, start + quickRoom};
   if (plan.oneValue && values.size() == 1) {  // "(Iw)", "(Ew.d)": the field and the record end
     if (!walk.edit(plan.steps[0], values[0]) || !walk.endRecord()) return false;
   } else if (!walk.run()) {
     return false;
   }
-  c->output.append(block, static_cast<size_t>(walk.record - block));
-  if (c->output.size() >= handOverSize) {
-    const bool taken = writeAll(c->fd, c->output);
-    c->output.clear();  // when refused, nothing more is tried at the end of the run
+  const SignalHold hold;  // the stop-signal handler writes c->output: never while it changes
+  c->output.size += static_cast<size_t>(walk.record - start);
+  if (c->output.size >= handOverSize) {
+    const bool taken = writeAll(c->fd, c->output.view());
+    c->output.size = 0;  // when refused, nothing more is tried at the end of the run
     if (!taken) reportRuntimeError(errWriteFailed, StatementKind::Write, c->name);
   }
   return true;
