@@ -12,6 +12,7 @@
 #include "recordio/internal/quick_write.h"
 
 #include <algorithm>  // std::min
+#include <atomic>     // std::atomic_signal_fence
 #include <cstring>    // std::memcpy, std::memset
 
 #include "recordio/internal/descriptor_io.h"
@@ -250,9 +251,12 @@ bool writeQuickly(int unit, const FormatPlan& plan, std::span<const Value> value
   } else if (!walk.run()) {
     return false;
   }
-  const SignalHold hold;  // the stop-signal handler writes c->output: never while it changes
+  // The stop-signal handler writes the kept records: the statement's characters are all stored
+  // before the one store of the size counts them in, and the hand-over keeps the handler off.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   c->output.size += static_cast<size_t>(walk.record - start);
   if (c->output.size >= handOverSize) {
+    const SignalHold hold;
     const bool taken = writeAll(c->fd, c->output.view());
     c->output.size = 0;  // when refused, nothing more is tried at the end of the run
     if (!taken) reportRuntimeError(errWriteFailed, StatementKind::Write, c->name);
