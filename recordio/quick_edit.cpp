@@ -197,7 +197,7 @@ int decimalDigits(uint32_t n) {
 // startField - blanks in front of a string of len characters; the string goes after them. Up to
 // eight blanks of a field at least eight wide are one store (the string overwrites the rest);
 // fewer than four, as in a narrow I field, are stored one by one.
-char* startField(char* field, int w, int len) {
+[[gnu::always_inline]] inline char* startField(char* field, int w, int len) {
   const int n = w - len;
   if (w >= 8 && n <= 8) std::memcpy(field, "        ", 8);
   else if (n > 0 && n < 4) for (int i = 0; i < n; ++i) field[i] = ' ';
