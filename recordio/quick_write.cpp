@@ -90,6 +90,9 @@ struct QuickWalk {
   }
 
   [[gnu::always_inline]] inline bool edit(const PlanStep& s, const Value& v);
+  [[gnu::always_inline]] inline void put(const PlanStep& s, const Value& v, char* at, int w, int d,
+                                        int e);
+  size_t plainRepeats(const PlanStep& open, const PlanStep& data, int n) const;
   bool repeatField(const PlanStep& open, uint32_t at, int n, bool& ended);
   bool step(const PlanStep& s, bool& ended);
   bool run();
@@ -109,6 +112,12 @@ inline bool QuickWalk::edit(const PlanStep& s, const Value& v) {
   if (w == 0) return true;  // an empty text without a width: nothing, the blanks stay pending
   char* at = nullptr;
   if (!field(static_cast<size_t>(w), at)) return false;
+  put(s, v, at, w, d, e);
+  return true;
+}
+
+// put - v (of the kind of s) edited into the w characters at `at`.
+inline void QuickWalk::put(const PlanStep& s, const Value& v, char* at, int w, int d, int e) {
   const std::span<char> span(at, static_cast<size_t>(w));
   switch (s.descriptor) {
     case 'I':
@@ -122,7 +131,18 @@ inline bool QuickWalk::edit(const PlanStep& s, const Value& v) {
       break;
     default: editText(v.text, span); break;
   }
-  return true;
+}
+
+// plainRepeats - of n repetitions of a one-field group whose descriptor has a width and numbers
+// of the text, how many from here meet none of the checks of each: a value is left for every one,
+// their items stay within maxStatementItems and their columns within the room.
+size_t QuickWalk::plainRepeats(const PlanStep& open, const PlanStep& data, int n) const {
+  if (!data.constant || !data.hasWidth || n <= 0) return 0;
+  const size_t m = std::min(static_cast<size_t>(n), values.size() - next);
+  const size_t width = open.skip + static_cast<size_t>(data.n.value);
+  if (m > room || column + m * width > room) return 0;  // (m > room: no overflow of m * width)
+  if (items + 3 * static_cast<long long>(m) > maxStatementItems) return 0;
+  return m;
 }
 
 // repeatField - the group of one field that opens at step `at` (nX then a data descriptor, or the
@@ -130,7 +150,18 @@ inline bool QuickWalk::edit(const PlanStep& s, const Value& v) {
 // and the descriptor. ended when no value is left for the descriptor.
 bool QuickWalk::repeatField(const PlanStep& open, uint32_t at, int n, bool& ended) {
   const PlanStep& data = plan.steps[at + (open.skip > 0 ? 2 : 1)];
-  for (int r = 0; r < n; ++r) {
+  const size_t plain = plainRepeats(open, data, n);
+  const int w = data.n.value;
+  for (size_t r = 0; r < plain; ++r) {  // the checks of each met at once for all of them
+    const Value& v = values[next++];
+    if (v.kind != data.wanted) return false;
+    column += open.skip;
+    char* field = nullptr;
+    (void)this->field(static_cast<size_t>(w), field);
+    put(data, v, field, w, data.d.value, data.e.value);
+  }
+  items += 3 * static_cast<long long>(plain);
+  for (int r = static_cast<int>(plain); r < n; ++r) {
     items += 3;
     if (items > maxStatementItems) return false;
     if (open.skip > 0) {
