@@ -2,7 +2,7 @@
 """make_corpus.py - adds the seeds of the fuzz targets to fuzz/corpus/<target>/.
 
 Seeds come from the suite's own material: every format text in the programs' formats.h files
-(format_write_fuzz, and the input formats for read_formatted_fuzz), and every deck of examples/
+(format_write_fuzz and quick_write_fuzz, and the input formats for read_formatted_fuzz), and every deck of examples/
 and of the golden cases (read_list_fuzz, read_formatted_fuzz, and the whole-program decks that
 mutate_decks.py starts from). Each seed carries the control bytes its target reads first.
 Each seed is named by its content's hash, so running it again adds only new seeds; the corpora
@@ -38,15 +38,21 @@ def write(target, payload):
     (folder / hashlib.sha1(payload).hexdigest()[:16]).write_bytes(payload)
 
 
+def write_statement(payload):
+    """A write-statement seed: format_write_fuzz and quick_write_fuzz decode the same input."""
+    write("format_write_fuzz", payload)
+    write("quick_write_fuzz", payload)
+
+
 def main():
     programs = {"korvel_fuzz": "korvel", "tessan_fuzz": "tessan", "umbrik_fuzz": "umbrik"}
     folders = {"korvel": "stress", "tessan": "fieldsolve", "umbrik": "onedim"}
     values = bytes(range(1, 65)) + b"\x3f\x80\x00\x00\xc2\xf6\xe9\x79\x7f\x7f\xff\xff"
     for text in format_texts():
         # 16 values of the format's kinds, no wrong kind, one run-time count of 3.
-        write("format_write_fuzz", b"\x10\x00\x01\x00" + text.encode() + b"\n" + values + b"\x00\x00\x00\x03")
-    write("format_write_fuzz", b"\x10\x00\x01\x00(^(2X,E10.4))\n" + values + b"\x00\x00\x00\x03")
-    write("format_write_fuzz", b"\x07\x00\x00\x00(1P,6E12.4,/,2X,'ANGLE',/,E12.4)\n" + values)
+        write_statement(b"\x10\x00\x01\x00" + text.encode() + b"\n" + values + b"\x00\x00\x00\x03")
+    write_statement(b"\x10\x00\x01\x00(^(2X,E10.4))\n" + values + b"\x00\x00\x00\x03")
+    write_statement(b"\x07\x00\x00\x00(1P,6E12.4,/,2X,'ANGLE',/,E12.4)\n" + values)
     for deck in decks():
         data = deck.read_bytes()[:4096]
         for fmt in (b"(I5,A104)", b"(A104)", b"(A14)", b"(A80)", b"(16I5)"):

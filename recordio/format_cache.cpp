@@ -71,14 +71,19 @@ bool sameText(const char* a, const char* b, size_t n) {
 
 }  // namespace
 
-const CachedFormat* findCachedFormat(std::string_view text, FormatStatus& status) {
-  Place& place = placeOf(text);
+const CachedFormat* findPlacedFormat(std::string_view text) {
+  const Place& place = placeOf(text);
   if (place.entry != nullptr && place.data == text.data() && place.size == text.size() &&
       sameText(place.entry->first.data(), text.data(), text.size()))
     return &place.entry->second;
+  return nullptr;
+}
+
+const CachedFormat* findCachedFormat(std::string_view text, FormatStatus& status) {
+  if (const CachedFormat* placed = findPlacedFormat(text)) return placed;
   const FormatTable::value_type* entry = lookUp(text, status);
   if (entry == nullptr) return nullptr;
-  place = Place{text.data(), text.size(), entry};
+  placeOf(text) = Place{text.data(), text.size(), entry};
   return &entry->second;
 }
 

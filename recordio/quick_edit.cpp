@@ -105,17 +105,19 @@ struct Held {
   return heldDigits(h.negative ? -value : value, h.n8, h.x);
 }
 
-// dropDigits - n without its last q digits, 0 <= q <= 7; each case divides by a constant.
-uint32_t dropDigits(uint32_t n, int q) {
-  switch (q) {
-    case 0: return n;
-    case 1: return n / 10;
-    case 2: return n / 100;
-    case 3: return n / 1000;
-    case 4: return n / 10000;
-    case 5: return n / 100000;
-    case 6: return n / 1000000;
-    default: return n / 10000000;
+// roundAt - the 8 held digits n rounded half up at keep significant digits, 0 <= keep <= 7: the
+// kept digits and the one after them, then half up at that one, are (n + 5 x 10^(6-keep)) over
+// 10^(8-keep); each case divides once by a constant.
+[[gnu::always_inline]] inline uint32_t roundAt(uint32_t n, int keep) {
+  switch (keep) {
+    case 7: return (n + 5u) / 10u;
+    case 6: return (n + 50u) / 100u;
+    case 5: return (n + 500u) / 1000u;
+    case 4: return (n + 5000u) / 10000u;
+    case 3: return (n + 50000u) / 100000u;
+    case 2: return (n + 500000u) / 1000000u;
+    case 1: return (n + 5000000u) / 10000000u;
+    default: return (n + 50000000u) / 100000000u;
   }
 }
 
@@ -126,8 +128,7 @@ uint32_t dropDigits(uint32_t n, int q) {
   k.x = h.x;
   k.negative = h.negative;
   const int keep = s < maxKept ? s : maxKept;
-  const uint32_t q = dropDigits(h.n8, 7 - keep);  // the kept digits and the one after them
-  k.digits = q / 10 + (q % 10 >= 5 ? 1 : 0);
+  k.digits = roundAt(h.n8, keep);
   k.count = keep;
   if (k.digits == powers10[static_cast<size_t>(keep)]) {  // carry out of the first digit
     k.count = keep > 0 ? keep : 1;
@@ -194,11 +195,14 @@ int decimalDigits(uint32_t n) {
 }
 
 // startField - blanks in front of a string of len characters; the string goes after them. Up to
-// eight blanks of a field at least eight wide are one store (the string overwrites the rest).
-char* startField(char* field, int w, int len) {
-  if (w >= 8 && w - len <= 8) std::memcpy(field, "        ", 8);
-  else if (w - len > 0) fill(field, w - len, ' ');
-  return field + (w - len);
+// eight blanks of a field at least eight wide are one store (the string overwrites the rest);
+// fewer than four, as in a narrow I field, are stored one by one.
+[[gnu::always_inline]] inline char* startField(char* field, int w, int len) {
+  const int n = w - len;
+  if (w >= 8 && n <= 8) std::memcpy(field, "        ", 8);
+  else if (n > 0 && n < 4) for (int i = 0; i < n; ++i) field[i] = ' ';
+  else if (n > 0) fill(field, n, ' ');
+  return field + n;
 }
 
 bool normalRange(float value, int d, int k, int w) {
@@ -237,8 +241,12 @@ bool plainExponent(float value, int d, char* field, int w) {
   char* p = startField(field, w, len);
   if (g.negative) *p++ = '-';
   *p++ = '.';
-  writeNumber(g.digits, g.count, p);
-  if (d > g.count) std::memset(p + g.count, '0', static_cast<size_t>(d - g.count));
+  if (d <= 9) {  // the kept digits and the zeros after them as one number of d digits
+    writeNumber(g.digits * static_cast<uint32_t>(powers10[static_cast<size_t>(d - g.count)]), d, p);
+  } else {
+    writeNumber(g.digits, g.count, p);
+    std::memset(p + g.count, '0', static_cast<size_t>(d - g.count));
+  }
   p += d;
   p[0] = 'E';
   p[1] = g.x < 0 ? '-' : '+';

@@ -1,41 +1,41 @@
 // recordio/quick_write.cpp - a write statement on a disk file in one pass over the flat plan.
-// The records are built in a block, each followed by CR LF, with the rules of write_formatted.cpp
-// and record.cpp: blanks owed by X, T and TR become characters only when a character follows in
-// the same record, "/" and the final ) end a record, the final ) with values left goes on at the
-// reversion point, the scale factor starts at 0. Records reach the unit's buffer only when the
-// whole statement is built, so a refusal leaves nothing behind. Whatever could meet a limit of
-// format_items.h is refused and left to the walker, which reports it: a column past
-// maxRecordLength, and more than maxStatementItems counted here, where every step taken, every
-// value edited and every record ended counts one (never fewer than the walker counts); the block
-// is far smaller than maxStatementChars.
+// The records are built in place, in the room after the unit's kept records (RecordBlock of
+// unit_table.h), each followed by CR LF, with the rules of write_formatted.cpp and record.cpp:
+// blanks owed by X, T and TR become characters only when a character follows in the same record,
+// "/" and the final ) end a record, the final ) with values left goes on at the reversion point,
+// the scale factor starts at 0. They join the unit's kept records only when the whole statement
+// is built, so a refusal leaves nothing behind. Whatever could meet a limit of format_items.h is
+// refused and left to the walker, which reports it: a column past maxRecordLength, and more than
+// maxStatementItems counted here, where every step taken, every value edited and every record
+// ended counts one (never fewer than the walker counts); the room is far smaller than
+// maxStatementChars.
 #include "recordio/internal/quick_write.h"
 
 #include <algorithm>  // std::min
+#include <atomic>     // std::atomic_signal_fence
 #include <cstring>    // std::memcpy, std::memset
 
 #include "recordio/internal/descriptor_io.h"
 #include "recordio/internal/edit.h"
 #include "recordio/internal/error_numbers.h"
 #include "recordio/internal/quick_edit.h"
+#include "recordio/internal/stop_signals.h"
 #include "recordio/internal/unit_table.h"
 #include "recordio/run_end.h"
 
 namespace recordio {
 namespace {
 
-constexpr size_t handOverSize = 65536;    // buffered bytes that go to the system, as in units.cpp
-constexpr size_t blockBytes = 1 << 18;    // the largest statement built here
-constexpr int maxOpen = 18;               // open groups: the outermost level and 16 inside
-char block[blockBytes];
+constexpr int maxOpen = 18;  // open groups: the outermost level and 16 inside
 
 struct QuickWalk {
   const FormatPlan& plan;
   std::span<const Value> values;
   std::span<const int> counts;
+  char* record;               // the first character of the record being built
+  char* const end;            // the end of the room the statement is built in
   size_t next = 0;            // index of the next value
   int k = 0;                  // the scale factor
-  char* record = block;       // the first character of the record being built
-  char* const end = block + blockBytes;
   size_t length = 0;          // characters written in the record
   size_t column = 0;          // 0-based column of the next character
   long long items = 0;        // steps, values and records so far
@@ -56,7 +56,7 @@ struct QuickWalk {
   }
 
   // startRecord - the columns of the record that begins at record: maxRecordLength, or fewer
-  // where the block would not hold them with CR LF.
+  // where the room would not hold them with CR LF.
   void startRecord() {
     const size_t left = static_cast<size_t>(end - record);
     room = left < 2 ? 0 : std::min(static_cast<size_t>(maxRecordLength), left - 2);
@@ -89,14 +89,17 @@ struct QuickWalk {
     return true;
   }
 
-  bool edit(const PlanStep& s, const Value& v);
+  [[gnu::always_inline]] inline bool edit(const PlanStep& s, const Value& v);
+  [[gnu::always_inline]] inline void put(const PlanStep& s, const Value& v, char* at, int w, int d,
+                                        int e);
+  size_t plainRepeats(const PlanStep& open, const PlanStep& data, int n) const;
   bool repeatField(const PlanStep& open, uint32_t at, int n, bool& ended);
   bool step(const PlanStep& s, bool& ended);
   bool run();
 };
 
 // edit - one value into the field of its descriptor.
-bool QuickWalk::edit(const PlanStep& s, const Value& v) {
+inline bool QuickWalk::edit(const PlanStep& s, const Value& v) {
   if (v.kind != s.wanted) return false;
   int w = s.n.value, d = s.d.value, e = s.e.value;
   if (s.descriptor == 'A' && !s.hasWidth) {
@@ -109,6 +112,12 @@ bool QuickWalk::edit(const PlanStep& s, const Value& v) {
   if (w == 0) return true;  // an empty text without a width: nothing, the blanks stay pending
   char* at = nullptr;
   if (!field(static_cast<size_t>(w), at)) return false;
+  put(s, v, at, w, d, e);
+  return true;
+}
+
+// put - v (of the kind of s) edited into the w characters at `at`.
+inline void QuickWalk::put(const PlanStep& s, const Value& v, char* at, int w, int d, int e) {
   const std::span<char> span(at, static_cast<size_t>(w));
   switch (s.descriptor) {
     case 'I':
@@ -122,7 +131,18 @@ bool QuickWalk::edit(const PlanStep& s, const Value& v) {
       break;
     default: editText(v.text, span); break;
   }
-  return true;
+}
+
+// plainRepeats - of n repetitions of a one-field group whose descriptor has a width and numbers
+// of the text, how many from here meet none of the checks of each: a value is left for every one,
+// their items stay within maxStatementItems and their columns within the room.
+size_t QuickWalk::plainRepeats(const PlanStep& open, const PlanStep& data, int n) const {
+  if (!data.constant || !data.hasWidth || n <= 0) return 0;
+  const size_t m = std::min(static_cast<size_t>(n), values.size() - next);
+  const size_t width = open.skip + static_cast<size_t>(data.n.value);
+  if (m > room || column + m * width > room) return 0;  // (m > room: no overflow of m * width)
+  if (items + 3 * static_cast<long long>(m) > maxStatementItems) return 0;
+  return m;
 }
 
 // repeatField - the group of one field that opens at step `at` (nX then a data descriptor, or the
@@ -130,7 +150,18 @@ bool QuickWalk::edit(const PlanStep& s, const Value& v) {
 // and the descriptor. ended when no value is left for the descriptor.
 bool QuickWalk::repeatField(const PlanStep& open, uint32_t at, int n, bool& ended) {
   const PlanStep& data = plan.steps[at + (open.skip > 0 ? 2 : 1)];
-  for (int r = 0; r < n; ++r) {
+  const size_t plain = plainRepeats(open, data, n);
+  const int w = data.n.value;
+  for (size_t r = 0; r < plain; ++r) {  // the checks of each met at once for all of them
+    const Value& v = values[next++];
+    if (v.kind != data.wanted) return false;
+    column += open.skip;
+    char* field = nullptr;
+    (void)this->field(static_cast<size_t>(w), field);
+    put(data, v, field, w, data.d.value, data.e.value);
+  }
+  items += 3 * static_cast<long long>(plain);
+  for (int r = static_cast<int>(plain); r < n; ++r) {
     items += 3;
     if (items > maxStatementItems) return false;
     if (open.skip > 0) {
@@ -244,16 +275,21 @@ bool writeQuickly(int unit, const FormatPlan& plan, std::span<const Value> value
   if (counts.size() < static_cast<size_t>(plan.carets)) return false;
   Connection* c = diskConnection(unit);
   if (c == nullptr || !c->written) return false;
-  QuickWalk walk{plan, values, counts};
+  char* const start = c->output.end();  // quickRoom bytes past the kept records
+  QuickWalk walk{plan, values, counts, start, start + quickRoom};
   if (plan.oneValue && values.size() == 1) {  // "(Iw)", "(Ew.d)": the field and the record end
     if (!walk.edit(plan.steps[0], values[0]) || !walk.endRecord()) return false;
   } else if (!walk.run()) {
     return false;
   }
-  c->output.append(block, static_cast<size_t>(walk.record - block));
-  if (c->output.size() >= handOverSize) {
-    const bool taken = writeAll(c->fd, c->output);
-    c->output.clear();  // when refused, nothing more is tried at the end of the run
+  // The stop-signal handler writes the kept records: the statement's characters are all stored
+  // before the one store of the size counts them in, and the hand-over keeps the handler off.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  c->output.size += static_cast<size_t>(walk.record - start);
+  if (c->output.size >= handOverSize) {
+    const SignalHold hold;
+    const bool taken = writeAll(c->fd, c->output.view());
+    c->output.size = 0;  // when refused, nothing more is tried at the end of the run
     if (!taken) reportRuntimeError(errWriteFailed, StatementKind::Write, c->name);
   }
   return true;

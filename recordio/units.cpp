@@ -4,6 +4,8 @@
 // Unconnected units 0, 5 (reading) and 6 (writing) and consoleUnit mean the console.
 #include "recordio/units.h"
 
+#include <cstring>   // std::memcpy
+#include <memory>    // std::make_unique_for_overwrite
 #include <string>    // std::to_string
 #include <unistd.h>  // close, ftruncate, lseek
 
@@ -20,12 +22,22 @@ namespace {
 
 Connection table[maxConnected];
 
-constexpr size_t blockSize = 65536;  // bytes of records kept before they go to the system
-
 // handOver - writes the buffered records of c; false when the system refuses them.
 bool handOver(Connection& c) {
-  if (!writeAll(c.fd, c.output)) return false;
-  c.output.clear();
+  if (!writeAll(c.fd, c.output.view())) return false;
+  c.output.size = 0;
+  return true;
+}
+
+// keep - bytes after the records kept in c: into its block, or, when they would not fit there,
+// the kept records and then the bytes straight to the system. false when the system refuses them.
+bool keep(Connection& c, std::string_view bytes) {
+  if (c.output.size + bytes.size() > RecordBlock::capacity) {
+    if (!handOver(c)) return false;
+    if (bytes.size() > RecordBlock::capacity) return writeAll(c.fd, bytes);
+  }
+  std::memcpy(c.output.end(), bytes.data(), bytes.size());
+  c.output.size += bytes.size();
   return true;
 }
 
@@ -37,16 +49,17 @@ void startWriting(Connection& c) {
     reportRuntimeError(errWriteFailed, StatementKind::Write, c.name);
   c.input = LineInput{};
   c.input.ended = true;
+  c.output.bytes = std::make_unique_for_overwrite<char[]>(RecordBlock::capacity);
+  c.output.size = 0;
   c.written = true;
 }
 
 void putDiskRecord(Connection& c, std::string_view record) {
   const SignalHold hold;  // the stop-signal handler writes c.output: never while it changes
   if (!c.written) startWriting(c);
-  c.output.append(record);
-  c.output.append("\r\n");
-  if (c.output.size() >= blockSize && !handOver(c)) {
-    c.output.clear();  // nothing more is tried at the end of the run
+  const bool kept = keep(c, record) && keep(c, "\r\n");
+  if (!kept || (c.output.size >= handOverSize && !handOver(c))) {
+    c.output.size = 0;  // nothing more is tried at the end of the run
     reportRuntimeError(errWriteFailed, StatementKind::Write, c.name);
   }
 }
@@ -130,7 +143,7 @@ const Connection* closeAllUnits() {
     if (!handOver(c) && refused == nullptr) refused = &c;
     ::close(c.fd);
     c.fd = -1;
-    c.output.clear();
+    c.output.size = 0;
   }
   return refused;
 }

@@ -205,14 +205,26 @@ void writeFormatted(int unit, const FormatSpec& spec, std::span<const Value> val
     reportRuntimeError(status.error, StatementKind::Write, unitName(unit), status.message);
 }
 
-void writeFormatted(int unit, std::string_view format, std::span<const Value> values,
-                    std::span<const int> counts) {
+namespace {
+
+// parsedFormat - the kept format of a text not found where it lies: parsed at its first use; a
+// malformed text ends the run with the run-time error report.
+const CachedFormat* parsedFormat(int unit, std::string_view format) {
   FormatStatus status;
   const CachedFormat* cached = findCachedFormat(format, status);
   if (cached == nullptr) {
     reportRuntimeError(errFormat, StatementKind::Write, unitName(unit),
                        describeFailure(status, format));
   }
+  return cached;
+}
+
+}  // namespace
+
+void writeFormatted(int unit, std::string_view format, std::span<const Value> values,
+                    std::span<const int> counts) {
+  const CachedFormat* cached = findPlacedFormat(format);
+  if (cached == nullptr) cached = parsedFormat(unit, format);
   if (writeQuickly(unit, cached->plan, values, counts)) return;  // a disk file, built at once
   writeFormatted(unit, cached->spec, values, counts);
 }

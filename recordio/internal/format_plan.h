@@ -67,4 +67,8 @@ struct CachedFormat {
 // findCachedFormat - as findFormat, with the plan; nullptr with status set for a malformed text.
 const CachedFormat* findCachedFormat(std::string_view text, FormatStatus& status);
 
+// findPlacedFormat - the kept format of text when it was last found where text lies (its address
+// and length) and the characters there are still those of the kept text; nullptr otherwise.
+const CachedFormat* findPlacedFormat(std::string_view text);
+
 }  // namespace recordio

@@ -1,8 +1,8 @@
 // recordio/internal/quick_write.h - the quick path of a write statement on a disk file.
-// writeQuickly builds the statement's records with their line ends in one block and appends the
-// block to the unit's records. It takes only what it can finish: for any other unit, a file
-// whose output has not begun, a value of the wrong kind, a run-time count it would have to
-// reject, or a statement beyond its block it returns false having written nothing, and the
+// writeQuickly builds the statement's records with their line ends in place after the unit's
+// kept records and then counts them in. It takes only what it can finish: for any other unit, a
+// file whose output has not begun, a value of the wrong kind, a run-time count it would have to
+// reject, or a statement beyond its room it returns false having written nothing, and the
 // walker of write_formatted.cpp performs the statement (and reports what is wrong).
 #pragma once
 #include <span>  // std::span

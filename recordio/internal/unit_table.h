@@ -2,7 +2,9 @@
 // At most maxConnected units are connected at once; a connection keeps its file, its input block
 // and the records written but not yet handed to the system. Not part of the programs' interface.
 #pragma once
-#include <string>     // std::string
+#include <memory>       // std::unique_ptr
+#include <string>       // std::string
+#include <string_view>  // std::string_view
 #include <sys/types.h>  // dev_t, ino_t
 
 #include "recordio/internal/descriptor_io.h"
@@ -10,6 +12,21 @@
 namespace recordio {
 
 constexpr int maxConnected = 61;
+constexpr size_t handOverSize = 65536;  // kept bytes of records that go to the system at once
+constexpr size_t quickRoom = 1 << 18;   // the room after them for a statement of the quick path
+
+// RecordBlock - the records written to a file and not yet handed to the system. Its storage is
+// made at the first write: handOverSize bytes and quickRoom after them. The kept bytes stay
+// below handOverSize between statements, so the quick path builds a statement in place, past
+// size, and a record of maxRecordLength characters fits without growing it.
+struct RecordBlock {
+  static constexpr size_t capacity = handOverSize + quickRoom;
+  std::unique_ptr<char[]> bytes;
+  size_t size = 0;
+
+  std::string_view view() const { return {bytes.get(), size}; }
+  char* end() { return bytes.get() + size; }
+};
 
 struct Connection {
   bool inUse = false;
@@ -21,7 +38,7 @@ struct Connection {
   ino_t inode = 0;
   bool written = false;  // output has started since the file was opened (and cut it)
   LineInput input;       // the block of the file being read
-  std::string output;    // records written, not yet handed to the system
+  RecordBlock output;    // records written, not yet handed to the system
 };
 
 // findConnection - the connection of unit, or nullptr when it is not connected.

@@ -8,6 +8,7 @@
 
 #include "deck_folder.h"
 #include "recordio/units.h"
+#include "recordio/write_formatted.h"
 
 namespace recordio {
 namespace {
@@ -54,6 +55,24 @@ TEST(OpenUnitTest, FirstWriteCutsTheFile) {
   putRecord(6, "NEW");
   closeUnit(6);
   EXPECT_EQ(folder.read("report"), "OLD ONE\r\nNEW\r\n");
+}
+
+// Records kept for the system in their order whatever their length: a record longer than all the
+// unit keeps goes straight after the records before it, and quick statements go on after it.
+TEST(OpenUnitTest, RecordsOfAnyLengthKeepTheirOrder) {
+  DeckFolder folder;
+  const std::string path = folder.write("long", "");
+  const std::string longRecord(400000, 'L'), midRecord(70000, 'M');
+  openUnit(8, path, "REPLACE");
+  putRecord(8, "ONE");
+  putRecord(8, midRecord);
+  putRecord(8, longRecord);
+  writeFormatted(8, "(I5)", {Value(42)});
+  putRecord(8, midRecord);
+  writeFormatted(8, "(2I3)", {Value(1), Value(2)});
+  closeUnit(8);
+  EXPECT_EQ(folder.read("long"), "ONE\r\n" + midRecord + "\r\n" + longRecord + "\r\n   42\r\n" +
+                                     midRecord + "\r\n  1  2\r\n");
 }
 
 // A permission bit denies nothing to root (CI runs as root), so these run only for other users;

@@ -1,0 +1,137 @@
+// fuzz/quick_write_fuzz.cpp - the quick write path held to the walker, byte for byte.
+// Input: as format_write_fuzz (4 control bytes, the format text on the first line, value bytes
+// after it). The statement is performed twice, each time in process on a disk unit whose output
+// has begun: once from its format text (the quick path takes what it can, the walker the rest)
+// and once from the parsed FormatSpec (the walker alone). The file written, the run-time error
+// report and the exit status of the two runs must be the same; any difference aborts.
+#include <cstdint>   // uint8_t
+#include <cstdlib>   // std::abort
+#include <fcntl.h>   // open
+#include <fstream>   // std::ifstream
+#include <iterator>  // std::istreambuf_iterator
+#include <string>    // std::string
+#include <unistd.h>  // close, lseek, ftruncate
+#include <vector>    // std::vector
+
+#include "fuzz/fuzz_input.h"
+#include "fuzz/scratch_file.h"
+#include "recordio/format_items.h"
+#include "recordio/in_process.h"
+#include "recordio/units.h"
+#include "recordio/write_formatted.h"
+
+namespace {
+
+// makeValue - a value of the kind the descriptor letter takes, from the bytes.
+recordio::Value makeValue(char letter, fuzz::Bytes& bytes, std::string& storage) {
+  switch (letter) {
+    case 'I': return recordio::Value(bytes.integer());
+    case 'E':
+    case 'F': return recordio::Value(bytes.real());
+    default: {
+      storage.assign(bytes.byte() % 40, 'T');
+      return recordio::Value(std::string_view(storage));
+    }
+  }
+}
+
+// The statement of one input, as both runs perform it.
+struct Statement {
+  std::string text;  // the format text, in storage of its own
+  recordio::FormatSpec spec;
+  std::vector<std::string> texts;
+  std::vector<recordio::Value> values;
+  std::vector<int> counts;
+  std::string path;
+};
+Statement statement;
+
+constexpr int unit = 17;
+
+// begin - connects the unit and writes its first record, so that its output has begun.
+void begin() {
+  recordio::openUnit(unit, statement.path, "REPLACE");
+  recordio::putRecord(unit, "begun");
+}
+
+int quickRun(int, char**) {
+  begin();
+  recordio::writeFormatted(unit, std::string_view(statement.text), statement.values,
+                           statement.counts);
+  return 0;
+}
+
+int walkerRun(int, char**) {
+  begin();
+  recordio::writeFormatted(unit, statement.spec, statement.values, statement.counts);
+  return 0;
+}
+
+// The bytes of a run: its status, the file it wrote and its run-time error report.
+struct Outcome {
+  int status = 0;
+  std::string file;
+  std::string report;
+};
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Outcome perform(recordio::ProgramRun run) {
+  static const std::string reportPath = fuzz::scratchFolder() + "/report.txt";
+  const int report = ::open(reportPath.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+  if (report < 0) std::abort();
+  char name[] = "quick";
+  char* argv[] = {name, nullptr};
+  Outcome outcome;
+  outcome.status = recordio::runInProcess(
+      run, 1, argv, recordio::ConsoleFiles{fuzz::nullDescriptor(), fuzz::nullDescriptor(), report});
+  ::close(report);
+  outcome.file = contents(statement.path);
+  outcome.report = contents(reportPath);
+  return outcome;
+}
+
+// decode - the statement of the input, as format_write_fuzz decodes it; false when the format
+// text is malformed.
+bool decode(const uint8_t* data, size_t size) {
+  fuzz::Bytes control{data, size < 4 ? size : 4};
+  const int valueCount = control.byte() % 64;
+  const uint8_t kinds = control.byte();
+  const int countCount = control.byte() % 8;
+  const bool mixKinds = (control.byte() & 1) != 0;
+  fuzz::Bytes rest{data + control.next, size - control.next};
+  std::string_view valueText;
+  statement.text = std::string(fuzz::firstLine(rest.rest(), valueText));
+  statement.spec = recordio::FormatSpec{};
+  if (!recordio::parseFormat(statement.text, statement.spec).ok) return false;
+  std::string letters;
+  fuzz::descriptorLetters(statement.spec.items, letters);
+  if (letters.empty()) letters = "I";
+  fuzz::Bytes valueBytes{reinterpret_cast<const uint8_t*>(valueText.data()), valueText.size()};
+  statement.texts.assign(static_cast<size_t>(valueCount), std::string());
+  statement.values.clear();
+  for (int i = 0; i < valueCount; ++i) {
+    char letter = letters[static_cast<size_t>(i) % letters.size()];
+    if (mixKinds && ((kinds >> (i % 8)) & 1) != 0) letter = "IEA"[i % 3];
+    statement.values.push_back(
+        makeValue(letter, valueBytes, statement.texts[static_cast<size_t>(i)]));
+  }
+  statement.counts.clear();
+  for (int i = 0; i < countCount; ++i) statement.counts.push_back(valueBytes.integer());
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (!decode(data, size)) return 0;
+  if (statement.path.empty()) statement.path = fuzz::scratchFolder() + "/quick.out";
+  const Outcome quick = perform(quickRun);
+  const Outcome walker = perform(walkerRun);
+  if (quick.status != walker.status || quick.file != walker.file || quick.report != walker.report)
+    std::abort();
+  return 0;
+}
