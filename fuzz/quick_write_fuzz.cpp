@@ -11,9 +11,8 @@
 #include <iterator>  // std::istreambuf_iterator
 #include <string>    // std::string
 #include <unistd.h>  // close, lseek, ftruncate
-#include <vector>    // std::vector
 
-#include "fuzz/fuzz_input.h"
+#include "fuzz/write_statement.h"
 #include "fuzz/scratch_file.h"
 #include "recordio/format_items.h"
 #include "recordio/in_process.h"
@@ -22,26 +21,8 @@
 
 namespace {
 
-// makeValue - a value of the kind the descriptor letter takes, from the bytes.
-recordio::Value makeValue(char letter, fuzz::Bytes& bytes, std::string& storage) {
-  switch (letter) {
-    case 'I': return recordio::Value(bytes.integer());
-    case 'E':
-    case 'F': return recordio::Value(bytes.real());
-    default: {
-      storage.assign(bytes.byte() % 40, 'T');
-      return recordio::Value(std::string_view(storage));
-    }
-  }
-}
-
-// The statement of one input, as both runs perform it.
-struct Statement {
-  std::string text;  // the format text, in storage of its own
-  recordio::FormatSpec spec;
-  std::vector<std::string> texts;
-  std::vector<recordio::Value> values;
-  std::vector<int> counts;
+// The statement of one input, as both runs perform it, and the file they write.
+struct Statement : fuzz::WriteStatement {
   std::string path;
 };
 Statement statement;
@@ -94,40 +75,10 @@ Outcome perform(recordio::ProgramRun run) {
   return outcome;
 }
 
-// decode - the statement of the input, as format_write_fuzz decodes it; false when the format
-// text is malformed.
-bool decode(const uint8_t* data, size_t size) {
-  fuzz::Bytes control{data, size < 4 ? size : 4};
-  const int valueCount = control.byte() % 64;
-  const uint8_t kinds = control.byte();
-  const int countCount = control.byte() % 8;
-  const bool mixKinds = (control.byte() & 1) != 0;
-  fuzz::Bytes rest{data + control.next, size - control.next};
-  std::string_view valueText;
-  statement.text = std::string(fuzz::firstLine(rest.rest(), valueText));
-  statement.spec = recordio::FormatSpec{};
-  if (!recordio::parseFormat(statement.text, statement.spec).ok) return false;
-  std::string letters;
-  fuzz::descriptorLetters(statement.spec.items, letters);
-  if (letters.empty()) letters = "I";
-  fuzz::Bytes valueBytes{reinterpret_cast<const uint8_t*>(valueText.data()), valueText.size()};
-  statement.texts.assign(static_cast<size_t>(valueCount), std::string());
-  statement.values.clear();
-  for (int i = 0; i < valueCount; ++i) {
-    char letter = letters[static_cast<size_t>(i) % letters.size()];
-    if (mixKinds && ((kinds >> (i % 8)) & 1) != 0) letter = "IEA"[i % 3];
-    statement.values.push_back(
-        makeValue(letter, valueBytes, statement.texts[static_cast<size_t>(i)]));
-  }
-  statement.counts.clear();
-  for (int i = 0; i < countCount; ++i) statement.counts.push_back(valueBytes.integer());
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (!decode(data, size)) return 0;
+  if (!fuzz::decodeWriteStatement(data, size, statement)) return 0;
   if (statement.path.empty()) statement.path = fuzz::scratchFolder() + "/quick.out";
   const Outcome quick = perform(quickRun);
   const Outcome walker = perform(walkerRun);

@@ -12,6 +12,8 @@
 #include <charconv>   // std::to_chars, std::from_chars
 #include <cmath>      // std::isfinite, std::signbit, std::floor
 
+#include "recordio/internal/exact_powers.h"
+
 namespace recordio {
 namespace {
 
@@ -30,16 +32,6 @@ struct Digits {
 
 char digitAt(const Digits& g, long long p) { return (p >= 1 && p <= g.count) ? g.digit[p] : '0'; }
 
-__extension__ typedef unsigned __int128 Wide;  // exact products of a mantissa and a power of 5
-
-// powers5[q] = 5^q for q = 0..27, the largest power of 5 below 2^63.
-constexpr int maxPower5 = 27;
-constexpr auto powers5 = [] {
-  std::array<uint64_t, maxPower5 + 1> p{};
-  p[0] = 1;
-  for (int q = 1; q <= maxPower5; ++q) p[q] = p[q - 1] * 5;
-  return p;
-}();
 constexpr uint64_t power10(int n) { return n == 0 ? 1 : 10 * power10(n - 1); }
 constexpr uint64_t ten16 = power10(stringDigits - 1);
 constexpr uint64_t ten17 = power10(stringDigits);

@@ -11,19 +11,12 @@
 #include <cmath>    // std::isfinite
 #include <cstring>  // std::memcpy, std::memset
 
+#include "recordio/internal/exact_powers.h"
+
 namespace recordio {
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;  // exact products of a mantissa and a power of 5
-
 constexpr int maxKept = 7;  // significant digits a 32-bit real ever prints
-constexpr int maxPower5 = 27;
-constexpr auto powers5 = [] {
-  std::array<uint64_t, maxPower5 + 1> p{};
-  p[0] = 1;
-  for (int q = 1; q <= maxPower5; ++q) p[q] = p[q - 1] * 5;
-  return p;
-}();
 constexpr auto powers10 = [] {
   std::array<uint64_t, 18> p{};
   p[0] = 1;
