@@ -30,23 +30,36 @@ struct StepCase {
 // layer - a column of NUMNP nodes with uneven spacing, two materials, prescribed values at both
 // ends and at nodes 2 and 3, loads on some free nodes.
 void layer(Deck& d, const StepCase& c) {
-  d.NTYPE = c.ntype, d.MBAND = c.mband, d.NUMNP = c.numnp, d.NUMMAT = 2;
-  d.K[1] = 1.0e-3f, d.C_MV[1] = 1.0e-4f, d.RO_DEN[1] = 10.0f;
-  d.K[2] = 3.0e-3f, d.C_MV[2] = 2.5e-4f, d.RO_DEN[2] = 9.81f;
+  d.NTYPE = c.ntype;
+  d.MBAND = c.mband;
+  d.NUMNP = c.numnp;
+  d.NUMMAT = 2;
+  d.K[1] = 1.0e-3f;
+  d.C_MV[1] = 1.0e-4f;
+  d.RO_DEN[1] = 10.0f;
+  d.K[2] = 3.0e-3f;
+  d.C_MV[2] = 2.5e-4f;
+  d.RO_DEN[2] = 9.81f;
   for (int n = 1; n <= d.NUMNP; ++n) {
     d.Y[n] = 0.02f * static_cast<float>(n - 1) + 0.001f * static_cast<float>(n % 3);
     d.VINIT[n] = 100.0f - 0.7f * static_cast<float>(n);
     if (n % 4 == 0) d.DISP_FORCE[n] = 0.125f * static_cast<float>(n);
   }
   for (int e = 1; e <= d.NUMNP - 1; ++e) {
-    d.NODE_I[e] = e, d.NODE_J[e] = e + 1, d.MTYPE[e] = e % 2 + 1;
+    d.NODE_I[e] = e;
+    d.NODE_J[e] = e + 1;
+    d.MTYPE[e] = e % 2 + 1;
     d.AREA[e] = 1.0f + 0.01f * static_cast<float>(e);
     d.ELEN[e] = d.Y[e + 1] - d.Y[e];
   }
   const int prescribed[] = {1, 2, 3, d.NUMNP};
   const float values[] = {-0.0f, -2.5f, 1.0f, 0.0f};
-  for (int i = 0; i < 4; ++i) d.KODE[prescribed[i]] = 1, d.DISP_FORCE[prescribed[i]] = values[i];
-  d.DT = 1.0e-3f, d.TTOTAL = 1.0f;
+  for (int i = 0; i < 4; ++i) {
+    d.KODE[prescribed[i]] = 1;
+    d.DISP_FORCE[prescribed[i]] = values[i];
+  }
+  d.DT = 1.0e-3f;
+  d.TTOTAL = 1.0f;
 }
 
 void start(RunState& r) {
