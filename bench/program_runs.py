@@ -14,6 +14,17 @@ import tempfile
 import time
 
 
+def grid_elements(cols, rows, node):
+    """The element cards of a cols x rows grid of nodes, counter-clockwise, material 1."""
+    cards, e = [], 0
+    for c in range(cols - 1):
+        for i in range(rows - 1):
+            e += 1
+            cards.append('%d %d %d %d %d 1' % (e, node(c, i), node(c + 1, i), node(c + 1, i + 1),
+                                               node(c, i + 1)))
+    return cards
+
+
 def korvel_deck():
     cols, rows = 14, 15
     node = lambda c, i: c * rows + i + 1
@@ -25,12 +36,7 @@ def korvel_deck():
             kode = 3 if c == 0 else 0
             fy = -1.5 if c == cols - 1 and i == rows - 1 else 0.0
             lines.append('%d %d %.4f %.4f 0.0 %s' % (node(c, i), kode, 0.7 * c, 0.45 * i, fy))
-    e = 0
-    for c in range(cols - 1):
-        for i in range(rows - 1):
-            e += 1
-            lines.append('%d %d %d %d %d 1' % (e, node(c, i), node(c + 1, i), node(c + 1, i + 1),
-                                               node(c, i + 1)))
+    lines += grid_elements(cols, rows, node)
     for i in range(rows - 1):  # a linearly varying pressure on the right edge
         lines.append('%d %d 0.0 0.0 %.2f %.2f' % (node(cols - 1, i), node(cols - 1, i + 1),
                                                   0.1 * i, 0.1 * (i + 1)))
@@ -47,12 +53,7 @@ def tessan_problem(number, ntype):
     for c in range(cols):
         for i in range(rows):
             lines.append('%d %.4f %.4f' % (node(c, i), 0.25 * c + 0.01 * i, 0.2 * i))
-    e = 0
-    for c in range(cols - 1):
-        for i in range(rows - 1):
-            e += 1
-            lines.append('%d %d %d %d %d 1' % (e, node(c, i), node(c + 1, i), node(c + 1, i + 1),
-                                               node(c, i + 1)))
+    lines += grid_elements(cols, rows, node)
     bc = ['%d %.1f' % (node(0, i), 10.0) for i in range(rows)]
     bc += ['%d %.1f' % (node(cols - 1, i), 0.0 if ntype == 1 else 2.0) for i in range(rows)]
     lines.append(' '.join(bc))

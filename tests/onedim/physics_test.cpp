@@ -9,16 +9,10 @@
 #include "onedim/assembly.h"
 #include "onedim/tables.h"
 #include "onedim/timestep.h"
+#include "run_state.h"
 
 namespace onedim {
 namespace {
-
-// RunState - the structs of one run, from zero as run() has them.
-struct RunState {
-  Deck deck{};
-  System system{};
-  TimeState time{};
-};
 
 // chain - NUMNP evenly spaced nodes from y0 to y1, material 1 and area A on every element.
 void chain(Deck& d, int ntype, int numnp, float y0, float y1, float A, int mband = 2) {

@@ -10,15 +10,10 @@
 #include "onedim/assembly.h"
 #include "onedim/tables.h"
 #include "onedim/timestep.h"
+#include "run_state.h"
 
 namespace onedim {
 namespace {
-
-struct RunState {
-  Deck deck{};
-  System system{};
-  TimeState time{};
-};
 
 struct StepCase {
   int line;
