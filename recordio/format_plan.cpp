@@ -69,6 +69,9 @@ void addItems(const std::vector<FormatItem>& items, FormatPlan& plan, std::vecto
       }
     }
     step.constant = step.kind == StepKind::Data && constantCounts(step);
+    step.shortExponent = step.constant && step.descriptor == 'E' && step.e.value == 2 &&
+                         step.d.value >= 1 && step.d.value <= 7 && step.n.value >= 6 &&
+                         step.n.value <= 16;
     plan.steps.push_back(step);
   }
 }

@@ -7,7 +7,7 @@
 #include "recordio/internal/quick_edit.h"
 
 #include <array>    // std::array
-#include <bit>      // std::bit_cast, std::countl_zero
+#include <bit>      // std::bit_cast, std::countl_zero, std::endian
 #include <cmath>    // std::isfinite
 #include <cstring>  // std::memcpy, std::memset
 
@@ -155,13 +155,18 @@ struct Spelled {
 };
 
 // copyShort - n characters from src to p (n >= 0); the common short runs without a call.
-char* copyShort(char* p, const char* src, int n) {
+[[gnu::always_inline]] inline char* copyShort(char* p, const char* src, int n) {
   if (n >= 8 && n <= 16) {
     std::memcpy(p, src, 8);
     std::memcpy(p + n - 8, src + n - 8, 8);
   } else if (n >= 4 && n < 8) {
     std::memcpy(p, src, 4);
     std::memcpy(p + n - 4, src + n - 4, 4);
+  } else if (n >= 2 && n < 4) {
+    std::memcpy(p, src, 2);
+    std::memcpy(p + n - 2, src + n - 2, 2);
+  } else if (n == 1) {
+    *p = *src;
   } else if (n > 0) {
     std::memcpy(p, src, static_cast<size_t>(n));
   }
@@ -187,6 +192,30 @@ int decimalDigits(uint32_t n) {
   return t + (n >= powers10[static_cast<size_t>(t)] ? 1 : 0);
 }
 
+// eightDigits - the 8 decimal digits of n < 10^8, leading zeros included, as the characters of
+// one word in the order they print (the first in the lowest byte). The two halves of four digits,
+// then the four pairs, then the eight digits are split at once in the lanes of the word; a
+// quotient by 100 is (v x 10486) >> 20 for v < 10^4, by 10 it is (v x 103) >> 10 for v < 100.
+constexpr uint64_t eightDigits(uint32_t n) {
+  uint64_t x = n / 10000u | static_cast<uint64_t>(n % 10000u) << 32;
+  uint64_t q = (x * 10486u) >> 20 & 0x0000007f0000007fu;
+  x = q | (x - q * 100u) << 16;
+  q = (x * 103u) >> 10 & 0x000f000f000f000fu;
+  x = q | (x - q * 10u) << 8;
+  return x | 0x3030303030303030u;
+}
+static_assert(std::endian::native == std::endian::little, "eightDigits puts the first digit first in memory");
+static_assert(eightDigits(12345678) == 0x3837363534333231u && eightDigits(90000009) == 0x3930303030303039u);
+
+// fourDigits - the 4 decimal digits of n < 10^4 in the same way, in a word of four characters.
+constexpr uint32_t fourDigits(uint32_t n) {
+  uint32_t x = n / 100u | (n % 100u) << 16;
+  const uint32_t q = (x * 103u) >> 10 & 0x000f000fu;
+  x = q | (x - q * 10u) << 8;
+  return x | 0x30303030u;
+}
+static_assert(fourDigits(1234) == 0x34333231u && fourDigits(9009) == 0x39303039u);
+
 // startField - blanks in front of a string of len characters; the string goes after them. Up to
 // eight blanks of a field at least eight wide are one store (the string overwrites the rest);
 // fewer than four, as in a narrow I field, are stored one by one.
@@ -204,7 +233,10 @@ bool normalRange(float value, int d, int k, int w) {
 
 }  // namespace
 
-bool quickInteger(int32_t value, int m, char* field, int w) {
+namespace {
+
+// longInteger - Iw.m for what the word of eight digits does not hold.
+[[gnu::noinline]] bool longInteger(int32_t value, int m, char* field, int w) {
   if (m > 10) return false;
   const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
   int digits = magnitude == 0 ? 0 : decimalDigits(magnitude);
@@ -217,11 +249,80 @@ bool quickInteger(int32_t value, int m, char* field, int w) {
   return true;
 }
 
+}  // namespace
+
+// quickInteger - a field of up to 16 characters of up to 8 digits is built right-aligned in 16
+// blanks: the last digits of a word of four or eight, blanks in place of the others, then the
+// sign.
+bool quickInteger(int32_t value, int m, char* field, int w) {
+  const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  if (m > 8 || magnitude >= 100000000u || w > 16) return longInteger(value, m, field, w);
+  int digits = magnitude == 0 ? 0 : decimalDigits(magnitude);
+  if (digits < m) digits = m;
+  const int len = digits + (value < 0 ? 1 : 0);
+  if (len > w) return fill(field, w, '*'), true;
+  char text[24];  // the field ends at text + 16
+  std::memcpy(text, "                ", 16);
+  if (digits <= 4) {  // node and element numbers: a word of four
+    const uint32_t shown = digits == 0 ? 0 : ~uint32_t{0} << 8 * (4 - digits);
+    const uint32_t word = (fourDigits(magnitude) & shown) | (0x20202020u & ~shown);
+    std::memcpy(text + 12, &word, 4);
+  } else {
+    const uint64_t shown = ~uint64_t{0} << 8 * (8 - digits);
+    const uint64_t word = (eightDigits(magnitude) & shown) | (0x2020202020202020u & ~shown);
+    std::memcpy(text + 8, &word, 8);
+  }
+  if (value < 0) text[15 - digits] = '-';
+  copyShort(field, text + 16 - w, w);
+  return true;
+}
+
+// quickShortExponent - Ew.d without a scale factor, 1 <= d <= 7, 6 <= w <= 16: [-].d1...dd E+xx,
+// every digit a kept one, each part one store inside the field. The blanks go first, then the
+// word of digits (four or eight, the kept ones first, ending inside the field for these d), then
+// the exponent over the zeros after the kept digits, the point and the sign.
+bool quickShortExponent(float value, int d, char* field, int w) {
+  Kept g;  // zero: no digits, x = 0, no sign
+  if (value != 0.0f) {
+    Held h;
+    if (!holdDigits(value, h)) return false;
+    g = keepDigits(h, d);
+    if (g.x > 99 || g.x < -99) return false;
+  }
+  const int len = (g.negative ? 1 : 0) + d + 5;
+  if (len > w) return fill(field, w, '*'), true;
+  const uint32_t x = static_cast<uint32_t>(g.x < 0 ? -g.x : g.x);
+  const uint32_t exponent = 'E' | (g.x < 0 ? '-' : '+') << 8 |
+                            static_cast<uint32_t>(pairs[2 * x]) << 16 |
+                            static_cast<uint32_t>(pairs[2 * x + 1]) << 24;
+  if (w >= 8) {
+    std::memcpy(field, "        ", 8);
+    std::memcpy(field + w - 8, "        ", 8);
+  } else {
+    std::memcpy(field, "    ", 4);
+    std::memcpy(field + w - 4, "    ", 4);
+  }
+  char* first = field + w - 4 - d;  // where the first digit goes
+  const uint32_t scaled = g.digits * static_cast<uint32_t>(powers10[static_cast<size_t>(maxKept + 1 - d)]);
+  if (d <= 4) {
+    const uint32_t four = fourDigits(scaled / 10000u);
+    std::memcpy(first, &four, 4);
+  } else {
+    const uint64_t eight = eightDigits(scaled);
+    std::memcpy(first, &eight, 8);
+  }
+  std::memcpy(field + w - 4, &exponent, 4);
+  first[-1] = '.';
+  if (g.negative) first[-2] = '-';
+  return true;
+}
+
 namespace {
 
 // plainExponent - Ew.d without a scale factor, 1 <= d <= 24: [-].d1...dd E+xx, each kept digit
 // once, the positions past the seventh 0.
 bool plainExponent(float value, int d, char* field, int w) {
+  if (d <= maxKept && w >= 6 && w <= 16) return quickShortExponent(value, d, field, w);
   Kept g;  // zero: no digits, x = 0, no sign
   if (value != 0.0f) {
     Held h;

@@ -93,6 +93,7 @@ struct QuickWalk {
   [[gnu::always_inline]] inline void put(const PlanStep& s, const Value& v, char* at, int w, int d,
                                         int e);
   size_t plainRepeats(const PlanStep& open, const PlanStep& data, int n) const;
+  bool exponentRun(const PlanStep& data, size_t skip, size_t count);
   bool repeatField(const PlanStep& open, uint32_t at, int n, bool& ended);
   bool step(const PlanStep& s, bool& ended);
   bool run();
@@ -124,7 +125,9 @@ inline void QuickWalk::put(const PlanStep& s, const Value& v, char* at, int w, i
       if (!quickInteger(v.integer, d, at, w)) editInteger(v.integer, d, span);
       break;
     case 'E':
-      if (!quickExponent(v.real, d, e, k, at, w)) editExponent(v.real, d, e, k, span);
+      if (s.shortExponent && k == 0 ? !quickShortExponent(v.real, d, at, w)
+                                    : !quickExponent(v.real, d, e, k, at, w))
+        editExponent(v.real, d, e, k, span);
       break;
     case 'F':
       if (!quickFixed(v.real, d, k, at, w)) editFixed(v.real, d, k, span);
@@ -145,6 +148,27 @@ size_t QuickWalk::plainRepeats(const PlanStep& open, const PlanStep& data, int n
   return m;
 }
 
+// exponentRun - count values, each after skip <= 8 blanks, in fields of the quickShortExponent
+// kind of data, at the record's end (column >= length) and within the room, as plainRepeats
+// found; the blanks owed before the first are written first. The blanks before a field are one
+// store of eight where the field reaches past them; the field then overwrites the rest.
+bool QuickWalk::exponentRun(const PlanStep& data, size_t skip, size_t count) {
+  if (column > length) blanks(column - length);
+  const int w = data.n.value, d = data.d.value;
+  char* at = record + column;
+  for (size_t r = 0; r < count; ++r) {
+    const Value& v = values[next++];
+    if (v.kind != ValueKind::Real) return false;
+    if (skip + static_cast<size_t>(w) >= 8) std::memcpy(at, "        ", 8);
+    else std::memset(at, ' ', skip);
+    at += skip;
+    if (!quickShortExponent(v.real, d, at, w)) editExponent(v.real, d, 2, 0, {at, static_cast<size_t>(w)});
+    at += w;
+  }
+  column = length = static_cast<size_t>(at - record);
+  return true;
+}
+
 // repeatField - the group of one field that opens at step `at` (nX then a data descriptor, or the
 // descriptor alone), n times; each time counts three, as the walker counts the repetition, the X
 // and the descriptor. ended when no value is left for the descriptor.
@@ -152,13 +176,17 @@ bool QuickWalk::repeatField(const PlanStep& open, uint32_t at, int n, bool& ende
   const PlanStep& data = plan.steps[at + (open.skip > 0 ? 2 : 1)];
   const size_t plain = plainRepeats(open, data, n);
   const int w = data.n.value;
-  for (size_t r = 0; r < plain; ++r) {  // the checks of each met at once for all of them
-    const Value& v = values[next++];
-    if (v.kind != data.wanted) return false;
-    column += open.skip;
-    char* field = nullptr;
-    (void)this->field(static_cast<size_t>(w), field);
-    put(data, v, field, w, data.d.value, data.e.value);
+  if (data.shortExponent && k == 0 && open.skip <= 8 && column >= length) {
+    if (!exponentRun(data, open.skip, plain)) return false;
+  } else {
+    for (size_t r = 0; r < plain; ++r) {  // the checks of each met at once for all of them
+      const Value& v = values[next++];
+      if (v.kind != data.wanted) return false;
+      column += open.skip;
+      char* field = nullptr;
+      (void)this->field(static_cast<size_t>(w), field);
+      put(data, v, field, w, data.d.value, data.e.value);
+    }
   }
   items += 3 * static_cast<long long>(plain);
   for (int r = static_cast<int>(plain); r < n; ++r) {

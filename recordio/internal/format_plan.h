@@ -33,6 +33,7 @@ struct PlanStep {
   char descriptor = 0;    // Data: 'I', 'E', 'F' or 'A'
   bool hasWidth = true;   // Data: false for A without a width
   bool constant = false;  // Data: w, d and e are numbers of the text that pass their checks
+  bool shortExponent = false;  // Data: a constant Ew.d that quickShortExponent edits
   ValueKind wanted = ValueKind::Real;  // Data: the kind of value the descriptor edits
   Count repeat;           // Data, Slash, Open
   Count n;                // SkipRight, SkipLeft, Column; Data: the width w

@@ -14,6 +14,10 @@ bool quickInteger(int32_t value, int m, char* field, int w);
 // magnitude 1E-10 to 1E16.
 bool quickExponent(float value, int d, int e, int k, char* field, int w);
 
+// quickShortExponent - the common case of quickExponent: Ew.d without a scale factor (e = 2) for
+// 1 <= d <= 7 and 6 <= w <= 16.
+bool quickShortExponent(float value, int d, char* field, int w);
+
 // quickFixed - Fw.d for d <= 24, |k| <= 8, w <= 128, a zero or a normal value of magnitude
 // 1E-10 to 1E16.
 bool quickFixed(float value, int d, int k, char* field, int w);
