@@ -11,6 +11,7 @@
 #include <cmath>    // std::isfinite
 #include <cstring>  // std::memcpy, std::memset
 
+#include "recordio/internal/edit.h"
 #include "recordio/internal/exact_powers.h"
 
 namespace recordio {
@@ -277,11 +278,13 @@ bool quickInteger(int32_t value, int m, char* field, int w) {
   return true;
 }
 
-// quickShortExponent - Ew.d without a scale factor, 1 <= d <= 7, 6 <= w <= 16: [-].d1...dd E+xx,
+namespace {
+
+// shortExponent - Ew.d without a scale factor, 1 <= d <= 7, 6 <= w <= 16: [-].d1...dd E+xx,
 // every digit a kept one, each part one store inside the field. The blanks go first, then the
 // word of digits (four or eight, the kept ones first, ending inside the field for these d), then
 // the exponent over the zeros after the kept digits, the point and the sign.
-bool quickShortExponent(float value, int d, char* field, int w) {
+[[gnu::always_inline]] inline bool shortExponent(float value, int d, char* field, int w) {
   Kept g;  // zero: no digits, x = 0, no sign
   if (value != 0.0f) {
     Held h;
@@ -315,6 +318,24 @@ bool quickShortExponent(float value, int d, char* field, int w) {
   first[-1] = '.';
   if (g.negative) first[-2] = '-';
   return true;
+}
+
+}  // namespace
+
+bool quickShortExponent(float value, int d, char* field, int w) {
+  return shortExponent(value, d, field, w);
+}
+
+char* quickExponentRun(std::span<const Value> values, size_t skip, int d, int w, char* at) {
+  for (const Value& v : values) {
+    if (v.kind != ValueKind::Real) return nullptr;
+    if (skip + static_cast<size_t>(w) >= 8) std::memcpy(at, "        ", 8);
+    else std::memset(at, ' ', skip);
+    at += skip;
+    if (!shortExponent(v.real, d, at, w)) editExponent(v.real, d, 2, 0, {at, static_cast<size_t>(w)});
+    at += w;
+  }
+  return at;
 }
 
 namespace {

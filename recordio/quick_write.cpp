@@ -117,8 +117,9 @@ inline bool QuickWalk::edit(const PlanStep& s, const Value& v) {
   return true;
 }
 
-// put - v (of the kind of s) edited into the w characters at `at`.
-inline void QuickWalk::put(const PlanStep& s, const Value& v, char* at, int w, int d, int e) {
+// putField - v (of the kind of s) edited into the w characters at `at` under scale factor k.
+[[gnu::always_inline]] inline void putField(const PlanStep& s, const Value& v, char* at, int w, int d,
+                                           int e, int k) {
   const std::span<char> span(at, static_cast<size_t>(w));
   switch (s.descriptor) {
     case 'I':
@@ -136,6 +137,10 @@ inline void QuickWalk::put(const PlanStep& s, const Value& v, char* at, int w, i
   }
 }
 
+inline void QuickWalk::put(const PlanStep& s, const Value& v, char* at, int w, int d, int e) {
+  putField(s, v, at, w, d, e, k);
+}
+
 // plainRepeats - of n repetitions of a one-field group whose descriptor has a width and numbers
 // of the text, how many from here meet none of the checks of each: a value is left for every one,
 // their items stay within maxStatementItems and their columns within the room.
@@ -150,22 +155,14 @@ size_t QuickWalk::plainRepeats(const PlanStep& open, const PlanStep& data, int n
 
 // exponentRun - count values, each after skip <= 8 blanks, in fields of the quickShortExponent
 // kind of data, at the record's end (column >= length) and within the room, as plainRepeats
-// found; the blanks owed before the first are written first. The blanks before a field are one
-// store of eight where the field reaches past them; the field then overwrites the rest.
+// found; the blanks owed before the first are written first.
 bool QuickWalk::exponentRun(const PlanStep& data, size_t skip, size_t count) {
   if (column > length) blanks(column - length);
-  const int w = data.n.value, d = data.d.value;
-  char* at = record + column;
-  for (size_t r = 0; r < count; ++r) {
-    const Value& v = values[next++];
-    if (v.kind != ValueKind::Real) return false;
-    if (skip + static_cast<size_t>(w) >= 8) std::memcpy(at, "        ", 8);
-    else std::memset(at, ' ', skip);
-    at += skip;
-    if (!quickShortExponent(v.real, d, at, w)) editExponent(v.real, d, 2, 0, {at, static_cast<size_t>(w)});
-    at += w;
-  }
-  column = length = static_cast<size_t>(at - record);
+  char* const after = quickExponentRun(values.subspan(next, count), skip, data.d.value,
+                                       data.n.value, record + column);
+  if (after == nullptr) return false;
+  next += count;
+  column = length = static_cast<size_t>(after - record);
   return true;
 }
 
@@ -296,24 +293,36 @@ Connection* diskConnection(int unit) {
   return lastConnection;
 }
 
+// oneField - "(Iw)", "(Ew.d)" and the like with its one value: the field and the record end at
+// `at`; the count of characters written, or 0 when the walker is to perform the statement.
+size_t oneField(const PlanStep& s, const Value& v, char* at) {
+  if (v.kind != s.wanted) return 0;
+  const size_t w = s.descriptor == 'A' && !s.hasWidth ? v.text.size() : static_cast<size_t>(s.n.value);
+  if (w > static_cast<size_t>(maxRecordLength)) return 0;
+  if (w > 0) putField(s, v, at, static_cast<int>(w), s.d.value, s.e.value, 0);
+  at[w] = '\r', at[w + 1] = '\n';
+  return w + 2;
+}
+
 }  // namespace
 
 bool writeQuickly(int unit, const FormatPlan& plan, std::span<const Value> values,
                   std::span<const int> counts) {
-  if (counts.size() < static_cast<size_t>(plan.carets)) return false;
   Connection* c = diskConnection(unit);
   if (c == nullptr || !c->written) return false;
   char* const start = c->output.end();  // quickRoom bytes past the kept records
-  QuickWalk walk{plan, values, counts, start, start + quickRoom};
-  if (plan.oneValue && values.size() == 1) {  // "(Iw)", "(Ew.d)": the field and the record end
-    if (!walk.edit(plan.steps[0], values[0]) || !walk.endRecord()) return false;
-  } else if (!walk.run()) {
-    return false;
+  size_t written = 0;
+  if (plan.oneValue && values.size() == 1) {
+    written = oneField(plan.steps[0], values[0], start);
+  } else if (counts.size() >= static_cast<size_t>(plan.carets)) {
+    QuickWalk walk{plan, values, counts, start, start + quickRoom};
+    if (walk.run()) written = static_cast<size_t>(walk.record - start);
   }
+  if (written == 0) return false;  // (every record ends with CR LF)
   // The stop-signal handler writes the kept records: the statement's characters are all stored
   // before the one store of the size counts them in, and the hand-over keeps the handler off.
   std::atomic_signal_fence(std::memory_order_seq_cst);
-  c->output.size += static_cast<size_t>(walk.record - start);
+  c->output.size += written;
   if (c->output.size >= handOverSize) {
     const SignalHold hold;
     const bool taken = writeAll(c->fd, c->output.view());

@@ -3,7 +3,11 @@
 // editors of edit.h write, or returns false having written nothing when the value or the
 // descriptor lies outside its range (then the editor of edit.h is used).
 #pragma once
+#include <cstddef>  // size_t
 #include <cstdint>  // int32_t
+#include <span>     // std::span
+
+#include "recordio/value.h"
 
 namespace recordio {
 
@@ -17,6 +21,12 @@ bool quickExponent(float value, int d, int e, int k, char* field, int w);
 // quickShortExponent - the common case of quickExponent: Ew.d without a scale factor (e = 2) for
 // 1 <= d <= 7 and 6 <= w <= 16.
 bool quickShortExponent(float value, int d, char* field, int w);
+
+// quickExponentRun - the values, each after skip <= 8 blanks, in fields Ew.d of quickShortExponent
+// one after another from `at`, where nothing of the record lies yet; the blanks before a field
+// are one store of eight where the field reaches past them. Returns the end of the last field,
+// or nullptr for a value that is not a real.
+char* quickExponentRun(std::span<const Value> values, size_t skip, int d, int w, char* at);
 
 // quickFixed - Fw.d for d <= 24, |k| <= 8, w <= 128, a zero or a normal value of magnitude
 // 1E-10 to 1E16.
