@@ -31,6 +31,19 @@ std::vector<float> reals() {
   return v;
 }
 
+// Guarded - a field of w characters with guard bytes on both sides, which no editor may touch.
+struct Guarded {
+  static constexpr size_t guard = 24;
+  std::string bytes;
+  explicit Guarded(int w) : bytes(static_cast<size_t>(w) + 2 * guard, '#') {}
+  char* field() { return bytes.data() + guard; }
+  std::string text() const { return bytes.substr(guard, bytes.size() - 2 * guard); }
+  bool guardsKept() const {
+    return bytes.find_first_not_of('#') >= guard &&
+           bytes.find_last_not_of('#') < bytes.size() - guard;
+  }
+};
+
 struct Descriptor {
   char kind;  // 'E' or 'F'
   int w, d, k;
@@ -48,15 +61,17 @@ TEST(QuickEditTest, RealsAsTheEditorsWriteThem) {
                  " k=" + std::to_string(f.k));
     int taken = 0, mismatches = 0, tried = 0;
     for (float v : reals()) {
-      std::string quick(static_cast<size_t>(f.w), '?'), full(static_cast<size_t>(f.w), '!');
-      const bool took = f.kind == 'E' ? quickExponent(v, f.d, 2, f.k, quick.data(), f.w)
-                                      : quickFixed(v, f.d, f.k, quick.data(), f.w);
+      Guarded quick(f.w);
+      std::string full(static_cast<size_t>(f.w), '!');
+      const bool took = f.kind == 'E' ? quickExponent(v, f.d, 2, f.k, quick.field(), f.w)
+                                      : quickFixed(v, f.d, f.k, quick.field(), f.w);
       if (f.kind == 'E') editExponent(v, f.d, 2, f.k, full);
       else editFixed(v, f.d, f.k, full);
       ++tried;
       if (!took) continue;
       ++taken;
-      if (quick != full && ++mismatches <= 5) ADD_FAILURE() << v << ": " << quick << " for " << full;
+      if ((quick.text() != full || !quick.guardsKept()) && ++mismatches <= 5)
+        ADD_FAILURE() << v << ": " << quick.bytes << " for " << full;
     }
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(taken, tried / 4);  // the normal values from 1E-10 to 1E16 at least
@@ -67,16 +82,46 @@ TEST(QuickEditTest, IntegersAsTheEditorWritesThem) {
   std::vector<int32_t> values = {0, 1, -1, 9, 10, 99999, 100000, -9999, -10000, INT32_MAX, INT32_MIN};
   std::mt19937 random(7);
   for (int i = 0; i < 20000; ++i) values.push_back(static_cast<int32_t>(random()) >> (i % 31));
-  for (int w : {1, 3, 5, 12}) {
-    for (int m : {0, 1, 3, 10}) {
+  for (int w : {1, 2, 3, 4, 5, 8, 12, 16, 17}) {
+    for (int m : {0, 1, 3, 8, 9, 10}) {
       for (int32_t n : values) {
-        std::string quick(static_cast<size_t>(w), '?'), full(static_cast<size_t>(w), '!');
-        ASSERT_TRUE(quickInteger(n, m, quick.data(), w));
+        Guarded quick(w);
+        std::string full(static_cast<size_t>(w), '!');
+        ASSERT_TRUE(quickInteger(n, m, quick.field(), w));
         editInteger(n, m, full);
-        ASSERT_EQ(quick, full) << n << " in I" << w << "." << m;
+        ASSERT_EQ(quick.text(), full) << n << " in I" << w << "." << m;
+        ASSERT_TRUE(quick.guardsKept()) << quick.bytes << " for " << n << " in I" << w << "." << m;
       }
     }
   }
+}
+
+// A run of E fields after blanks: each field as the editor writes it, nothing past the last, and
+// no run at all when a value is not a real.
+TEST(QuickEditTest, ExponentRunsAsTheEditorWritesEachField) {
+  const std::vector<float> all = reals();
+  struct Run { size_t skip; int w, d; } runs[] = {{2, 10, 4}, {0, 13, 6}, {0, 6, 1}, {1, 7, 2}, {8, 16, 7}};
+  for (const Run& r : runs) {
+    SCOPED_TRACE("skip " + std::to_string(r.skip) + " E" + std::to_string(r.w) + "." + std::to_string(r.d));
+    const size_t per = r.skip + static_cast<size_t>(r.w);
+    for (size_t at = 0; at + 8 <= all.size(); at += 8) {
+      std::vector<Value> values(all.begin() + static_cast<long>(at), all.begin() + static_cast<long>(at) + 8);
+      Guarded quick(static_cast<int>(8 * per));
+      char* end = quickExponentRun(values, r.skip, r.d, r.w, quick.field());
+      ASSERT_EQ(end, quick.field() + 8 * per);
+      std::string expected;
+      for (const Value& v : values) {
+        std::string field(static_cast<size_t>(r.w), '!');
+        editExponent(v.real, r.d, 2, 0, field);
+        expected += std::string(r.skip, ' ') + field;
+      }
+      ASSERT_EQ(quick.text(), expected);
+      ASSERT_TRUE(quick.guardsKept());
+    }
+  }
+  const Value mixed[] = {1.5f, 7};
+  Guarded quick(24);
+  EXPECT_EQ(quickExponentRun(mixed, 2, 4, 10, quick.field()), nullptr);
 }
 
 }  // namespace
