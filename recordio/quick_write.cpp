@@ -155,7 +155,7 @@ size_t QuickWalk::plainRepeats(const PlanStep& open, const PlanStep& data, int n
 
 // exponentRun - count values, each after skip <= 8 blanks, in fields of the quickShortExponent
 // kind of data, at the record's end (column >= length) and within the room, as plainRepeats
-// found; the blanks owed before the first are written first.
+// found; the blanks owed before the first (count >= 1) are written first.
 bool QuickWalk::exponentRun(const PlanStep& data, size_t skip, size_t count) {
   if (column > length) blanks(column - length);
   char* const after = quickExponentRun(values.subspan(next, count), skip, data.d.value,
@@ -173,7 +173,7 @@ bool QuickWalk::repeatField(const PlanStep& open, uint32_t at, int n, bool& ende
   const PlanStep& data = plan.steps[at + (open.skip > 0 ? 2 : 1)];
   const size_t plain = plainRepeats(open, data, n);
   const int w = data.n.value;
-  if (data.shortExponent && k == 0 && open.skip <= 8 && column >= length) {
+  if (plain > 0 && data.shortExponent && k == 0 && open.skip <= 8 && column >= length) {
     if (!exponentRun(data, open.skip, plain)) return false;
   } else {
     for (size_t r = 0; r < plain; ++r) {  // the checks of each met at once for all of them

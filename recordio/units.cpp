@@ -7,6 +7,7 @@
 #include <cstring>   // std::memcpy
 #include <memory>    // std::make_unique_for_overwrite
 #include <string>    // std::to_string
+#include <sys/stat.h>  // fstat
 #include <unistd.h>  // close, ftruncate, lseek
 
 #include "recordio/internal/command_line.h"
@@ -42,10 +43,14 @@ bool keep(Connection& c, std::string_view bytes) {
 }
 
 // startWriting - the first write to c: cut the file at the read position and write from there.
+// A file that ends there already (a new one) is not cut: a cut, even to the length a file has,
+// makes some file systems write it out when it is closed.
 void startWriting(Connection& c) {
   if (!c.canWrite) reportRuntimeError(errAccess, StatementKind::Write, c.name);
   long long position = c.input.offset - static_cast<long long>(c.input.block.size() - c.input.next);
-  if (::ftruncate(c.fd, position) != 0 || ::lseek(c.fd, position, SEEK_SET) < 0)
+  struct stat info;
+  const bool longer = ::fstat(c.fd, &info) != 0 || info.st_size > position;
+  if ((longer && ::ftruncate(c.fd, position) != 0) || ::lseek(c.fd, position, SEEK_SET) < 0)
     reportRuntimeError(errWriteFailed, StatementKind::Write, c.name);
   c.input = LineInput{};
   c.input.ended = true;

@@ -55,6 +55,16 @@ TEST(OpenUnitTest, FirstWriteCutsTheFile) {
   putRecord(6, "NEW");
   closeUnit(6);
   EXPECT_EQ(folder.read("report"), "OLD ONE\r\nNEW\r\n");
+  openUnit(6, report, "OLD");  // read to its end: the write goes on after the last record
+  ASSERT_TRUE(getRecord(6, record));
+  ASSERT_TRUE(getRecord(6, record));
+  putRecord(6, "THIRD");
+  closeUnit(6);
+  EXPECT_EQ(folder.read("report"), "OLD ONE\r\nNEW\r\nTHIRD\r\n");
+  openUnit(6, report, "OLD");  // not read at all: the whole file is cut
+  putRecord(6, "ONLY");
+  closeUnit(6);
+  EXPECT_EQ(folder.read("report"), "ONLY\r\n");
 }
 
 // Records kept for the system in their order whatever their length: a record longer than all the

@@ -204,6 +204,41 @@ TEST(WriteFormattedTest, DiskRecordsEndInCarriageReturnLineFeed) {
             "   .1000E+01   .2000E+01\r\n");
 }
 
+// On a disk file whose output has begun a statement is built in place, with its runs of fields
+// edited in one loop; what it writes is what formatRecords gives. The cases are the ones where a
+// run could go wrong: blanks owed by an X when the values run out inside a group (they are not
+// written), a run after TL that overwrites characters already written, runs of every width of
+// a field and its blanks, values the run cannot take, and a value of the wrong kind.
+TEST(WriteFormattedTest, DiskStatementsAsTheRecordsOfTheFormat) {
+  struct Case {
+    const char* format;
+    std::vector<Value> values;
+  };
+  const std::vector<Value> sixteen = {1.5f, -2.25e-7f, 3.0e12f, 0.0f, -1.0f, 9.99995f, 1.0e-12f,
+                                      6.5f, 7.0f, -8.0f, 9.0f, 10.0f, 11.0f, 12.0f, 13.0f, 14.0f};
+  const Case cases[] = {
+      {"(3(2X,(E10.5)E10.5))", sixteen},
+      {"(8(2X, E10.4))", sixteen},
+      {"(8(1X,E6.1))", sixteen},
+      {"(4(8X,E16.7))", sixteen},
+      {"(2I9,4E15.4)", {3, 4, 1.5f, -2.0f}},
+      {"('ABCDEFGHIJKLMNOPQRSTUVWXYZ',TL20,3(2X,E10.4))", {1.0f, 2.0f, 3.0f}},
+      {"(5(2X,E10.4))", {1.0f, 1.0e-30f, 1.0e30f, -0.0f}},
+      {"(I5,3(2X,E10.4))", {7, 1.0f, 2.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    DeckFolder folder;
+    openUnit(7, folder.file("quick.out"), "REPLACE");
+    writeFormatted(7, "('begun')");
+    writeFormatted(7, c.format, c.values);
+    closeUnit(7);
+    std::string expected = "begun\r\n";
+    for (const std::string& r : records(c.format, c.values)) expected += r + "\r\n";
+    EXPECT_EQ(folder.read("quick.out"), expected);
+  }
+}
+
 // On a disk file whose output has begun, the statements that the limits refuse end the run with
 // the format error, as they do on any unit; the same statements just inside the limits write
 // what formatRecords gives.
