@@ -323,10 +323,20 @@ namespace {
 }  // namespace
 
 bool quickShortExponent(float value, int d, char* field, int w) {
-  return shortExponent(value, d, field, w);
+  switch (d) {  // the common E10.4, E15.4 and E13.6 round by dividing by a constant
+    case 4: return shortExponent(value, 4, field, w);
+    case 6: return shortExponent(value, 6, field, w);
+    default: return shortExponent(value, d, field, w);
+  }
 }
 
-char* quickExponentRun(std::span<const Value> values, size_t skip, int d, int w, char* at) {
+namespace {
+
+// exponentRun - quickExponentRun with D the digits of the field when it is 4 or 6 (as in
+// quickShortExponent), 0 for any other d.
+template <int D>
+char* exponentRun(std::span<const Value> values, size_t skip, int d, int w, char* at) {
+  if constexpr (D != 0) d = D;
   for (const Value& v : values) {
     if (v.kind != ValueKind::Real) return nullptr;
     if (skip + static_cast<size_t>(w) >= 8) std::memcpy(at, "        ", 8);
@@ -336,6 +346,16 @@ char* quickExponentRun(std::span<const Value> values, size_t skip, int d, int w,
     at += w;
   }
   return at;
+}
+
+}  // namespace
+
+char* quickExponentRun(std::span<const Value> values, size_t skip, int d, int w, char* at) {
+  switch (d) {
+    case 4: return exponentRun<4>(values, skip, d, w, at);
+    case 6: return exponentRun<6>(values, skip, d, w, at);
+    default: return exponentRun<0>(values, skip, d, w, at);
+  }
 }
 
 namespace {
