@@ -44,7 +44,7 @@ bool keep(Connection& c, std::string_view bytes) {
 // startWriting - the first write to c: cut the file at the read position and write from there.
 void startWriting(Connection& c) {
   if (!c.canWrite) reportRuntimeError(errAccess, StatementKind::Write, c.name);
-  long long position = c.input.offset - static_cast<long long>(c.input.block.size() - c.input.next);
+  long long position = c.input.offset - static_cast<long long>(c.input.unread());
   if (::ftruncate(c.fd, position) != 0 || ::lseek(c.fd, position, SEEK_SET) < 0)
     reportRuntimeError(errWriteFailed, StatementKind::Write, c.name);
   c.input = LineInput{};
@@ -114,6 +114,16 @@ void putRecord(int unit, std::string_view record) {
 bool getRecord(int unit, std::string& record) {
   if (Connection* c = findConnection(unit)) return readLine(c->fd, c->input, record);
   if (unit == consoleUnit || unit == 5 || unit == 0) return getConsoleRecord(record);
+  reportRuntimeError(errNotConnected, StatementKind::Read, unitName(unit));
+}
+
+bool getRecord(int unit, std::string& storage, std::string_view& record) {
+  if (Connection* c = findConnection(unit)) return readLine(c->fd, c->input, storage, record);
+  if (unit == consoleUnit || unit == 5 || unit == 0) {
+    const bool got = getConsoleRecord(storage);
+    record = storage;
+    return got;
+  }
   reportRuntimeError(errNotConnected, StatementKind::Read, unitName(unit));
 }
 
