@@ -234,7 +234,7 @@ void readList(int unit, std::span<const Target> targets, std::span<bool> given) 
       copiesLeft = item.repeat;
     }
     --copiesLeft;
-    if (item.kind == ItemKind::Value) {  // a null: the target keeps its contents
+    if (item.kind == ItemKind::Value) {  // a null leaves the target as it is
       store(s, targets[k], item);
       if (k < given.size()) given[k] = true;
     }

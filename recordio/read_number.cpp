@@ -72,7 +72,8 @@ int splitReal(std::string_view text, RealParts& parts) {
 
 // exactDouble - the double nearest the parts, when exactQuotient reaches them.
 bool exactDouble(const RealParts& parts, double& wide) {
-  if (parts.digits.size() > 15 || parts.power < -exactPowerLimit || parts.power > exactPowerLimit)
+  if (parts.digits.size() > exactDigits || parts.power < -exactPowerLimit ||
+      parts.power > exactPowerLimit)
     return false;
   uint64_t n = 0;
   for (char ch : parts.digits) n = n * 10 + static_cast<uint64_t>(ch - '0');

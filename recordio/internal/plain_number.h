@@ -50,7 +50,8 @@ inline const char* plainReal(const char* first, const char* last, float& value) 
   if (p < last && (*p == '-' || *p == '+')) negative = *p++ == '-';
   uint64_t digits = 0;  // wraps around past 19 digits, which the count then declines
   const char* whole = p;
-  for (; p < last && isDecimalDigit(*p); ++p) digits = digits * 10 + static_cast<unsigned>(*p - '0');
+  for (; p < last && isDecimalDigit(*p); ++p)
+    digits = digits * 10 + static_cast<unsigned>(*p - '0');
   ptrdiff_t count = p - whole;
   ptrdiff_t fractionCount = 0;
   if (p < last && *p == '.') {
@@ -61,8 +62,8 @@ inline const char* plainReal(const char* first, const char* last, float& value) 
     count += fractionCount;
   }
   if (count == 0 || count > exactDigits) return nullptr;
-  const float narrow =
-      digits == 0 ? 0.0f : static_cast<float>(exactQuotient(digits, -static_cast<int>(fractionCount)));
+  const int power = -static_cast<int>(fractionCount);
+  const float narrow = digits == 0 ? 0.0f : static_cast<float>(exactQuotient(digits, power));
   value = negative && digits != 0 ? -narrow : narrow;
   return p;
 }
