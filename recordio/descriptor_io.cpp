@@ -3,6 +3,8 @@
 #include "recordio/internal/descriptor_io.h"
 
 #include <cerrno>    // errno, EINTR
+#include <cstring>   // std::memchr
+#include <memory>    // std::make_unique_for_overwrite
 #include <unistd.h>  // read, write
 
 namespace recordio {
@@ -12,14 +14,14 @@ constexpr size_t blockSize = 65536;  // bytes taken from the system at once
 
 // refill - a new block when the last is used up; false at the end of the descriptor.
 bool refill(int fd, LineInput& input) {
-  if (input.next < input.block.size()) return true;
+  if (input.next < input.size) return true;
   if (input.ended) return false;
-  input.block.resize(blockSize);
+  if (!input.block) input.block = std::make_unique_for_overwrite<char[]>(blockSize);
   long n;
   do {
-    n = ::read(fd, input.block.data(), blockSize);
+    n = ::read(fd, input.block.get(), blockSize);
   } while (n < 0 && errno == EINTR);
-  input.block.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  input.size = n > 0 ? static_cast<size_t>(n) : 0;
   input.next = 0;
   if (n <= 0) {
     input.ended = true;
@@ -32,11 +34,27 @@ bool refill(int fd, LineInput& input) {
 // lineEnd - where the first CR or LF (only an LF when lfOnly) stands from the next unread byte
 // of the block, or the end of the block.
 size_t lineEnd(const LineInput& input, bool lfOnly) {
-  const char* bytes = input.block.data();
+  const char* bytes = input.block.get();
   size_t i = input.next;
-  const size_t n = input.block.size();
+  const size_t n = input.size;
   while (i < n && bytes[i] != '\n' && (lfOnly || bytes[i] != '\r')) ++i;
   return i;
+}
+
+// appendLine - the line from the next unread byte into line, block after block as it needs.
+void appendLine(int fd, LineInput& input, std::string& line) {
+  for (;;) {  // the characters up to a CR or LF, a block at a time
+    const size_t end = lineEnd(input, false);
+    line.append(input.block.get() + input.next, end - input.next);
+    input.next = end;
+    if (end < input.size) break;
+    if (!refill(fd, input)) return;  // a last line without its end
+  }
+  for (;;) {  // from there to the LF, which is dropped with it
+    const size_t end = lineEnd(input, true);
+    input.next = end < input.size ? end + 1 : end;
+    if (end < input.size || !refill(fd, input)) return;
+  }
 }
 
 }  // namespace
@@ -54,18 +72,28 @@ bool writeAll(int fd, std::string_view bytes) {
 bool readLine(int fd, LineInput& input, std::string& line) {
   line.clear();
   if (!refill(fd, input)) return false;
-  for (;;) {  // the characters up to a CR or LF, a block at a time
-    const size_t end = lineEnd(input, false);
-    line.append(input.block, input.next, end - input.next);
-    input.next = end;
-    if (end < input.block.size()) break;
-    if (!refill(fd, input)) return true;  // a last line without its end
+  appendLine(fd, input, line);
+  return true;
+}
+
+bool readLine(int fd, LineInput& input, std::string& storage, std::string_view& line) {
+  if (!refill(fd, input)) return false;
+  // The common line has its LF in the block: it is the bytes up to the first CR before the LF,
+  // or up to the LF, and nothing of it needs copying.
+  const char* first = input.block.get() + input.next;
+  const void* lf = std::memchr(first, '\n', input.unread());
+  if (lf != nullptr) {
+    const size_t length = static_cast<size_t>(static_cast<const char*>(lf) - first);
+    const void* cr = std::memchr(first, '\r', length);
+    line = {first, cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - first)
+                                 : length};
+    input.next += length + 1;
+    return true;
   }
-  for (;;) {  // from there to the LF, which is dropped with it
-    const size_t end = lineEnd(input, true);
-    input.next = end < input.block.size() ? end + 1 : end;
-    if (end < input.block.size() || !refill(fd, input)) return true;
-  }
+  storage.clear();
+  appendLine(fd, input, storage);
+  line = storage;
+  return true;
 }
 
 }  // namespace recordio

@@ -2,7 +2,8 @@
 // A scanner walks the records of the unit: separators are blanks, tabs, a comma with blanks
 // around it, a slash and the record end; values may stand on any number of records. A value is
 // the run of characters up to the next separator, and it is a number only if the whole run is
-// one. When the targets are filled the rest of the record is dropped.
+// one. When the targets are filled the rest of the record is dropped. A plain decimal number for
+// an integer or real target, nearly every value of a deck, is converted where it stands.
 #include "recordio/read_list.h"
 
 #include <algorithm>  // std::copy_n, std::fill
@@ -10,6 +11,7 @@
 #include <string_view>  // std::string_view
 
 #include "recordio/internal/error_numbers.h"
+#include "recordio/internal/plain_number.h"
 #include "recordio/read_number.h"
 #include "recordio/run_end.h"
 #include "recordio/units.h"
@@ -22,12 +24,13 @@ enum class After { Start, Value, Comma };
 
 struct Scanner {
   int unit = 0;
-  std::string& record;  // the storage of the statements' records, kept from one to the next
+  std::string& storage;     // for a record that does not lie whole in the unit's input block
+  std::string_view record;  // the record being scanned, valid until the next is read
   size_t pos = 0;
   After after = After::Start;
 };
 
-// recordStorage - the record being scanned, kept from statement to statement for its storage.
+// recordStorage - kept from statement to statement for its storage.
 std::string& recordStorage() {
   static std::string record;
   return record;
@@ -59,7 +62,7 @@ bool endsValue(char ch) { return isBlank(ch) || ch == ',' || ch == '/'; }
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 void nextRecord(Scanner& s) {
-  if (!getRecord(s.unit, s.record)) failRead(s, errEndOfFile);
+  if (!getRecord(s.unit, s.storage, s.record)) failRead(s, errEndOfFile);
   s.pos = 0;
 }
 
@@ -84,7 +87,7 @@ std::string_view readQuoted(Scanner& s) {
 }
 
 // digitsEnd - the end of the run of decimal digits that starts at pos.
-size_t digitsEnd(const std::string& record, size_t pos) {
+size_t digitsEnd(std::string_view record, size_t pos) {
   while (pos < record.size() && isDigit(record[pos])) ++pos;
   return pos;
 }
@@ -119,35 +122,79 @@ Item readValue(Scanner& s) {
   }
   size_t start = s.pos;
   while (s.pos < s.record.size() && !endsValue(s.record[s.pos])) ++s.pos;
-  item.text = std::string_view(s.record).substr(start, s.pos - start);
+  item.text = s.record.substr(start, s.pos - start);
   return item;
 }
 
-// nextItem - skips blanks and record ends; a comma after a value is its separator, any other
-// comma (first in the statement, or after a comma) is a null value.
-Item nextItem(Scanner& s) {
+// skipSeparators - past blanks, record ends and a comma that separates a value from the next,
+// to the start of the next item: a value, a null comma or the slash.
+void skipSeparators(Scanner& s) {
   for (;;) {
     if (s.pos == s.record.size()) {  // also before the first record
       nextRecord(s);
       continue;
     }
-    char ch = s.record[s.pos];
+    const char ch = s.record[s.pos];
     if (isBlank(ch)) {
       ++s.pos;
-    } else if (ch == ',') {
+    } else if (ch == ',' && s.after == After::Value) {
       ++s.pos;
-      bool separator = s.after == After::Value;
       s.after = After::Comma;
-      if (!separator) return Item{};
-    } else if (ch == '/') {
-      ++s.pos;
-      Item slash;
-      slash.kind = ItemKind::Slash;
-      return slash;
     } else {
-      return readValue(s);
+      return;
     }
   }
+}
+
+// nextItem - a comma after a value is its separator, any other comma (first in the statement,
+// or after a comma) is a null value.
+Item nextItem(Scanner& s) {
+  skipSeparators(s);
+  const char ch = s.record[s.pos];
+  if (ch == ',') {
+    ++s.pos;
+    s.after = After::Comma;
+    return Item{};
+  }
+  if (ch == '/') {
+    ++s.pos;
+    Item slash;
+    slash.kind = ItemKind::Slash;
+    return slash;
+  }
+  return readValue(s);
+}
+
+// takePlainNumbers - reads targets from k on where their values stand, for as long as each is an
+// integer or real target and its value a plain decimal number (plain_number.h) after blanks in
+// this record, that a separator or the record end follows. Returns the first target not so read,
+// with the scanner before it. It relies on such a run holding no quote, no '*' and no separator:
+// the general way would take it whole as the value, without a repeat count, and readInteger and
+// readReal give the plain reading's number for it.
+size_t takePlainNumbers(Scanner& s, std::span<const Target> targets, std::span<bool> given,
+                        size_t k) {
+  const char* const begin = s.record.data();
+  const char* const last = begin + s.record.size();
+  const char* p = begin + s.pos;
+  const size_t first = k;
+  for (; k < targets.size(); ++k) {
+    const char* start = p;
+    while (start < last && isBlank(*start)) ++start;
+    const Target& target = targets[k];
+    const char* end = nullptr;
+    int32_t integer = 0;
+    float real = 0.0f;
+    if (target.kind == ValueKind::Integer) end = plainInteger(start, last, integer);
+    else if (target.kind == ValueKind::Real) end = plainReal(start, last, real);
+    if (end == nullptr || (end != last && !endsValue(*end))) break;
+    if (target.kind == ValueKind::Integer) *target.integer = integer;
+    else *target.real = real;
+    if (k < given.size()) given[k] = true;
+    p = end;
+  }
+  s.pos = static_cast<size_t>(p - begin);
+  if (k > first) s.after = After::Value;
+  return k;
 }
 
 // store - puts one value into its target; a text is cut to the target or filled with blanks.
@@ -168,24 +215,30 @@ void store(const Scanner& s, const Target& target, const Item& item) {
 
 void readList(int unit, std::span<const Target> targets, std::span<bool> given) {
   std::fill(given.begin(), given.end(), false);
-  Scanner s{unit, recordStorage()};
-  s.record.clear();  // no record yet: the first item reads one
+  Scanner s{unit, recordStorage(), {}};  // no record yet: the first item reads one
   if (targets.empty()) {
     nextRecord(s);  // a statement without targets skips one record
     return;
   }
   Item item;
   int copiesLeft = 0;  // of the current item, from a repeat count
-  for (size_t k = 0; k < targets.size(); ++k) {
+  for (size_t k = 0; k < targets.size();) {
     if (copiesLeft == 0) {
+      skipSeparators(s);
+      if (const size_t next = takePlainNumbers(s, targets, given, k); next > k) {
+        k = next;
+        continue;
+      }
       item = nextItem(s);
       if (item.kind == ItemKind::Slash) return;  // the rest keep their contents
       copiesLeft = item.repeat;
     }
     --copiesLeft;
-    if (item.kind != ItemKind::Value) continue;  // a null: the target keeps its contents
-    store(s, targets[k], item);
-    if (k < given.size()) given[k] = true;
+    if (item.kind == ItemKind::Value) {  // a null leaves the target as it is
+      store(s, targets[k], item);
+      if (k < given.size()) given[k] = true;
+    }
+    ++k;
   }
 }
 

@@ -7,11 +7,12 @@
 #include <cfenv>         // feholdexcept, fesetenv, fenv_t
 #include <charconv>      // std::from_chars (correctly rounded for double)
 #include <cmath>         // std::fabs
-#include <cstdint>       // int64_t
+#include <cstdint>       // int64_t, uint64_t
 #include <string>        // std::string, std::to_string
 #include <system_error>  // std::errc
 
 #include "recordio/internal/error_numbers.h"
+#include "recordio/internal/plain_number.h"
 
 namespace recordio {
 namespace {
@@ -69,42 +70,32 @@ int splitReal(std::string_view text, RealParts& parts) {
   return 0;
 }
 
-// exactDouble - the double nearest digits x 10^power, when the digits (at most 15) and 10^|power|
-// (|power| <= 22) are both exact doubles: then one multiplication or division, correctly rounded,
-// gives the same double as a correctly rounded conversion of the decimal text. It cannot
-// overflow, underflow or divide by zero, so it needs no holding of the traps.
+// exactDouble - the double nearest the parts, when exactQuotient reaches them.
 bool exactDouble(const RealParts& parts, double& wide) {
-  static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  if (parts.digits.size() > 15 || parts.power < -22 || parts.power > 22) return false;
-  int64_t n = 0;
-  for (char ch : parts.digits) n = n * 10 + (ch - '0');
-  const double exact = static_cast<double>(n);
-  wide = parts.power < 0 ? exact / powers[-parts.power] : exact * powers[parts.power];
+  if (parts.digits.size() > exactDigits || parts.power < -exactPowerLimit ||
+      parts.power > exactPowerLimit)
+    return false;
+  uint64_t n = 0;
+  for (char ch : parts.digits) n = n * 10 + static_cast<uint64_t>(ch - '0');
+  wide = exactQuotient(n, static_cast<int>(parts.power));
+  return true;
+}
+
+// wholePlain - reading, by one of the plain readings, of a text that is the plain number whole.
+template <typename Number, typename Reading>
+bool wholePlain(std::string_view text, Number& value, Reading reading) {
+  const char* last = text.data() + text.size();
+  Number plain;
+  const char* end = reading(text.data(), last, plain);
+  if (end == nullptr || end != last) return false;
+  value = plain;
   return true;
 }
 
 }  // namespace
 
-// shortDecimal - a sign and one to nine decimal digits, the whole text (the common case, which
-// cannot leave the 32-bit range); false for any other text, which the general rules judge.
-bool shortDecimal(std::string_view text, int32_t& value) {
-  size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
-  if (i == text.size() || text.size() - i > 9) return false;
-  int32_t magnitude = 0;
-  for (; i < text.size(); ++i) {
-    if (!isDigit(text[i])) return false;
-    magnitude = magnitude * 10 + (text[i] - '0');
-  }
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-
 int readInteger(std::string_view text, int32_t& value) {
-  if (shortDecimal(text, value)) return 0;
+  if (wholePlain(text, value, plainInteger)) return 0;  // the common case
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -137,6 +128,7 @@ int readInteger(std::string_view text, int32_t& value) {
 }
 
 int readReal(std::string_view text, float& value) {
+  if (wholePlain(text, value, plainReal)) return 0;  // the common case
   RealParts parts;
   if (int error = splitReal(text, parts)) return error;
   if (parts.digits.empty()) {  // all digits zero

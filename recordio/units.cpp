@@ -47,7 +47,7 @@ bool keep(Connection& c, std::string_view bytes) {
 // makes some file systems write it out when it is closed.
 void startWriting(Connection& c) {
   if (!c.canWrite) reportRuntimeError(errAccess, StatementKind::Write, c.name);
-  long long position = c.input.offset - static_cast<long long>(c.input.block.size() - c.input.next);
+  long long position = c.input.offset - static_cast<long long>(c.input.unread());
   struct stat info;
   const bool longer = ::fstat(c.fd, &info) != 0 || info.st_size > position;
   if ((longer && ::ftruncate(c.fd, position) != 0) || ::lseek(c.fd, position, SEEK_SET) < 0)
@@ -119,6 +119,16 @@ void putRecord(int unit, std::string_view record) {
 bool getRecord(int unit, std::string& record) {
   if (Connection* c = findConnection(unit)) return readLine(c->fd, c->input, record);
   if (unit == consoleUnit || unit == 5 || unit == 0) return getConsoleRecord(record);
+  reportRuntimeError(errNotConnected, StatementKind::Read, unitName(unit));
+}
+
+bool getRecord(int unit, std::string& storage, std::string_view& record) {
+  if (Connection* c = findConnection(unit)) return readLine(c->fd, c->input, storage, record);
+  if (unit == consoleUnit || unit == 5 || unit == 0) {
+    const bool got = getConsoleRecord(storage);
+    record = storage;
+    return got;
+  }
   reportRuntimeError(errNotConnected, StatementKind::Read, unitName(unit));
 }
 

@@ -24,6 +24,10 @@ void putRecord(int unit, std::string_view record);
 // end of the input. On the console an open output line is ended first.
 bool getRecord(int unit, std::string& record);
 
+// getRecord - the same record as a view that lasts until the next read of unit: of the unit's
+// input block where the record lies whole in it, else of storage.
+bool getRecord(int unit, std::string& storage, std::string_view& record);
+
 // unitName - the name a run-time error report gives the unit: its file name, "CON" for the
 // console, or the unit number for a unit that is neither.
 std::string unitName(int unit);

@@ -71,6 +71,11 @@ TEST_F(ReadListTest, SeparatorsNullsSlashAndRepeats) {
       {__LINE__, "1 2\n\n\n3\n  \n4 5\n\n6\n99\n", {1, 2, 3, 4, 5, 6}},
       {__LINE__, "1\r\n2\r\n99\r\n", {1, 2}},
       {__LINE__, "16#1F -2#11\n99\n", {31, -3}},
+      {__LINE__, "12,/\n99\n", {12, kept}},
+      {__LINE__, "-7\t+8/9\n99\n", {-7, 8, kept}},
+      {__LINE__, "1,2 ,3\t,4\n99\n", {1, 2, 3, 4}},
+      {__LINE__, "12*3\n99\n", {3, 3}},                // digits before '*' are a repeat count
+      {__LINE__, "2* 1000000000 -0000000000012\n99\n", {kept, kept, 1000000000, -12}},
   };
   for (const IntegerDeckCase& c : cases) {
     SCOPED_TRACE(c.line);
@@ -87,7 +92,7 @@ TEST_F(ReadListTest, StatementWithoutTargetsSkipsOneRecord) {
 }
 
 TEST_F(ReadListTest, RealTargets) {
-  openDeck("3*0.0\n7 1.0D2 1.5-3 -.5E1\n");
+  openDeck("3*0.0\n7 1.0D2 1.5-3 -.5E1\n2.5/\n-.25,1.5+3\t0.1\n");
   float r[4] = {1.0f, 1.0f, 1.0f, 1.0f};
   readList(5, {&r[0], &r[1], &r[2]});
   EXPECT_EQ(r[0], 0.0f);
@@ -97,6 +102,13 @@ TEST_F(ReadListTest, RealTargets) {
   EXPECT_EQ(r[1], 100.0f);
   EXPECT_EQ(r[2], 0.0015f);
   EXPECT_EQ(r[3], -5.0f);
+  readList(5, {&r[0], &r[1]});
+  EXPECT_EQ(r[0], 2.5f);
+  EXPECT_EQ(r[1], 100.0f);  // after the slash: kept
+  readList(5, {&r[0], &r[1], &r[2]});
+  EXPECT_EQ(r[0], -0.25f);
+  EXPECT_EQ(r[1], 1500.0f);
+  EXPECT_EQ(r[2], 0.1f);
 }
 
 struct TextCase {
@@ -157,6 +169,32 @@ TEST_F(ReadListTest, GetRecordLineEnds) {
   EXPECT_FALSE(getRecord(5, record));
 }
 
+// Records that cross the end of an input block, and records longer than a block, read as the
+// ones inside it: every value of the deck arrives once, in order, with either line end.
+TEST_F(ReadListTest, RecordsAcrossInputBlocks) {
+  for (const char* end : {"\n", "\r\n", "\rjunk 1 2\n"}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    std::string deck;
+    std::vector<int32_t> expected;
+    for (int32_t k = 0; deck.size() < 200000; ++k) {
+      if (k % 500 == 7) deck += std::string(70000 + k, ' ');  // longer than a block
+      deck += std::to_string(k) + " " + std::to_string(-100 - k) + end;
+      expected.push_back(k);
+      expected.push_back(-100 - k);
+    }
+    deck += "42";  // a last record without its end
+    expected.push_back(42);
+    openDeck(deck);
+    std::vector<int32_t> values;
+    for (size_t n = 0; n + 1 < expected.size(); n += 2) {
+      const std::vector<int32_t> pair = readIntegers(2);
+      values.insert(values.end(), pair.begin(), pair.end());
+    }
+    values.push_back(readIntegers(1)[0]);
+    EXPECT_EQ(values, expected);
+  }
+}
+
 struct ErrorCase {
   int line;
   const char* deck;
@@ -178,6 +216,9 @@ TEST_F(ReadListTest, ErrorsEndTheRun) {
       {__LINE__, "2*3*4\n", "iii", 6503},
       {__LINE__, "'5'\n", "i", 6504},
       {__LINE__, "\"5.0\"\n", "r", 6504},
+      {__LINE__, "12x\n", "i", 6101},
+      {__LINE__, "1.5\x01\n", "r", 6103},   // only blanks, tabs, commas and slashes end a value
+      {__LINE__, "7 1.5\n", "ii", 6101},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.line);

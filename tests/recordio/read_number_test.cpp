@@ -49,6 +49,14 @@ TEST(ReadIntegerTest, FormsRangesAndErrors) {
       {__LINE__, "+", 6101, 0},
       {__LINE__, "", 6101, 0},
       {__LINE__, "99999999999x", 6101, 0},  // a bad character is reported before the range
+      // either side of nine digits, the reach of the plain reading
+      {__LINE__, "999999999", 0, 999999999},
+      {__LINE__, "-999999999", 0, -999999999},
+      {__LINE__, "1000000000", 0, 1000000000},
+      {__LINE__, "0000000000042", 0, 42},
+      {__LINE__, "-0", 0, 0},
+      {__LINE__, "+-1", 6101, 0},
+      {__LINE__, "1 ", 6101, 0},
   };
   for (const IntegerCase& c : cases) {
     SCOPED_TRACE(c.line);
@@ -105,6 +113,14 @@ TEST(ReadRealTest, FormsRangesAndErrors) {
       {__LINE__, "INF", 6103, 0.0f},
       {__LINE__, "NAN", 6103, 0.0f},
       {__LINE__, "1,5", 6103, 0.0f},
+      // either side of 15 digits and of 22 after the point, the reach of the plain reading
+      {__LINE__, "123456789012345", 0, 123456789012345.0f},
+      {__LINE__, "1234567890123456", 0, 1234567890123456.0f},
+      {__LINE__, "0.0000000000000000000001", 0, 1e-22f},
+      {__LINE__, "0.00000000000000000000001", 0, 1e-23f},
+      {__LINE__, "99999999999999999999.5", 0, 1e20f},
+      {__LINE__, "1.5 ", 6103, 0.0f},
+      {__LINE__, "+-1.5", 6103, 0.0f},
   };
   for (const RealCase& c : cases) {
     SCOPED_TRACE(c.line);
@@ -146,6 +162,16 @@ TEST(ReadRealTest, ShortAndLongDecimalsRoundAlike) {
     float expected = text[0] == '-' ? -static_cast<float>(wide) : static_cast<float>(wide);
     if (wide == 0.0) expected = 0.0f;  // all digits zero: zero without a sign
     ASSERT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(expected)) << text;
+  }
+}
+
+// A value whose digits are all zero reads +0 whatever its sign and form.
+TEST(ReadRealTest, ZeroReadsWithoutSign) {
+  for (const char* text : {"-0", "-0.0", "-.000", "-0E5", "-000000000000000000000.0", "+0."}) {
+    SCOPED_TRACE(text);
+    float value = -1.0f;
+    ASSERT_EQ(readReal(text, value), 0);
+    EXPECT_EQ(std::bit_cast<uint32_t>(value), 0u);
   }
 }
 
