@@ -163,18 +163,21 @@ void formStressStrainProduct(int ntype, ElementWork& w) {
   }
 }
 
+// The eight sums of a row go along side by side, k outermost: each is still its own sum over k in
+// order, so it has the bits of one sum taken at a time.
 void addPointStiffness(int ntype, ElementWork& w) {
   const int n = stressRows(ntype);
   for (int i = 1; i <= 8; ++i) {
-    for (int j = 1; j <= 8; ++j) {
-      float sum = 0.0f;
-      for (int k = 1; k <= n; ++k) {
-        float term = w.B[k][i] * w.CB[k][j] * w.DET;
-        if (ntype == 3) term = term * w.RADIUS;  // about the axis the integrand carries r
-        sum = sum + term;
+    float sum[9] = {};
+    for (int k = 1; k <= n; ++k) {
+      const float b = w.B[k][i];
+      if (ntype == 3) {  // about the axis the integrand carries r
+        for (int j = 1; j <= 8; ++j) sum[j] = sum[j] + b * w.CB[k][j] * w.DET * w.RADIUS;
+      } else {
+        for (int j = 1; j <= 8; ++j) sum[j] = sum[j] + b * w.CB[k][j] * w.DET;
       }
-      w.QK[i][j] = w.QK[i][j] + sum;
     }
+    for (int j = 1; j <= 8; ++j) w.QK[i][j] = w.QK[i][j] + sum[j];
   }
 }
 
