@@ -280,18 +280,23 @@ bool quickInteger(int32_t value, int m, char* field, int w) {
 
 namespace {
 
+// plainDigits - the kept digits of Ew.d without a scale factor (of a zero none, x = 0 and no
+// sign); false beyond the reach of holdDigits or of a two-digit exponent.
+[[gnu::always_inline]] inline bool plainDigits(float value, int d, Kept& g) {
+  if (value == 0.0f) return g = Kept{}, true;
+  Held h;
+  if (!holdDigits(value, h)) return false;
+  g = keepDigits(h, d);
+  return g.x <= 99 && g.x >= -99;
+}
+
 // shortExponent - Ew.d without a scale factor, 1 <= d <= 7, 6 <= w <= 16: [-].d1...dd E+xx,
 // every digit a kept one, each part one store inside the field. The blanks go first, then the
 // word of digits (four or eight, the kept ones first, ending inside the field for these d), then
 // the exponent over the zeros after the kept digits, the point and the sign.
 [[gnu::always_inline]] inline bool shortExponent(float value, int d, char* field, int w) {
-  Kept g;  // zero: no digits, x = 0, no sign
-  if (value != 0.0f) {
-    Held h;
-    if (!holdDigits(value, h)) return false;
-    g = keepDigits(h, d);
-    if (g.x > 99 || g.x < -99) return false;
-  }
+  Kept g;
+  if (!plainDigits(value, d, g)) return false;
   const int len = (g.negative ? 1 : 0) + d + 5;
   if (len > w) return fill(field, w, '*'), true;
   const uint32_t x = static_cast<uint32_t>(g.x < 0 ? -g.x : g.x);
@@ -364,13 +369,8 @@ namespace {
 // once, the positions past the seventh 0.
 bool plainExponent(float value, int d, char* field, int w) {
   if (d <= maxKept && w >= 6 && w <= 16) return quickShortExponent(value, d, field, w);
-  Kept g;  // zero: no digits, x = 0, no sign
-  if (value != 0.0f) {
-    Held h;
-    if (!holdDigits(value, h)) return false;
-    g = keepDigits(h, d);
-    if (g.x > 99 || g.x < -99) return false;
-  }
+  Kept g;
+  if (!plainDigits(value, d, g)) return false;
   const int len = (g.negative ? 1 : 0) + d + 5;
   if (len > w) return fill(field, w, '*'), true;
   char* p = startField(field, w, len);
