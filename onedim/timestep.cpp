@@ -100,6 +100,7 @@ bool printedAtSomeStep(const Deck& deck, const TimeState& time, float T) {
   if (!(T < deck.TTOTAL + TOLOUT)) return false;  // beyond every printed pass (or not a number)
   const double q = static_cast<double>(T) / deck.DT;  // T in steps
   if (q > 1.0e15) return true;  // too many steps to tell one from the next: take it as printed
+  if (!(q > -1.0)) return false;  // before the first pass (or not a number): no pass is near
   const long long near = static_cast<long long>(q + 0.5);
   for (long long k = std::max(1LL, near - 1); k <= near + 1; ++k) {
     const float TELAPS = stepTime(deck, time, k);

@@ -91,6 +91,22 @@ DECKS = {
 0.3 0.1 0.11
 100.0
 """),
+    # an output time far before the first step (T / DT beyond every integer): no step prints it,
+    # the warning names it and the run goes on
+    'output_time_before_start': ('slab.dat', 'slab.out', """HEAT WITH AN OUTPUT TIME BEFORE THE START
+5 1 0 0 3 2 2
+1.0 1.0 1.0 0.0
+1 1 0.0 0.0
+3 0 0.5 5.0
+5 1 1.0 0.0
+1 1 2 1
+4 4 5 1
+1
+1.0
+0.1 0.3 1
+-2.0E31 0.2
+100.0
+"""),
     # consolidation: drained at both ends, initial values linear in Y from Y = 2, ends at 0.98
     'consolidation': ('layer.dat', 'layer.out', """CONSOLIDATION OF A LAYER DRAINED AT BOTH ENDS
 6 1 0 0 4 2 5

@@ -566,14 +566,23 @@ class Run:
 
 
 def shortest(v):
-    """The fewest significant digits (fixed notation) whose decimal rounds back to the 32-bit v."""
+    """The fewest significant digits whose decimal rounds back to the 32-bit v, written as
+    std::to_chars writes a float without a format: in fixed or in scientific notation (a
+    mantissa d.ddd, 'e', the exponent's sign and at least two digits), whichever is shorter, the
+    fixed one on a tie."""
     from decimal import Decimal, ROUND_HALF_EVEN
     for p in range(1, 10):
         d = Decimal(v)
         q = d.quantize(Decimal(1).scaleb(d.adjusted() - p + 1), rounding=ROUND_HALF_EVEN)
         if f32(float(q)) == v:
-            text = format(q.normalize(), 'f')
-            return text
+            fixed = format(q.normalize(), 'f')
+            if v == 0:
+                return fixed
+            sign, digits, exponent = q.normalize().as_tuple()
+            first = len(digits) - 1 + exponent  # the power of ten of the first digit
+            mantissa = str(digits[0]) + ('.' + ''.join(map(str, digits[1:])) if len(digits) > 1 else '')
+            scientific = ('-' if sign else '') + mantissa + 'e' + ('-' if first < 0 else '+') + '%02d' % abs(first)
+            return fixed if len(fixed) <= len(scientific) else scientific
     raise ValueError(v)
 
 
