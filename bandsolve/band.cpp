@@ -327,4 +327,17 @@ double estimateRelativeError(const BandMatrix& KEPT, const float* B, const BandM
   return std::ldexp(largest(WORK, NEQ), e) / xMax;
 }
 
+int keepAndFactor(BandMatrix& BAND, BandMatrix& KEPT, const float* RHS, float* RHSKEPT, int NEQ,
+                  int IBAND) {
+  std::memcpy(KEPT.entries, BAND.entries, sizeof(float) * static_cast<size_t>(NEQ) * BAND.columns);
+  std::memcpy(RHSKEPT, RHS, sizeof(float) * (static_cast<size_t>(NEQ) + 1));
+  return factorBand(BAND, NEQ, IBAND, KEPT);
+}
+
+double substituteAndEstimate(const BandMatrix& KEPT, const float* RHSKEPT, const BandMatrix& BAND,
+                             float* RHS, float* WORK, int NEQ, int IBAND) {
+  substituteBand(BAND, RHS, NEQ, IBAND);
+  return estimateRelativeError(KEPT, RHSKEPT, BAND, RHS, WORK, NEQ, IBAND);
+}
+
 }  // namespace bandsolve

@@ -123,4 +123,16 @@ void substituteBand(const BandMatrix& BAND, float* RHS, int NEQ, int IBAND);
 double estimateRelativeError(const BandMatrix& KEPT, const float* B, const BandMatrix& BAND,
                              const float* X, float* WORK, int NEQ, int IBAND);
 
+// keepAndFactor - factorBand, after keeping the assembled system for its checks: rows 1..NEQ of
+// BAND go to KEPT (a table of the same shape) and RHS(1..NEQ) to RHSKEPT, so that the pivot test
+// reads the assembled diagonal and estimateRelativeError the system as it was. Returns what
+// factorBand returns.
+int keepAndFactor(BandMatrix& BAND, BandMatrix& KEPT, const float* RHS, float* RHSKEPT, int NEQ,
+                  int IBAND);
+
+// substituteAndEstimate - after keepAndFactor returned 0: substituteBand turns RHS into the
+// solution, and estimateRelativeError (WORK its room) measures it against the kept system.
+double substituteAndEstimate(const BandMatrix& KEPT, const float* RHSKEPT, const BandMatrix& BAND,
+                             float* RHS, float* WORK, int NEQ, int IBAND);
+
 }  // namespace bandsolve

@@ -4,7 +4,6 @@
 #include "fieldsolve/assembly.h"
 
 #include <cstdint>  // int32_t
-#include <cstring>  // std::memcpy
 #include <string>   // std::to_string
 
 #include "fieldsolve/element.h"
@@ -60,15 +59,13 @@ void imposeNodalValue(const FieldProblem& P, FieldSystem& S, int32_t node, float
 bool solveBand(const FieldProblem& P, FieldSystem& S) {
   bandsolve::BandMatrix BAND = S.matrix();
   bandsolve::BandMatrix KEPT = S.kept();
-  std::memcpy(S.BANDKEPT, S.BAND, sizeof S.BAND);
-  std::memcpy(S.RHSKEPT, S.RHS, sizeof S.RHS);
-  if (const int32_t node = bandsolve::factorBand(BAND, P.NUMNP, S.MBAND, KEPT)) {
+  if (const int32_t node =
+          bandsolve::keepAndFactor(BAND, KEPT, S.RHS, S.RHSKEPT, P.NUMNP, S.MBAND)) {
     for (int unit : {6, recordio::consoleUnit}) recordio::writeFormatted(unit, kSingular, {node});
     return false;
   }
-  bandsolve::substituteBand(BAND, S.RHS, P.NUMNP, S.MBAND);
   const double error =
-      bandsolve::estimateRelativeError(KEPT, S.RHSKEPT, BAND, S.RHS, S.CORR, P.NUMNP, S.MBAND);
+      bandsolve::substituteAndEstimate(KEPT, S.RHSKEPT, BAND, S.RHS, S.CORR, P.NUMNP, S.MBAND);
   if (error > bandsolve::kErrorWarning)
     recordio::writeWarning("tessan", "problem " + std::to_string(P.NPROB) +
                                          ": estimated relative error of the nodal values " +

@@ -6,7 +6,6 @@
 
 #include <algorithm>  // std::max, std::min
 #include <cstdint>    // int32_t
-#include <cstring>    // std::memcpy
 
 #include "onedim/elements.h"
 #include "onedim/formats.h"
@@ -115,14 +114,12 @@ void warnAccuracy(System& system, double error) {
 bool solveAndKeep(const Deck& deck, System& system) {
   bandsolve::BandMatrix WK = system.work();
   bandsolve::BandMatrix KEPT = system.kept();
-  std::memcpy(system.WKKEPT, system.WKBAND, sizeof system.WKBAND);
-  std::memcpy(system.RHSKEPT, system.RHS, sizeof system.RHS);
-  if (const int32_t node = bandsolve::factorBand(WK, deck.NUMNP, deck.MBAND, KEPT)) {
+  if (const int32_t node = bandsolve::keepAndFactor(WK, KEPT, system.RHS, system.RHSKEPT,
+                                                    deck.NUMNP, deck.MBAND)) {
     for (int unit : {6, recordio::consoleUnit}) recordio::writeFormatted(unit, kSingular, {node});
     return false;
   }
-  bandsolve::substituteBand(WK, system.RHS, deck.NUMNP, deck.MBAND);
-  warnAccuracy(system, bandsolve::estimateRelativeError(KEPT, system.RHSKEPT, WK, system.RHS,
+  warnAccuracy(system, bandsolve::substituteAndEstimate(KEPT, system.RHSKEPT, WK, system.RHS,
                                                         system.CORR, deck.NUMNP, deck.MBAND));
   for (int i = 1; i <= deck.NUMNP; ++i) system.UPREV[i] = system.RHS[i];
   return true;

@@ -96,9 +96,7 @@ bool checkBandwidth(const Deck& deck, System& S) {
 bool solveSystem(System& S) {
   bandsolve::BandMatrix K = S.matrix();
   bandsolve::BandMatrix KEPT = S.kept();
-  std::memcpy(S.AKKEPT, S.AK, sizeof S.AK);  // the assembled system, for the pivot test and
-  std::memcpy(S.RKEPT, S.R, sizeof S.R);     // the residual
-  if (const int failed = bandsolve::factorBand(K, S.NEQ, S.IBAND, KEPT)) {
+  if (const int failed = bandsolve::keepAndFactor(K, KEPT, S.R, S.RKEPT, S.NEQ, S.IBAND)) {
     const int32_t node = (failed + 1) / 2;
     const std::string_view direction = failed % 2 == 1 ? "R/X" : "Z/Y";
     for (int unit : {6, consoleUnit}) {
@@ -108,9 +106,8 @@ bool solveSystem(System& S) {
     return false;
   }
   recordio::writeList(consoleUnit, {""});
-  bandsolve::substituteBand(K, S.R, S.NEQ, S.IBAND);
   const double error =
-      bandsolve::estimateRelativeError(KEPT, S.RKEPT, K, S.R, S.CORR, S.NEQ, S.IBAND);
+      bandsolve::substituteAndEstimate(KEPT, S.RKEPT, K, S.R, S.CORR, S.NEQ, S.IBAND);
   if (error > bandsolve::kErrorWarning)
     recordio::writeWarning("korvel", "estimated relative error of the displacements " +
                                          recordio::percentText(error) +
