@@ -1,7 +1,9 @@
 // companion/card_numbers.cpp - numbering findings shared by the card readers: gaps that
-// generation fills, numbers out of order or repeated, numbers above the count.
+// generation fills, numbers out of order or repeated, numbers above the count, numbers that
+// name no card at all.
 #include <string>  // std::to_string
 
+#include "companion/card_rules.h"
 #include "companion/deck_cards.h"
 
 namespace femtool {
@@ -33,6 +35,19 @@ bool checkCardNumber(int number, int expected, int count, const char* kind, cons
     addFinding(out, line, Severity::Note, "generated", range + " will be generated", "");
   }
   return true;
+}
+
+bool readNumberedCard(DeckCursor& cursor, std::string_view targets, const char* kind,
+                      const char* hint, Statement& card, int& number, Findings& out) {
+  card = readStatement(cursor, targets);
+  number = givenInteger(card, 0);
+  const std::string k = kind;
+  if (!checkStatement(card, Shape::Card, k + " card " + std::to_string(number), "", out)) return false;
+  if (number >= 1 && number <= kLargestNumber) return true;
+  const char* article = k == "element" ? "an " : "a ";
+  addFinding(out, card.firstLine, Severity::Error, "bad-number",
+             k + " number " + std::to_string(number) + " is not " + article + k, hint);
+  return false;
 }
 
 }  // namespace femtool

@@ -3,7 +3,8 @@
 // The result is the neutral model of each problem (before any solution) and the findings about
 // counts and numbering; the mesh rules (mesh_rules.h) add what the geometry shows.
 #pragma once
-#include <vector>  // std::vector
+#include <string_view>  // std::string_view
+#include <vector>       // std::vector
 
 #include "companion/deck_text.h"
 #include "companion/findings.h"
@@ -25,6 +26,12 @@ DeckRead readUmbrikCards(const DeckText& deck, Findings& out);
 // deck's count. Returns false when the card is out of order or repeated.
 bool checkCardNumber(int number, int expected, int count, const char* kind, const char* countName,
                      int line, Findings& out);
+
+// readNumberedCard - reads one node or element card (kind "node" or "element") of the given
+// targets, its first value its number: false, with the findings, when the program would stop at
+// the card or the number lies outside 1 to kLargestNumber (hint: how to number them).
+bool readNumberedCard(DeckCursor& cursor, std::string_view targets, const char* kind,
+                      const char* hint, Statement& card, int& number, Findings& out);
 
 // storeAt - grows v so that v[index] exists (index < limit) and returns it.
 template <class T>

@@ -19,14 +19,10 @@ struct KorvelNode {
 bool readNodes(DeckCursor& cur, int NUMNP, std::vector<KorvelNode>& nodes, Findings& out) {
   int k = 1;
   while (k <= NUMNP) {
-    Statement s = readStatement(cur, "IIRRRR");
-    int n = givenInteger(s, 0);
-    if (!checkStatement(s, Shape::Card, "node card " + std::to_string(n), "", out)) return false;
-    if (n < 1 || n > kLargestNumber) {
-      addFinding(out, s.firstLine, Severity::Error, "bad-number", "node number " +
-                 std::to_string(n) + " is not a node", "number nodes from 1 to NUMNP");
+    Statement s;
+    int n = 0;
+    if (!readNumberedCard(cur, "IIRRRR", "node", "number nodes from 1 to NUMNP", s, n, out))
       return false;
-    }
     KorvelNode& node = storeAt(nodes, n);
     node = {givenInteger(s, 1), float(givenReal(s, 2)), float(givenReal(s, 3)),
             float(givenReal(s, 4)), float(givenReal(s, 5)), s.firstLine};
@@ -45,14 +41,10 @@ bool readNodes(DeckCursor& cur, int NUMNP, std::vector<KorvelNode>& nodes, Findi
 bool readElements(DeckCursor& cur, int NUMEL, Model& m, Findings& out) {
   int k = 1;
   while (k <= NUMEL) {
-    Statement s = readStatement(cur, "IIIIII");
-    int e = givenInteger(s, 0);
-    if (!checkStatement(s, Shape::Card, "element card " + std::to_string(e), "", out)) return false;
-    if (e < 1 || e > kLargestNumber) {
-      addFinding(out, s.firstLine, Severity::Error, "bad-number", "element number " +
-                 std::to_string(e) + " is not an element", "number elements from 1 to NUMEL");
+    Statement s;
+    int e = 0;
+    if (!readNumberedCard(cur, "IIIIII", "element", "number elements from 1 to NUMEL", s, e, out))
       return false;
-    }
     Element& el = storeAt(m.elements, e - 1);
     el = {{givenInteger(s, 1), givenInteger(s, 2), givenInteger(s, 3), givenInteger(s, 4)}, 4,
           givenInteger(s, 5)};

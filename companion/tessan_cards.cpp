@@ -26,14 +26,9 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
   std::vector<int> lines(1);
   int L = 1;
   while (L <= NUMNP) {
-    Statement s = readStatement(cur, "IRR");
-    int n = givenInteger(s, 0);
-    if (!checkStatement(s, Shape::Card, "node card " + std::to_string(n), "", out)) return false;
-    if (n < 1 || n > kLargestNumber) {
-      addFinding(out, s.firstLine, Severity::Error, "bad-number",
-                 "node number " + std::to_string(n) + " is not a node", "number nodes from 1 to NUMNP");
-      return false;
-    }
+    Statement s;
+    int n = 0;
+    if (!readNumberedCard(cur, "IRR", "node", "number nodes from 1 to NUMNP", s, n, out)) return false;
     storeAt(xy, n) = {float(givenReal(s, 1)), float(givenReal(s, 2))};
     storeAt(lines, n) = s.firstLine;
     if (!checkCardNumber(n, L, NUMNP, "node", "NUMNP", s.firstLine, out)) continue;
@@ -58,14 +53,10 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
 bool readElements(DeckCursor& cur, int NUMEL, Model& m, Findings& out) {
   int M = 0;
   while (M < NUMEL) {
-    Statement s = readStatement(cur, "IIIIII");
-    int e = givenInteger(s, 0);
-    if (!checkStatement(s, Shape::Card, "element card " + std::to_string(e), "", out)) return false;
-    if (e < 1 || e > kLargestNumber) {
-      addFinding(out, s.firstLine, Severity::Error, "bad-number",
-                 "element number " + std::to_string(e) + " is not an element", "number elements from 1 to NUMEL");
+    Statement s;
+    int e = 0;
+    if (!readNumberedCard(cur, "IIIIII", "element", "number elements from 1 to NUMEL", s, e, out))
       return false;
-    }
     storeAt(m.elements, e - 1) = {{givenInteger(s, 1), givenInteger(s, 2), givenInteger(s, 3),
                                    givenInteger(s, 4)}, 4, givenInteger(s, 5)};
     storeAt(m.elementLine, e - 1) = s.firstLine;

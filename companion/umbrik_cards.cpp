@@ -17,14 +17,9 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
   std::vector<float> DF(1);
   int L = 1;
   while (L <= NUMNP) {
-    Statement s = readStatement(cur, "IIRR");
-    int n = givenInteger(s, 0);
-    if (!checkStatement(s, Shape::Card, "node card " + std::to_string(n), "", out)) return false;
-    if (n < 1 || n > kLargestNumber) {
-      addFinding(out, s.firstLine, Severity::Error, "bad-number", "node number " + std::to_string(n) +
-                 " is not a node", "number nodes from 1 to NUMNP");
-      return false;
-    }
+    Statement s;
+    int n = 0;
+    if (!readNumberedCard(cur, "IIRR", "node", "number nodes from 1 to NUMNP", s, n, out)) return false;
     storeAt(Y, n) = float(givenReal(s, 2));
     storeAt(KODE, n) = givenInteger(s, 1);
     storeAt(DF, n) = float(givenReal(s, 3));
@@ -53,14 +48,10 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
 bool readElements(DeckCursor& cur, int NE, Model& m, Findings& out) {
   int L = 0;
   while (L < NE) {
-    Statement s = readStatement(cur, "IIII");
-    int e = givenInteger(s, 0);
-    if (!checkStatement(s, Shape::Card, "element card " + std::to_string(e), "", out)) return false;
-    if (e < 1 || e > kLargestNumber) {
-      addFinding(out, s.firstLine, Severity::Error, "bad-number", "element number " + std::to_string(e) +
-                 " is not an element", "number elements from 1 to NUMNP - 1");
+    Statement s;
+    int e = 0;
+    if (!readNumberedCard(cur, "IIII", "element", "number elements from 1 to NUMNP - 1", s, e, out))
       return false;
-    }
     storeAt(m.elements, e - 1) = {{givenInteger(s, 1), givenInteger(s, 2), 0, 0}, 2, givenInteger(s, 3)};
     storeAt(m.elementLine, e - 1) = s.firstLine;
     if (!checkCardNumber(e, L + 1, NE, "element", "NUMNP - 1", s.firstLine, out)) return false;
