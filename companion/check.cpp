@@ -25,13 +25,18 @@ Findings checkDeckText(const DeckText& deck, Program program) {
   return findings;
 }
 
-int checkDeckFile(const std::string& deck, Program program, bool json, std::ostream& out) {
-  DeckText text;
-  if (!loadDeck(deck, text, out)) return 1;
+int writeChecked(const DeckText& text, const std::string& deck, Program program, bool json,
+                 std::ostream& out) {
   Findings findings = checkDeckText(text, program);
   if (json) writeFindingsJson(findings, deck, std::string(programName(program)), out);
   else writeFindingsText(findings, deck, out);
   return countFailing(findings) > 0 ? 2 : 0;
+}
+
+int checkDeckFile(const std::string& deck, Program program, bool json, std::ostream& out) {
+  DeckText text;
+  if (!loadDeck(deck, text, out)) return 1;
+  return writeChecked(text, deck, program, json, out);
 }
 
 }  // namespace femtool

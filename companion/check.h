@@ -14,6 +14,12 @@ namespace femtool {
 // checkDeckText - the findings of a deck of the given program: its cards, then its mesh.
 Findings checkDeckText(const DeckText& deck, Program program);
 
+// writeChecked - the findings of the deck text read from the file named deck, as text or JSON;
+// returns 0 clean or 2 with findings.
+int writeChecked(const DeckText& text, const std::string& deck, Program program, bool json,
+                 std::ostream& out);
+
+// checkDeckFile - reads the deck, then writeChecked; 1 when the deck cannot be read.
 int checkDeckFile(const std::string& deck, Program program, bool json, std::ostream& out);
 
 // The hook's type, for a command that checks what it writes.

@@ -22,7 +22,7 @@ void runCheck(const CheckOptions& o) {
     setCommandStatus(1);
     return;
   }
-  setCommandStatus(checkDeckFile(o.deck, program, o.json, std::cout));
+  setCommandStatus(writeChecked(text, o.deck, program, o.json, std::cout));
 }
 
 }  // namespace
@@ -31,8 +31,8 @@ void addCheckCommand(CLI::App& app) {
   auto options = std::make_shared<CheckOptions>();
   CLI::App* cmd = app.add_subcommand("check", "list every mistake of a deck with its line and a fix "
                                      "(exit status 0 clean, 2 with findings)");
-  cmd->add_option("deck", options->deck, "the deck")->required();
-  cmd->add_option("--program", options->program, "korvel, tessan or umbrik (default: from the deck's shape)");
+  addDeckArgument(cmd, options->deck);
+  addProgramOption(cmd, options->program);
   cmd->add_flag("--json", options->json, "findings as JSON");
   cmd->callback([options] { runCheck(*options); });
 }

@@ -3,8 +3,18 @@
 // check (check.h) as the hook to run on each deck it writes.
 #pragma once
 #include <CLI/CLI.hpp>
+#include <string>  // std::string
 
 namespace femtool {
+
+// addDeckArgument, addProgramOption - the deck that check, plot and export read, and the option
+// that names its program when its shape should not decide.
+inline void addDeckArgument(CLI::App* cmd, std::string& deck) {
+  cmd->add_option("deck", deck, "the deck")->required();
+}
+inline void addProgramOption(CLI::App* cmd, std::string& program) {
+  cmd->add_option("--program", program, "korvel, tessan or umbrik (default: from the deck's shape)");
+}
 
 void addCheckCommand(CLI::App& app);
 void addPlotCommand(CLI::App& app);

@@ -80,8 +80,8 @@ void addExportCommand(CLI::App& app) {
   auto c = std::make_shared<ExportCommand>();
   CLI::App* cmd = app.add_subcommand("export", "write the results with reactions, nodal stresses and "
                                      "von Mises as VTK XML (.vtu) or CSV tables");
-  cmd->add_option("deck", c->deck, "the deck")->required();
-  cmd->add_option("--program", c->program, "korvel, tessan or umbrik (default: from the deck's shape)");
+  addDeckArgument(cmd, c->deck);
+  addProgramOption(cmd, c->program);
   cmd->add_option("--vtu", c->vtu, "VTK XML unstructured grid; umbrik's printed times give FILE_k.vtu "
                   "and FILE.pvd, tessan's problems FILE_<problem>.vtu");
   cmd->add_option("--csv", c->csv, "folder for nodes.csv, elements.csv, reactions.csv, summary.csv");

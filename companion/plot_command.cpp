@@ -53,10 +53,10 @@ void runPlot(const PlotCommand&) {
 void addPlotCommand(CLI::App& app) {
   auto c = std::make_shared<PlotCommand>();
   CLI::App* cmd = app.add_subcommand("plot", "draw the mesh, or the results, as SVG, PNG or PDF");
-  cmd->add_option("deck", c->deck, "the deck")->required();
+  addDeckArgument(cmd, c->deck);
   cmd->add_option("-o,--output", c->output, "picture file: .svg, .png or .pdf (default DECK_mesh.svg); "
                   "a deck of several problems gives one file per problem, numbered");
-  cmd->add_option("--program", c->program, "korvel, tessan or umbrik (default: from the deck's shape)");
+  addProgramOption(cmd, c->program);
   cmd->add_flag("--results", c->results, "draw the results instead of the mesh");
   cmd->add_flag("--no-numbers", c->noNumbers, "leave out node and element numbers");
   cmd->add_option("--field", c->field, "korvel stress: sigma_x sigma_y tau sigma_1 sigma_2 von_mises")
