@@ -59,7 +59,6 @@ std::string& quotedStorage() {
 
 bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
 bool endsValue(char ch) { return isBlank(ch) || ch == ',' || ch == '/'; }
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 void nextRecord(Scanner& s) {
   if (!getRecord(s.unit, s.storage, s.record)) failRead(s, errEndOfFile);
@@ -88,7 +87,7 @@ std::string_view readQuoted(Scanner& s) {
 
 // digitsEnd - the end of the run of decimal digits that starts at pos.
 size_t digitsEnd(std::string_view record, size_t pos) {
-  while (pos < record.size() && isDigit(record[pos])) ++pos;
+  while (pos < record.size() && isDecimalDigit(record[pos])) ++pos;
   return pos;
 }
 

@@ -17,11 +17,10 @@
 namespace recordio {
 namespace {
 
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // digitValue - the value of a digit in radix up to 36 (letters in either case), or 99.
 int digitValue(char ch) {
-  if (isDigit(ch)) return ch - '0';
+  if (isDecimalDigit(ch)) return ch - '0';
   if (ch >= 'A' && ch <= 'Z') return ch - 'A' + 10;
   if (ch >= 'a' && ch <= 'z') return ch - 'a' + 10;
   return 99;
@@ -43,7 +42,7 @@ int splitReal(std::string_view text, RealParts& parts) {
   int mantissaDigits = 0;
   bool point = false;
   for (; i < text.size(); ++i) {
-    if (isDigit(text[i])) {
+    if (isDecimalDigit(text[i])) {
       ++mantissaDigits;
       if (!(parts.digits.empty() && text[i] == '0')) parts.digits.push_back(text[i]);
       if (point) --parts.power;
@@ -63,7 +62,7 @@ int splitReal(std::string_view text, RealParts& parts) {
   if (i == text.size()) return errRealForm;
   long long exponent = 0;
   for (; i < text.size(); ++i) {
-    if (!isDigit(text[i])) return errRealForm;
+    if (!isDecimalDigit(text[i])) return errRealForm;
     if (exponent < exponentCap) exponent = exponent * 10 + (text[i] - '0');
   }
   parts.power += negativeExponent ? -exponent : exponent;
@@ -104,7 +103,7 @@ int readInteger(std::string_view text, int32_t& value) {
   if (hash != std::string_view::npos) {  // r#digits
     radix = 0;
     for (size_t k = i; k < hash; ++k) {
-      if (!isDigit(text[k]) || radix > 36) return errIntegerChar;
+      if (!isDecimalDigit(text[k]) || radix > 36) return errIntegerChar;
       radix = radix * 10 + (text[k] - '0');
     }
     if (radix < 2 || radix > 36) return errIntegerChar;
