@@ -71,8 +71,9 @@ bool writeAll(int fd, std::string_view bytes) {
 
 bool readLine(int fd, LineInput& input, std::string& line) {
   line.clear();
-  if (!refill(fd, input)) return false;
-  appendLine(fd, input, line);
+  std::string_view view;
+  if (!readLine(fd, input, line, view)) return false;
+  if (view.data() != line.data()) line.assign(view);  // it lay in the block
   return true;
 }
 

@@ -117,9 +117,10 @@ void putRecord(int unit, std::string_view record) {
 }
 
 bool getRecord(int unit, std::string& record) {
-  if (Connection* c = findConnection(unit)) return readLine(c->fd, c->input, record);
-  if (unit == consoleUnit || unit == 5 || unit == 0) return getConsoleRecord(record);
-  reportRuntimeError(errNotConnected, StatementKind::Read, unitName(unit));
+  std::string_view view;
+  if (!getRecord(unit, record, view)) return false;
+  if (view.data() != record.data()) record.assign(view);  // it lay in the input block
+  return true;
 }
 
 bool getRecord(int unit, std::string& storage, std::string_view& record) {
