@@ -33,6 +33,10 @@ bool checkCardNumber(int number, int expected, int count, const char* kind, cons
 bool readNumberedCard(DeckCursor& cursor, std::string_view targets, const char* kind,
                       const char* hint, Statement& card, int& number, Findings& out);
 
+// readQuadElements - korvel's and tessan's NUMEL element cards (number, four corners, material)
+// with generation into m.elements and m.elementLine; a triangle repeats its third corner.
+bool readQuadElements(DeckCursor& cursor, int NUMEL, Model& m, Findings& out);
+
 // storeAt - grows v so that v[index] exists (index < limit) and returns it.
 template <class T>
 T& storeAt(std::vector<T>& v, int index) {

@@ -38,32 +38,6 @@ bool readNodes(DeckCursor& cur, int NUMNP, std::vector<KorvelNode>& nodes, Findi
   return true;
 }
 
-bool readElements(DeckCursor& cur, int NUMEL, Model& m, Findings& out) {
-  int k = 1;
-  while (k <= NUMEL) {
-    Statement s;
-    int e = 0;
-    if (!readNumberedCard(cur, "IIIIII", "element", "number elements from 1 to NUMEL", s, e, out))
-      return false;
-    Element& el = storeAt(m.elements, e - 1);
-    el = {{givenInteger(s, 1), givenInteger(s, 2), givenInteger(s, 3), givenInteger(s, 4)}, 4,
-          givenInteger(s, 5)};
-    storeAt(m.elementLine, e - 1) = s.firstLine;
-    if (!checkCardNumber(e, k, NUMEL, "element", "NUMEL", s.firstLine, out)) continue;
-    for (int j = k; j < e && j > 1; ++j) {
-      Element g = m.elements[j - 2];
-      for (int& c : g.corners) ++c;
-      m.elements[j - 1] = g;
-      m.elementLine[j - 1] = 0;
-    }
-    k = e + 1;
-  }
-  m.elements.resize(NUMEL);
-  m.elementLine.resize(NUMEL);
-  for (Element& el : m.elements) el.cornerCount = el.corners[3] == el.corners[2] ? 3 : 4;
-  return true;
-}
-
 void fillSupportsAndLoads(const std::vector<KorvelNode>& nodes, int NUMNP, Model& m) {
   for (int n = 1; n <= NUMNP && n < static_cast<int>(nodes.size()); ++n) {
     const KorvelNode& c = nodes[n];
@@ -115,7 +89,7 @@ DeckRead readKorvelCards(const DeckText& deck, Findings& out) {
   std::vector<KorvelNode> nodes;
   if (!readNodes(cur, NUMNP, nodes, out)) return result;
   fillSupportsAndLoads(nodes, NUMNP, m);
-  if (!readElements(cur, NUMEL, m, out)) return result;
+  if (!readQuadElements(cur, NUMEL, m, out)) return result;
   for (int l = 1; l <= NUMSL; ++l) {
     Statement s = readStatement(cur, "IIRRRR");
     if (!checkStatement(s, Shape::Card, "surface load card " + std::to_string(l), "", out)) return result;
