@@ -9,6 +9,7 @@
 #include "companion/deck_text.h"
 #include "companion/findings.h"
 #include "companion/model.h"
+#include "companion/program.h"
 
 namespace femtool {
 
@@ -20,6 +21,13 @@ struct DeckRead {
 DeckRead readKorvelCards(const DeckText& deck, Findings& out);
 DeckRead readTessanCards(const DeckText& deck, Findings& out);
 DeckRead readUmbrikCards(const DeckText& deck, Findings& out);
+
+// readDeckCards - the reader of the given program.
+inline DeckRead readDeckCards(const DeckText& deck, Program program, Findings& out) {
+  return program == Program::Korvel   ? readKorvelCards(deck, out)
+         : program == Program::Tessan ? readTessanCards(deck, out)
+                                      : readUmbrikCards(deck, out);
+}
 
 // Shared by the three readers: the numbering findings of one card of a generated sequence.
 // kind is "node" or "element"; expected is the number the program expects next, count the

@@ -18,9 +18,7 @@ bool loadModels(const std::string& deck, const std::string& option, bool results
   err << "femtool: " << deck << ": " << why << " (femtool check " << deck << " lists the mistakes)\n";
   if (results) return false;
   Findings ignored;
-  DeckRead read = program == Program::Korvel   ? readKorvelCards(text, ignored)
-                  : program == Program::Tessan ? readTessanCards(text, ignored)
-                                               : readUmbrikCards(text, ignored);
+  DeckRead read = readDeckCards(text, program, ignored);
   if (read.models.empty()) return false;
   models = std::move(read.models);
   err << "femtool: drawing the mesh as the deck text gives it\n";
