@@ -5,6 +5,7 @@
 
 #include "companion/card_rules.h"
 #include "companion/deck_cards.h"
+#include "companion/node_codes.h"
 
 namespace femtool {
 
@@ -43,12 +44,7 @@ void fillSupportsAndLoads(const std::vector<KorvelNode>& nodes, int NUMNP, Model
     const KorvelNode& c = nodes[n];
     m.nodes.push_back({c.X, c.Y});
     m.nodeLine.push_back(c.line);
-    bool fixX = c.KODE == 1 || c.KODE == 3, fixY = c.KODE == 2 || c.KODE == 3;
-    bool known = c.KODE >= 0 && c.KODE <= 3;
-    if (fixX) m.supports.push_back({n, 0, c.UX});
-    if (fixY) m.supports.push_back({n, 1, c.UY});
-    double fx = known && !fixX ? c.UX : 0, fy = known && !fixY ? c.UY : 0;
-    if (fx != 0 || fy != 0) m.loads.push_back({n, fx, fy});
+    addKorvelCode(m, n, c.KODE, c.UX, c.UY);
   }
 }
 

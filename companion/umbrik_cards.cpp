@@ -6,6 +6,7 @@
 
 #include "companion/card_rules.h"
 #include "companion/deck_cards.h"
+#include "companion/node_codes.h"
 
 namespace femtool {
 
@@ -39,8 +40,7 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
   for (int n = 1; n <= NUMNP; ++n) {
     m.nodes.push_back({0, Y[n]});
     m.nodeLine.push_back(lines[n]);
-    if (KODE[n] != 0) m.supports.push_back({n, 0, DF[n]});
-    else if (DF[n] != 0) m.loads.push_back({n, DF[n], 0});
+    addUmbrikCode(m, n, KODE[n], DF[n]);
   }
   return true;
 }
