@@ -45,6 +45,9 @@ bool readNumberedCard(DeckCursor& cursor, std::string_view targets, const char* 
 // with generation into m.elements and m.elementLine; a triangle repeats its third corner.
 bool readQuadElements(DeckCursor& cursor, int NUMEL, Model& m, Findings& out);
 
+// readMaterialCards - korvel's and umbrik's NUMMAT material cards of four reals each.
+bool readMaterialCards(DeckCursor& cursor, int NUMMAT, Model& m, Findings& out);
+
 // storeAt - grows v so that v[index] exists (index < limit) and returns it.
 template <class T>
 T& storeAt(std::vector<T>& v, int index) {

@@ -76,12 +76,7 @@ DeckRead readKorvelCards(const DeckText& deck, Findings& out) {
   if (m.NTYPE < 1 || m.NTYPE > 3)
     addFinding(out, basic.firstLine, Severity::Error, "ntype", "NTYPE = " +
                std::to_string(m.NTYPE) + " is none of 1, 2, 3", "give 1 plane strain, 2 plane stress or 3 axisymmetric");
-  m.materialStride = 4;
-  for (int k = 1; k <= NUMMAT; ++k) {
-    Statement s = readStatement(cur, "RRRR");
-    if (!checkStatement(s, Shape::Card, "material card " + std::to_string(k), "", out)) return result;
-    for (size_t j = 0; j < 4; ++j) m.materialValues.push_back(givenReal(s, j));
-  }
+  if (!readMaterialCards(cur, NUMMAT, m, out)) return result;
   std::vector<KorvelNode> nodes;
   if (!readNodes(cur, NUMNP, nodes, out)) return result;
   fillSupportsAndLoads(nodes, NUMNP, m);
