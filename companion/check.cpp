@@ -18,9 +18,7 @@ void checkMesh(const Model& m, Findings& out) {
 
 Findings checkDeckText(const DeckText& deck, Program program) {
   Findings findings;
-  DeckRead read = program == Program::Korvel   ? readKorvelCards(deck, findings)
-                  : program == Program::Tessan ? readTessanCards(deck, findings)
-                                               : readUmbrikCards(deck, findings);
+  DeckRead read = readDeckCards(deck, program, findings);
   for (const Model& m : read.models) checkMesh(m, findings);
   return findings;
 }

@@ -22,7 +22,4 @@ int writeChecked(const DeckText& text, const std::string& deck, Program program,
 // checkDeckFile - reads the deck, then writeChecked; 1 when the deck cannot be read.
 int checkDeckFile(const std::string& deck, Program program, bool json, std::ostream& out);
 
-// The hook's type, for a command that checks what it writes.
-using CheckFunction = int (*)(const std::string& deck, Program program, bool json, std::ostream& out);
-
 }  // namespace femtool

@@ -9,6 +9,7 @@
 #include "companion/deck_text.h"
 #include "companion/findings.h"
 #include "companion/model.h"
+#include "companion/program.h"
 
 namespace femtool {
 
@@ -21,6 +22,13 @@ DeckRead readKorvelCards(const DeckText& deck, Findings& out);
 DeckRead readTessanCards(const DeckText& deck, Findings& out);
 DeckRead readUmbrikCards(const DeckText& deck, Findings& out);
 
+// readDeckCards - the reader of the given program.
+inline DeckRead readDeckCards(const DeckText& deck, Program program, Findings& out) {
+  return program == Program::Korvel   ? readKorvelCards(deck, out)
+         : program == Program::Tessan ? readTessanCards(deck, out)
+                                      : readUmbrikCards(deck, out);
+}
+
 // Shared by the three readers: the numbering findings of one card of a generated sequence.
 // kind is "node" or "element"; expected is the number the program expects next, count the
 // deck's count. Returns false when the card is out of order or repeated.
@@ -32,6 +40,13 @@ bool checkCardNumber(int number, int expected, int count, const char* kind, cons
 // the card or the number lies outside 1 to kLargestNumber (hint: how to number them).
 bool readNumberedCard(DeckCursor& cursor, std::string_view targets, const char* kind,
                       const char* hint, Statement& card, int& number, Findings& out);
+
+// readQuadElements - korvel's and tessan's NUMEL element cards (number, four corners, material)
+// with generation into m.elements and m.elementLine; a triangle repeats its third corner.
+bool readQuadElements(DeckCursor& cursor, int NUMEL, Model& m, Findings& out);
+
+// readMaterialCards - korvel's and umbrik's NUMMAT material cards of four reals each.
+bool readMaterialCards(DeckCursor& cursor, int NUMMAT, Model& m, Findings& out);
 
 // storeAt - grows v so that v[index] exists (index < limit) and returns it.
 template <class T>

@@ -5,6 +5,7 @@
 
 #include "companion/card_rules.h"
 #include "companion/deck_cards.h"
+#include "companion/node_codes.h"
 
 namespace femtool {
 
@@ -38,43 +39,12 @@ bool readNodes(DeckCursor& cur, int NUMNP, std::vector<KorvelNode>& nodes, Findi
   return true;
 }
 
-bool readElements(DeckCursor& cur, int NUMEL, Model& m, Findings& out) {
-  int k = 1;
-  while (k <= NUMEL) {
-    Statement s;
-    int e = 0;
-    if (!readNumberedCard(cur, "IIIIII", "element", "number elements from 1 to NUMEL", s, e, out))
-      return false;
-    Element& el = storeAt(m.elements, e - 1);
-    el = {{givenInteger(s, 1), givenInteger(s, 2), givenInteger(s, 3), givenInteger(s, 4)}, 4,
-          givenInteger(s, 5)};
-    storeAt(m.elementLine, e - 1) = s.firstLine;
-    if (!checkCardNumber(e, k, NUMEL, "element", "NUMEL", s.firstLine, out)) continue;
-    for (int j = k; j < e && j > 1; ++j) {
-      Element g = m.elements[j - 2];
-      for (int& c : g.corners) ++c;
-      m.elements[j - 1] = g;
-      m.elementLine[j - 1] = 0;
-    }
-    k = e + 1;
-  }
-  m.elements.resize(NUMEL);
-  m.elementLine.resize(NUMEL);
-  for (Element& el : m.elements) el.cornerCount = el.corners[3] == el.corners[2] ? 3 : 4;
-  return true;
-}
-
 void fillSupportsAndLoads(const std::vector<KorvelNode>& nodes, int NUMNP, Model& m) {
   for (int n = 1; n <= NUMNP && n < static_cast<int>(nodes.size()); ++n) {
     const KorvelNode& c = nodes[n];
     m.nodes.push_back({c.X, c.Y});
     m.nodeLine.push_back(c.line);
-    bool fixX = c.KODE == 1 || c.KODE == 3, fixY = c.KODE == 2 || c.KODE == 3;
-    bool known = c.KODE >= 0 && c.KODE <= 3;
-    if (fixX) m.supports.push_back({n, 0, c.UX});
-    if (fixY) m.supports.push_back({n, 1, c.UY});
-    double fx = known && !fixX ? c.UX : 0, fy = known && !fixY ? c.UY : 0;
-    if (fx != 0 || fy != 0) m.loads.push_back({n, fx, fy});
+    addKorvelCode(m, n, c.KODE, c.UX, c.UY);
   }
 }
 
@@ -106,16 +76,11 @@ DeckRead readKorvelCards(const DeckText& deck, Findings& out) {
   if (m.NTYPE < 1 || m.NTYPE > 3)
     addFinding(out, basic.firstLine, Severity::Error, "ntype", "NTYPE = " +
                std::to_string(m.NTYPE) + " is none of 1, 2, 3", "give 1 plane strain, 2 plane stress or 3 axisymmetric");
-  m.materialStride = 4;
-  for (int k = 1; k <= NUMMAT; ++k) {
-    Statement s = readStatement(cur, "RRRR");
-    if (!checkStatement(s, Shape::Card, "material card " + std::to_string(k), "", out)) return result;
-    for (size_t j = 0; j < 4; ++j) m.materialValues.push_back(givenReal(s, j));
-  }
+  if (!readMaterialCards(cur, NUMMAT, m, out)) return result;
   std::vector<KorvelNode> nodes;
   if (!readNodes(cur, NUMNP, nodes, out)) return result;
   fillSupportsAndLoads(nodes, NUMNP, m);
-  if (!readElements(cur, NUMEL, m, out)) return result;
+  if (!readQuadElements(cur, NUMEL, m, out)) return result;
   for (int l = 1; l <= NUMSL; ++l) {
     Statement s = readStatement(cur, "IIRRRR");
     if (!checkStatement(s, Shape::Card, "surface load card " + std::to_string(l), "", out)) return result;

@@ -18,25 +18,32 @@ bool loadModels(const std::string& deck, const std::string& option, bool results
   err << "femtool: " << deck << ": " << why << " (femtool check " << deck << " lists the mistakes)\n";
   if (results) return false;
   Findings ignored;
-  DeckRead read = program == Program::Korvel   ? readKorvelCards(text, ignored)
-                  : program == Program::Tessan ? readTessanCards(text, ignored)
-                                               : readUmbrikCards(text, ignored);
+  DeckRead read = readDeckCards(text, program, ignored);
   if (read.models.empty()) return false;
   models = std::move(read.models);
   err << "femtool: drawing the mesh as the deck text gives it\n";
   return true;
 }
 
+namespace {
+
+// extensionAt - where the extension of the path's last name begins; npos when it has none.
+size_t extensionAt(const std::string& path) {
+  size_t slash = path.find_last_of('/'), dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string::npos;
+  return dot;
+}
+
+}  // namespace
+
 std::string defaultOutput(const std::string& deck, const std::string& suffix) {
-  size_t slash = deck.find_last_of('/'), dot = deck.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return deck + suffix;
-  return deck.substr(0, dot) + suffix;
+  return deck.substr(0, extensionAt(deck)) + suffix;
 }
 
 std::string numberedPath(const std::string& path, int number) {
-  size_t slash = path.find_last_of('/'), dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "_" + std::to_string(number);
-  return path.substr(0, dot) + "_" + std::to_string(number) + path.substr(dot);
+  size_t dot = extensionAt(path);
+  std::string extension = dot == std::string::npos ? "" : path.substr(dot);
+  return path.substr(0, dot) + "_" + std::to_string(number) + extension;
 }
 
 }  // namespace femtool

@@ -22,8 +22,7 @@ Program programOf(MeshProgram p) {
 
 // checkWrittenDeck - check's text findings on the deck mesh wrote; 0 when clean.
 int checkWrittenDeck(const std::string& deck, MeshProgram program, std::ostream& out) {
-  CheckFunction check = checkDeckFile;
-  return check(deck, programOf(program), false, out);
+  return checkDeckFile(deck, programOf(program), false, out);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // formed again in double (stiffness.h).
 #include <string>  // std::string
 
+#include "companion/node_codes.h"
 #include "companion/run_deck.h"
 #include "companion/stiffness.h"
 #include "recordio/recordio.h"
@@ -28,12 +29,7 @@ Model meshOf(const korvel::Deck& d) {
     for (double v : {d.E[k], d.PR[k], d.RHO[k], d.THICK[k]}) m.materialValues.push_back(v);
   for (int n = 1; n <= d.NUMNP; ++n) {
     m.nodes.push_back({d.X[n], d.Y[n]});
-    int K = d.KODE[n];
-    bool fixX = K == 1 || K == 3, fixY = K == 2 || K == 3, known = K >= 0 && K <= 3;
-    if (fixX) m.supports.push_back({n, 0, d.UX[n]});
-    if (fixY) m.supports.push_back({n, 1, d.UY[n]});
-    double fx = known && !fixX ? d.UX[n] : 0, fy = known && !fixY ? d.UY[n] : 0;
-    if (fx != 0 || fy != 0) m.loads.push_back({n, fx, fy});
+    addKorvelCode(m, n, d.KODE[n], d.UX[n], d.UY[n]);
   }
   for (int e = 1; e <= d.NUMEL; ++e)
     m.elements.push_back({{d.NOD[e][1], d.NOD[e][2], d.NOD[e][3], d.NOD[e][4]},

@@ -7,6 +7,7 @@
 #include <cstdio>  // std::snprintf
 #include <string>  // std::string
 
+#include "companion/node_codes.h"
 #include "companion/run_deck.h"
 #include "onedim/assembly.h"
 #include "onedim/deck.h"
@@ -31,8 +32,7 @@ Model meshOf(const onedim::Deck& d) {
     for (double v : {d.K[k], d.C_MV[k], d.RO_DEN[k], d.MATDENS[k]}) m.materialValues.push_back(v);
   for (int n = 1; n <= d.NUMNP; ++n) {
     m.nodes.push_back({0, d.Y[n]});
-    if (d.KODE[n] != 0) m.supports.push_back({n, 0, d.DISP_FORCE[n]});
-    else if (d.DISP_FORCE[n] != 0) m.loads.push_back({n, d.DISP_FORCE[n], 0});
+    addUmbrikCode(m, n, d.KODE[n], d.DISP_FORCE[n]);
   }
   for (int e = 1; e < d.NUMNP; ++e) {
     m.elements.push_back({{d.NODE_I[e], d.NODE_J[e], 0, 0}, 2, d.MTYPE[e]});

@@ -50,31 +50,6 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
   return true;
 }
 
-bool readElements(DeckCursor& cur, int NUMEL, Model& m, Findings& out) {
-  int M = 0;
-  while (M < NUMEL) {
-    Statement s;
-    int e = 0;
-    if (!readNumberedCard(cur, "IIIIII", "element", "number elements from 1 to NUMEL", s, e, out))
-      return false;
-    storeAt(m.elements, e - 1) = {{givenInteger(s, 1), givenInteger(s, 2), givenInteger(s, 3),
-                                   givenInteger(s, 4)}, 4, givenInteger(s, 5)};
-    storeAt(m.elementLine, e - 1) = s.firstLine;
-    if (!checkCardNumber(e, M + 1, NUMEL, "element", "NUMEL", s.firstLine, out)) continue;
-    for (int k = M + 1; k < e && k > 1; ++k) {
-      Element g = m.elements[k - 2];
-      for (int& c : g.corners) ++c;
-      m.elements[k - 1] = g;
-      m.elementLine[k - 1] = 0;
-    }
-    M = e;
-  }
-  m.elements.resize(NUMEL);
-  m.elementLine.resize(NUMEL);
-  for (Element& el : m.elements) el.cornerCount = el.corners[3] == el.corners[2] ? 3 : 4;
-  return true;
-}
-
 bool readFlowLines(DeckCursor& cur, Model& m, Findings& out) {
   Statement s = readStatement(cur, "I");
   if (!checkStatement(s, Shape::Card, "the number of lines of flow", "", out)) return false;
@@ -136,7 +111,7 @@ bool readProblem(DeckCursor& cur, int header, const std::string& title, Model& m
   if (!checkStatement(props, Shape::Group, "the material properties", "NUMMAT", out)) return false;
   m.materialStride = 3;
   for (int k = 0; k < 3 * NUMMAT; ++k) m.materialValues.push_back(givenReal(props, k));
-  if (!readNodes(cur, NUMNP, m, out) || !readElements(cur, NUMEL, m, out)) return false;
+  if (!readNodes(cur, NUMNP, m, out) || !readQuadElements(cur, NUMEL, m, out)) return false;
   std::string pairs;
   for (int k = 0; k < NBC; ++k) pairs += "IR";
   Statement bc = readStatement(cur, pairs);

@@ -6,6 +6,7 @@
 
 #include "companion/card_rules.h"
 #include "companion/deck_cards.h"
+#include "companion/node_codes.h"
 
 namespace femtool {
 
@@ -39,8 +40,7 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
   for (int n = 1; n <= NUMNP; ++n) {
     m.nodes.push_back({0, Y[n]});
     m.nodeLine.push_back(lines[n]);
-    if (KODE[n] != 0) m.supports.push_back({n, 0, DF[n]});
-    else if (DF[n] != 0) m.loads.push_back({n, DF[n], 0});
+    addUmbrikCode(m, n, KODE[n], DF[n]);
   }
   return true;
 }
@@ -115,12 +115,7 @@ DeckRead readUmbrikCards(const DeckText& deck, Findings& out) {
   if (MBAND < 2 || MBAND > 3)
     addFinding(out, p.firstLine, Severity::Error, "band-width", "MBAND = " + std::to_string(MBAND) +
                ": the two-node chain needs 2, and the matrices hold at most 3", "give MBAND = 2");
-  m.materialStride = 4;
-  for (int k = 1; k <= NUMMAT; ++k) {
-    Statement s = readStatement(cur, "RRRR");
-    if (!checkStatement(s, Shape::Card, "material card " + std::to_string(k), "", out)) return result;
-    for (size_t j = 0; j < 4; ++j) m.materialValues.push_back(givenReal(s, j));
-  }
+  if (!readMaterialCards(cur, NUMMAT, m, out)) return result;
   if (!readNodes(cur, NUMNP, m, out) || !readElements(cur, NUMNP - 1, m, out)) return result;
   Statement option = readStatement(cur, "I");
   if (!checkStatement(option, Shape::Card, "the area option", "", out)) return result;
