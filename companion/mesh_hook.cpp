@@ -11,18 +11,9 @@ namespace femtool {
 
 namespace {
 
-Program programOf(MeshProgram p) {
-  switch (p) {
-    case MeshProgram::korvel: return Program::Korvel;
-    case MeshProgram::tessan: return Program::Tessan;
-    case MeshProgram::umbrik: return Program::Umbrik;
-  }
-  return Program::Korvel;
-}
-
 // checkWrittenDeck - check's text findings on the deck mesh wrote; 0 when clean.
-int checkWrittenDeck(const std::string& deck, MeshProgram program, std::ostream& out) {
-  return checkDeckFile(deck, programOf(program), false, out);
+int checkWrittenDeck(const std::string& deck, Program program, std::ostream& out) {
+  return checkDeckFile(deck, program, false, out);
 }
 
 }  // namespace

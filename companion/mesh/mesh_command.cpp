@@ -28,8 +28,8 @@ int fail(const std::vector<std::string>& errors, std::ostream& err) {
 }
 
 // The band in the program's measure: korvel 2 d + 2 columns, tessan and umbrik d + 1.
-int bandOf(MeshProgram program, int difference) {
-  return program == MeshProgram::korvel ? 2 * difference + 2 : difference + 1;
+int bandOf(Program program, int difference) {
+  return program == Program::Korvel ? 2 * difference + 2 : difference + 1;
 }
 
 void reportMesh(const MeshOptions& o, const PlacedMesh& placed, const NumberedMesh& mesh,
@@ -38,11 +38,11 @@ void reportMesh(const MeshOptions& o, const PlacedMesh& placed, const NumberedMe
   for (const PlacedCell& c : placed.cells) (c.corners == 3 ? triangles : quads)++;
   out << "femtool mesh: " << o.meshPath << " for " << programName(o.program) << "\n";
   out << "  mesh: " << mesh.x.size() << " nodes, " << mesh.cells.size() << " elements";
-  if (o.program != MeshProgram::umbrik)
+  if (o.program != Program::Umbrik)
     out << " (" << quads << " quadrilaterals, " << triangles << " triangles)";
   out << ", " << materials << (materials == 1 ? " material" : " materials") << "\n";
   const Numbering& n = mesh.numbering;
-  const char* name = o.program == MeshProgram::korvel ? "IBAND" : "band width";
+  const char* name = o.program == Program::Korvel ? "IBAND" : "band width";
   out << "  band: " << name << " " << bandOf(o.program, n.differenceBefore)
       << " in the mesh file's numbering, " << bandOf(o.program, n.differenceAfter)
       << (n.keptInput ? " kept (no narrower ordering found; " : " after reverse Cuthill-McKee (")
@@ -54,14 +54,14 @@ bool buildAndWrite(const MeshOptions& o, const Setup& setup, const PlacedMesh& p
                    NumberedMesh& mesh, std::ostream& out, std::vector<std::string>& errors) {
   std::string text;
   switch (o.program) {
-    case MeshProgram::korvel: {
+    case Program::Korvel: {
       KorvelDeck deck;
       if (!buildKorvel(setup, placed, mesh, deck, errors) || !checkKorvelLimits(deck, errors)) return false;
       out << "  surface loads: " << deck.loads.size() << "\n";
       text = korvelText(deck);
       break;
     }
-    case MeshProgram::tessan: {
+    case Program::Tessan: {
       TessanDeck deck;
       if (!buildTessan(setup, placed, mesh, deck, errors) || !checkTessanLimits(deck, errors)) return false;
       out << "  prescribed values: " << deck.values.size() << ", lines of flow: " << deck.lines.size();
@@ -72,7 +72,7 @@ bool buildAndWrite(const MeshOptions& o, const Setup& setup, const PlacedMesh& p
       text = tessanText(deck);
       break;
     }
-    case MeshProgram::umbrik: {
+    case Program::Umbrik: {
       UmbrikDeck deck;
       if (!buildUmbrik(setup, placed, mesh, deck, errors) || !checkUmbrikLimits(deck, errors)) return false;
       out << "  traction cards: " << deck.tractions.size() << "\n";
@@ -92,7 +92,7 @@ bool buildAndWrite(const MeshOptions& o, const Setup& setup, const PlacedMesh& p
 void reportNextStep(const MeshOptions& o, std::ostream& out) {
   const std::filesystem::path deck(o.deckPath);
   const std::string folder = deck.has_parent_path() ? deck.parent_path().string() : ".";
-  if (o.program == MeshProgram::korvel) {
+  if (o.program == Program::Korvel) {
     if (deck.extension() != ".dat") out << "  note: korvel reads PREFIX.dat; name the deck NAME.dat\n";
     out << "  run: korvel " << deck.stem().string() << "   (in " << folder << ")\n";
     return;
@@ -108,7 +108,7 @@ int runMesh(const MeshOptions& o, MeshCheck check, std::ostream& out, std::ostre
   Setup setup;
   if (!readSetup(o.setupPath, o.program, setup, errors)) return fail(errors, err);
   ImportedMesh imported;
-  const int bodyDim = o.program == MeshProgram::umbrik ? 1 : 2;
+  const int bodyDim = o.program == Program::Umbrik ? 1 : 2;
   if (!importMesh(o.meshPath, bodyDim, imported, errors)) return fail(errors, err);
   PlacedMesh placed;
   if (!placeMesh(o.meshPath, imported, setup, placed, errors)) return fail(errors, err);
@@ -137,9 +137,7 @@ void addMeshCommand(CLI::App& app, MeshCheck check) {
       ->required();
   mesh->add_option("-o,--output", options->deckPath, "Deck to write")->required();
   mesh->callback([options, programText, check]() {
-    options->program = *programText == "korvel"   ? MeshProgram::korvel
-                       : *programText == "tessan" ? MeshProgram::tessan
-                                                  : MeshProgram::umbrik;
+    parseProgram(*programText, options->program);  // one of the three, as the check made sure
     const int status = runMesh(*options, check, std::cout, std::cerr);
     if (status != 0) throw CLI::RuntimeError(status);
   });

@@ -15,14 +15,12 @@ class App;
 
 namespace femtool {
 
-using MeshProgram = mesh::MeshProgram;
-
 // Runs `femtool check` on a written deck, prints its findings to `out`, returns 0 when clean.
-using MeshCheck = int (*)(const std::string& deckPath, MeshProgram program, std::ostream& out);
+using MeshCheck = int (*)(const std::string& deckPath, Program program, std::ostream& out);
 
 struct MeshOptions {
   std::string meshPath;    // the .msh file
-  MeshProgram program = MeshProgram::korvel;
+  Program program = Program::Korvel;
   std::string setupPath;   // the .toml file
   std::string deckPath;    // the deck to write
 };

@@ -6,11 +6,9 @@
 #include <string>  // std::string
 #include <vector>  // std::vector
 
+#include "companion/program.h"
+
 namespace femtool::mesh {
-
-enum class MeshProgram { korvel, tessan, umbrik };
-
-const char* programName(MeshProgram program);
 
 struct SetupMaterial {
   std::string name;            // physical group that holds the material's elements
@@ -55,7 +53,7 @@ struct Setup {
 };
 
 // readSetup - reads `path` for `program`; false with messages in `errors` when it is malformed.
-bool readSetup(const std::string& path, MeshProgram program, Setup& setup,
+bool readSetup(const std::string& path, Program program, Setup& setup,
                std::vector<std::string>& errors);
 
 }  // namespace femtool::mesh

@@ -13,15 +13,6 @@
 
 namespace femtool::mesh {
 
-const char* programName(MeshProgram program) {
-  switch (program) {
-    case MeshProgram::korvel: return "korvel";
-    case MeshProgram::tessan: return "tessan";
-    case MeshProgram::umbrik: return "umbrik";
-  }
-  return "?";
-}
-
 namespace {
 
 constexpr std::size_t kTitleWidth = 104;  // the programs print the first 104 characters
@@ -42,7 +33,7 @@ struct Reader {
       std::string list;
       for (std::string_view name : allowed) list += (list.empty() ? "" : ", ") + std::string(name);
       fail(node, "unknown key '" + std::string(key.str()) + "' in " + context + " (" +
-                     programName(program) + " knows " + list + ")");
+                     std::string(programName(program)) + " knows " + list + ")");
     }
   }
 
@@ -96,7 +87,7 @@ struct Reader {
     return false;
   }
 
-  MeshProgram program;
+  Program program;
 };
 
 // The sub-tables of `key` ([material.NAME], [boundary.NAME]) in the order of their lines.
@@ -126,17 +117,17 @@ std::vector<std::pair<std::string, const toml::table*>> namedTables(const toml::
 }
 
 // Idealization of korvel or problem type of tessan and umbrik, by name.
-int problemType(const toml::table& root, MeshProgram program, Reader& reader) {
+int problemType(const toml::table& root, Program program, Reader& reader) {
   static const std::pair<const char*, int> kKorvel[] = {
       {"plane strain", 1}, {"plane stress", 2}, {"axisymmetric", 3}};
   static const std::pair<const char*, int> kTessan[] = {
       {"torsion", 1}, {"potential", 2}, {"stream function", 3}, {"seepage", 4}, {"heat", 5}};
   static const std::pair<const char*, int> kUmbrik[] = {
       {"stress", 1}, {"flow", 2}, {"temperature", 3}, {"consolidation", 4}};
-  const bool korvel = program == MeshProgram::korvel;
+  const bool korvel = program == Program::Korvel;
   const std::string_view key = korvel ? "idealization" : "problem";
-  const std::pair<const char*, int>* first = korvel ? kKorvel : program == MeshProgram::tessan ? kTessan : kUmbrik;
-  const std::size_t count = korvel ? 3 : program == MeshProgram::tessan ? 5 : 4;
+  const std::pair<const char*, int>* first = korvel ? kKorvel : program == Program::Tessan ? kTessan : kUmbrik;
+  const std::size_t count = korvel ? 3 : program == Program::Tessan ? 5 : 4;
   std::string names;
   for (std::size_t i = 0; i < count; ++i) names += (i ? ", \"" : "\"") + std::string(first[i].first) + "\"";
   const toml::node* node = root.get(key);
@@ -157,13 +148,13 @@ void readMaterials(const toml::table& root, Setup& setup, Reader& r) {
     SetupMaterial m{name, static_cast<int>(table->source().begin.line), {}, 1.0};
     const toml::table& t = *table;
     switch (r.program) {
-      case MeshProgram::korvel:
+      case Program::Korvel:
         r.checkKeys(t, {"E", "PR", "RHO", "THICK"}, context);
         m.values = {r.number(t, "E", context, t, true), r.number(t, "PR", context, t, true),
                     r.number(t, "RHO", context, t, false, 0.0),
                     r.number(t, "THICK", context, t, false, 1.0)};
         break;
-      case MeshProgram::tessan:
+      case Program::Tessan:
         if (setup.NTYPE == 1) {
           r.checkKeys(t, {"G", "THETA", "LENGTH"}, context);
           m.values = {r.number(t, "G", context, t, true), r.number(t, "THETA", context, t, true),
@@ -174,7 +165,7 @@ void readMaterials(const toml::table& root, Setup& setup, Reader& r) {
                       r.number(t, "THICKNESS", context, t, false, 1.0)};
         }
         break;
-      case MeshProgram::umbrik:
+      case Program::Umbrik:
         r.checkKeys(t, {"K", "C_MV", "RO_DEN", "MATDENS", "AREA"}, context);
         m.values = {r.number(t, "K", context, t, true), r.number(t, "C_MV", context, t, false),
                     r.number(t, "RO_DEN", context, t, false),
@@ -186,7 +177,7 @@ void readMaterials(const toml::table& root, Setup& setup, Reader& r) {
   }
   if (setup.materials.empty())
     r.errors.push_back(setup.file + ": no [material.NAME] table; name each physical " +
-                       (r.program == MeshProgram::umbrik ? "curve" : "surface") + " of the mesh");
+                       (r.program == Program::Umbrik ? "curve" : "surface") + " of the mesh");
 }
 
 void readKorvelBoundary(const toml::table& t, const std::string& context, SetupBoundary& b, Reader& r) {
@@ -229,9 +220,9 @@ void readBoundaries(const toml::table& root, Setup& setup, Reader& r) {
     b.name = name;
     b.line = static_cast<int>(t.source().begin.line);
     if (t.empty()) r.fail(t, context + " sets nothing");
-    if (r.program == MeshProgram::korvel) {
+    if (r.program == Program::Korvel) {
       readKorvelBoundary(t, context, b, r);
-    } else if (r.program == MeshProgram::tessan) {
+    } else if (r.program == Program::Tessan) {
       r.checkKeys(t, {"value", "line_of_flow"}, context);
       b.hasValue = t.contains("value");
       b.value = r.number(t, "value", context, t, false);
@@ -277,7 +268,7 @@ void readTime(const toml::table& root, Setup& setup, Reader& r) {
 
 }  // namespace
 
-bool readSetup(const std::string& path, MeshProgram program, Setup& setup,
+bool readSetup(const std::string& path, Program program, Setup& setup,
                std::vector<std::string>& errors) {
   setup = Setup{};
   setup.file = path;
@@ -292,13 +283,13 @@ bool readSetup(const std::string& path, MeshProgram program, Setup& setup,
   }
   Reader r{setup, errors, program};
   switch (program) {
-    case MeshProgram::korvel:
+    case Program::Korvel:
       r.checkKeys(root, {"title", "idealization", "self_weight", "material", "boundary"}, "the setup");
       break;
-    case MeshProgram::tessan:
+    case Program::Tessan:
       r.checkKeys(root, {"title", "problem", "material", "boundary"}, "the setup");
       break;
-    case MeshProgram::umbrik:
+    case Program::Umbrik:
       r.checkKeys(root, {"title", "problem", "self_weight", "axis", "material", "boundary", "time"},
                   "the setup");
       break;
@@ -309,14 +300,14 @@ bool readSetup(const std::string& path, MeshProgram program, Setup& setup,
                                    " characters; the programs keep 104");
   setup.NTYPE = problemType(root, program, r);
   setup.NBODY = r.flag(root, "self_weight", "the setup") ? 1 : 0;
-  if (program == MeshProgram::umbrik && root.contains("axis")) {
+  if (program == Program::Umbrik && root.contains("axis")) {
     const std::string axis = r.text(root, "axis", "the setup");
     if (axis == "x" || axis == "y" || axis == "z") setup.axis = axis[0];
     else r.fail(*root.get("axis"), "axis must be \"x\", \"y\" or \"z\"");
   }
   readMaterials(root, setup, r);
   readBoundaries(root, setup, r);
-  if (program == MeshProgram::umbrik) readTime(root, setup, r);
+  if (program == Program::Umbrik) readTime(root, setup, r);
   return errors.size() == before;
 }
 

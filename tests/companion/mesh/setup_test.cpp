@@ -10,11 +10,11 @@
 
 namespace {
 
-using femtool::mesh::MeshProgram;
+using femtool::Program;
 using femtool::mesh::readSetup;
 using MeshSetup = femtool::mesh::Setup;
 
-bool readText(const std::string& text, MeshProgram program, MeshSetup& setup,
+bool readText(const std::string& text, Program program, MeshSetup& setup,
               std::vector<std::string>& errors) {
   const auto folder = meshtest::scratch("setup");
   meshtest::writeFile(folder / "s.toml", text);
@@ -28,7 +28,7 @@ TEST(SetupTest, KorvelSetupKeepsTheFileOrderAndDefaults) {
                        "[material.zz]\nE = 1\nPR = 0.25\n[material.aa]\nE = 2.5\nPR = 0.1\nRHO = 7\n"
                        "[boundary.hole]\npressure = 10\n[boundary.axis]\nfix = \"xy\"\n"
                        "displacement = [0.5, -1]\n",
-                       MeshProgram::korvel, s, errors))
+                       Program::Korvel, s, errors))
       << errors.front();
   EXPECT_EQ(s.NTYPE, 3);
   EXPECT_EQ(s.NBODY, 1);
@@ -48,7 +48,7 @@ TEST(SetupTest, UmbrikSetupReadsTheTimeData) {
   ASSERT_TRUE(readText("problem = \"temperature\"\n[material.rod]\nK = 3\nAREA = 0.5\n"
                        "[boundary.end]\nvalue = 20\n[time]\nstep = 0.1\ntotal = 1\n"
                        "output = [0.5, 1]\ninitial = 0\n",
-                       MeshProgram::umbrik, s, errors))
+                       Program::Umbrik, s, errors))
       << errors.front();
   EXPECT_EQ(s.NTYPE, 3);
   EXPECT_EQ(s.materials[0].area, 0.5);
@@ -58,31 +58,31 @@ TEST(SetupTest, UmbrikSetupReadsTheTimeData) {
 TEST(SetupTest, MalformedSetupsNameTheLine) {
   struct Case {
     int line;
-    MeshProgram program;
+    Program program;
     const char* text;
     const char* message;  // part of the first message
   };
   const Case kCases[] = {
-      {__LINE__, MeshProgram::korvel, "title = \"x\"\nidealization = plane\n", "s.toml:2:"},
-      {__LINE__, MeshProgram::korvel, "idealization = \"plane strain\"\n[material.a]\nE = 1\nPR = 0.3\nTHIK = 1\n",
+      {__LINE__, Program::Korvel, "title = \"x\"\nidealization = plane\n", "s.toml:2:"},
+      {__LINE__, Program::Korvel, "idealization = \"plane strain\"\n[material.a]\nE = 1\nPR = 0.3\nTHIK = 1\n",
        "s.toml:5: unknown key 'THIK' in [material.a] (korvel knows E, PR, RHO, THICK)"},
-      {__LINE__, MeshProgram::korvel, "idealization = \"plane strain\"\n[material.a]\nE = \"stiff\"\nPR = 0.3\n",
+      {__LINE__, Program::Korvel, "idealization = \"plane strain\"\n[material.a]\nE = \"stiff\"\nPR = 0.3\n",
        "s.toml:3: E in [material.a] must be a number"},
-      {__LINE__, MeshProgram::korvel, "idealization = \"plane strain\"\n[material.a]\nPR = 0.3\n",
+      {__LINE__, Program::Korvel, "idealization = \"plane strain\"\n[material.a]\nPR = 0.3\n",
        "s.toml:2: [material.a] needs E"},
-      {__LINE__, MeshProgram::korvel, "idealization = \"plane\"\n[material.a]\nE = 1\nPR = 0\n",
+      {__LINE__, Program::Korvel, "idealization = \"plane\"\n[material.a]\nE = 1\nPR = 0\n",
        "s.toml:1: idealization must be one of \"plane strain\", \"plane stress\", \"axisymmetric\""},
-      {__LINE__, MeshProgram::korvel, "idealization = \"plane stress\"\n[material.a]\nE = 1\nPR = 0\n"
+      {__LINE__, Program::Korvel, "idealization = \"plane stress\"\n[material.a]\nE = 1\nPR = 0\n"
        "[boundary.b]\nfix = \"z\"\n", "s.toml:6: fix in [boundary.b] must be \"x\", \"y\" or \"xy\""},
-      {__LINE__, MeshProgram::korvel, "idealization = \"plane stress\"\n[material.a]\nE = 1\nPR = 0\n"
+      {__LINE__, Program::Korvel, "idealization = \"plane stress\"\n[material.a]\nE = 1\nPR = 0\n"
        "[boundary.b]\ntraction = [1]\n", "s.toml:6: traction in [boundary.b] must be a list of 2 numbers"},
-      {__LINE__, MeshProgram::tessan, "problem = \"seepage\"\n", "no [material.NAME] table"},
-      {__LINE__, MeshProgram::tessan, "[material.a]\nKX = 1\nKY = 1\n", "problem is missing"},
-      {__LINE__, MeshProgram::tessan, "problem = \"heat\"\n[material.a]\nKX = 1\nKY = 1\n[boundary.b]\n"
+      {__LINE__, Program::Tessan, "problem = \"seepage\"\n", "no [material.NAME] table"},
+      {__LINE__, Program::Tessan, "[material.a]\nKX = 1\nKY = 1\n", "problem is missing"},
+      {__LINE__, Program::Tessan, "problem = \"heat\"\n[material.a]\nKX = 1\nKY = 1\n[boundary.b]\n"
        "line_of_flow = 1\n", "s.toml:6: line_of_flow in [boundary.b] must be true or false"},
-      {__LINE__, MeshProgram::umbrik, "problem = \"consolidation\"\n[material.a]\nK = 1\n",
+      {__LINE__, Program::Umbrik, "problem = \"consolidation\"\n[material.a]\nK = 1\n",
        "[time] is missing"},
-      {__LINE__, MeshProgram::umbrik, "problem = \"flow\"\n[material.a]\nK = 1\n[boundary.b]\nvalue = 1\n"
+      {__LINE__, Program::Umbrik, "problem = \"flow\"\n[material.a]\nK = 1\n[boundary.b]\nvalue = 1\n"
        "load = 2\n", "s.toml:4: [boundary.b] gives both value and load"},
   };
   for (const Case& c : kCases) {
