@@ -87,8 +87,10 @@ void consolidationConstants(const Deck& deck, TimeState& time) {
 
 namespace {
 
-// stepTime - the time of pass k, as beginStep forms it.
+// stepTime - the time of pass k: its share k / STEPS of the total time.
 float stepTime(const Deck& deck, const TimeState& time, long long k) {
+  // A total time of zero (or one that underflows against DT) gives no steps: the first
+  // step then lies at DT, beyond the total time, and ends the run without results.
   if (time.STEPS == 0.0f) return static_cast<float>(k) * deck.DT;
   return static_cast<float>(k) / time.STEPS * deck.TTOTAL;
 }
@@ -124,10 +126,7 @@ void warnUnmatchedOutputTimes(const Deck& deck, const TimeState& time) {
 
 void beginStep(const Deck& deck, TimeState& time) {
   ++time.ISTEP;
-  // A total time of zero (or one that underflows against DT) gives no steps: the first
-  // step then lies at DT, beyond the total time, and ends the run without results.
-  if (time.STEPS == 0.0f) time.TELAPS = static_cast<float>(time.ISTEP) * deck.DT;
-  else time.TELAPS = static_cast<float>(time.ISTEP) / time.STEPS * deck.TTOTAL;
+  time.TELAPS = stepTime(deck, time, time.ISTEP);
   if (deck.NTYPE == 4) time.TFACT = time.TFCOEF * time.TELAPS;
 }
 
