@@ -10,6 +10,7 @@
 #include <string>     // std::string
 
 #include "onedim/formats.h"
+#include "onedim/results.h"
 #include "recordio/recordio.h"
 
 namespace onedim {
@@ -17,15 +18,6 @@ namespace onedim {
 namespace {
 
 using recordio::writeFormatted;
-
-// firstStepHeadings - the output heading and the table title (also on the console), at the
-// first step. The first step is told by its count, not by TELAPS <= DT: with a DT such as 0.1
-// the time ISTEP / STEPS x TTOTAL of the first step can come out a rounding above DT.
-void firstStepHeadings(const char* title) {
-  writeFormatted(6, kOutputHeading);
-  writeFormatted(6, title);
-  writeFormatted(recordio::consoleUnit, title);
-}
 
 // matchesOutputTime - true when some output time lies within TOLOUT of TELAPS.
 bool matchesOutputTime(const Deck& deck, float TELAPS, float TOLOUT) {
@@ -133,7 +125,9 @@ void beginStep(const Deck& deck, TimeState& time) {
 bool reportStep(const Deck& deck, const System& system, TimeState& time) {
   const bool temperature = deck.NTYPE == 3;
   const float TOLOUT = deck.DT * 0.45f;
-  if (time.ISTEP == 1) firstStepHeadings(temperature ? kTemperatureTitle : kConsolidationTitle);
+  // The first step is told by its count, not by TELAPS <= DT: with a DT such as 0.1 the time
+  // ISTEP / STEPS x TTOTAL of the first step can come out a rounding above DT.
+  if (time.ISTEP == 1) writeOutputTitle(temperature ? kTemperatureTitle : kConsolidationTitle);
   if (time.TELAPS > deck.TTOTAL) return false;  // this step is solved but not printed
   if (!matchesOutputTime(deck, time.TELAPS, TOLOUT)) return true;
   if (!temperature) return consolidationOutput(deck, system, time);
