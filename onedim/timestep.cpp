@@ -19,8 +19,12 @@ namespace {
 
 using recordio::writeFormatted;
 
+// outputTolerance - TOLOUT: a step prints the output times that lie within 0.45 DT of it.
+float outputTolerance(const Deck& deck) { return deck.DT * 0.45f; }
+
 // matchesOutputTime - true when some output time lies within TOLOUT of TELAPS.
-bool matchesOutputTime(const Deck& deck, float TELAPS, float TOLOUT) {
+bool matchesOutputTime(const Deck& deck, float TELAPS) {
+  const float TOLOUT = outputTolerance(deck);
   for (int i = 1; i <= deck.NTIME; ++i)
     if (std::fabs(TELAPS - deck.TOUT[i]) < TOLOUT) return true;
   return false;
@@ -90,7 +94,7 @@ float stepTime(const Deck& deck, const TimeState& time, long long k) {
 // printedAtSomeStep - a pass within the total time matches T as reportStep tests it; only the
 // passes next to T / DT can.
 bool printedAtSomeStep(const Deck& deck, const TimeState& time, float T) {
-  const float TOLOUT = deck.DT * 0.45f;
+  const float TOLOUT = outputTolerance(deck);
   if (!(T < deck.TTOTAL + TOLOUT)) return false;  // beyond every printed pass (or not a number)
   const double q = static_cast<double>(T) / deck.DT;  // T in steps
   if (q > 1.0e15) return true;  // too many steps to tell one from the next: take it as printed
@@ -124,12 +128,11 @@ void beginStep(const Deck& deck, TimeState& time) {
 
 bool reportStep(const Deck& deck, const System& system, TimeState& time) {
   const bool temperature = deck.NTYPE == 3;
-  const float TOLOUT = deck.DT * 0.45f;
   // The first step is told by its count, not by TELAPS <= DT: with a DT such as 0.1 the time
   // ISTEP / STEPS x TTOTAL of the first step can come out a rounding above DT.
   if (time.ISTEP == 1) writeOutputTitle(temperature ? kTemperatureTitle : kConsolidationTitle);
   if (time.TELAPS > deck.TTOTAL) return false;  // this step is solved but not printed
-  if (!matchesOutputTime(deck, time.TELAPS, TOLOUT)) return true;
+  if (!matchesOutputTime(deck, time.TELAPS)) return true;
   if (!temperature) return consolidationOutput(deck, system, time);
   temperatureOutput(deck, system, time);
   return true;
