@@ -60,14 +60,23 @@ float capacityTerm(const float* CP, const float* UPREV, int i, int first, int la
   return s;
 }
 
-// interiorTerms - capacityTerm of the nodes lo..hi, whose rows all reach MBAND columns both ways.
+// edgeTerms - capacityTerm of the nodes lo..hi, each bounded by the ends of the system.
+void edgeTerms(const Deck& deck, System& system, int lo, int hi) {
+  for (int i = lo; i <= hi; ++i) {
+    const int first = std::max(1, i - deck.MBAND + 1);
+    const int last = std::min(deck.MBAND, deck.NUMNP - i + 1);
+    const float s = capacityTerm(system.CPBAND, system.UPREV, i, first, last);
+    system.RHS[i] += deck.KODE[i] != 0 ? 0.0f : s;
+  }
+}
+
+// interiorTerms - capacityTerm of the nodes lo..hi, whose rows all reach MBAND columns both
+// ways: bounds fixed at compile time.
 template <int MBAND>
 void interiorTerms(const float* CP, const float* UPREV, const int32_t* KODE, float* RHS, int lo,
                    int hi) {
   for (int i = lo; i <= hi; ++i) {
-    float s = 0.0f;
-    for (int c = i - MBAND + 1; c <= i - 1; ++c) s = s + CP[(c - 1) * MAXBW + (i - c)] * UPREV[c];
-    for (int b = 1; b <= MBAND; ++b) s = s + CP[(i - 1) * MAXBW + (b - 1)] * UPREV[i + b - 1];
+    const float s = capacityTerm(CP, UPREV, i, i - MBAND + 1, MBAND);
     RHS[i] += KODE[i] != 0 ? 0.0f : s;
   }
 }
@@ -79,21 +88,15 @@ void interiorTerms(const float* CP, const float* UPREV, const int32_t* KODE, flo
 void addCapacityTerms(const Deck& deck, System& system) {
   const int MBAND = deck.MBAND;
   const int NUMNP = deck.NUMNP;
-  int lo = MBAND, hi = NUMNP - MBAND + 1;  // the interior nodes
-  if (MBAND != 2 && MBAND != 3) lo = NUMNP + 1, hi = NUMNP;
-  if (lo > hi) lo = NUMNP + 1, hi = NUMNP;
-  for (int i = 1; i <= NUMNP; ++i) {
-    if (i == lo) {
-      if (MBAND == 2) interiorTerms<2>(system.CPBAND, system.UPREV, deck.KODE, system.RHS, lo, hi);
-      else interiorTerms<3>(system.CPBAND, system.UPREV, deck.KODE, system.RHS, lo, hi);
-      i = hi;
-      continue;
-    }
-    const int first = std::max(1, i - MBAND + 1);
-    const int last = std::min(MBAND, NUMNP - i + 1);
-    const float s = capacityTerm(system.CPBAND, system.UPREV, i, first, last);
-    system.RHS[i] += deck.KODE[i] != 0 ? 0.0f : s;
+  const int lo = MBAND, hi = NUMNP - MBAND + 1;  // the interior nodes
+  if ((MBAND != 2 && MBAND != 3) || lo > hi) {
+    edgeTerms(deck, system, 1, NUMNP);
+    return;
   }
+  edgeTerms(deck, system, 1, lo - 1);
+  if (MBAND == 2) interiorTerms<2>(system.CPBAND, system.UPREV, deck.KODE, system.RHS, lo, hi);
+  else interiorTerms<3>(system.CPBAND, system.UPREV, deck.KODE, system.RHS, lo, hi);
+  edgeTerms(deck, system, hi + 1, NUMNP);
 }
 
 // warnAccuracy - the first pass of a run whose estimated relative error exceeds the limit (the

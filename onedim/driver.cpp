@@ -51,8 +51,10 @@ bool stepInTime(const Deck& deck, System& system, TimeState& time) {
 
 // solveDeck - the system of a read deck, its solution and its report; false for a singular system.
 bool solveDeck(const Deck& deck, System& system, TimeState& time) {
-  if (deck.NTYPE >= 3) setUpTime(deck, time);  // STEPS first: DT 0.0 ends the run here
-  if (deck.NTYPE >= 3) warnUnmatchedOutputTimes(deck, time);
+  if (deck.NTYPE >= 3) {
+    setUpTime(deck, time);  // STEPS first: DT 0.0 ends the run here
+    warnUnmatchedOutputTimes(deck, time);
+  }
   setUpSystem(deck, system);
   if (deck.NTYPE == 4) consolidationConstants(deck, time);
   assembleSystem(deck, system);

@@ -1,6 +1,6 @@
 // onedim/results.cpp - the report of a stress-deformation or flow solution: the nodal values
 // in RHS, then per element (u(e+1) - u(e)) * K / ELEN(e), negated for a flow velocity.
-// Exports writeSteadyResults.
+// Exports writeOutputTitle and writeSteadyResults.
 #include "onedim/results.h"
 
 #include "onedim/formats.h"
@@ -19,12 +19,15 @@ float gradientTimesK(const Deck& deck, const System& system, int e) {
 
 }  // namespace
 
-void writeSteadyResults(const Deck& deck, const System& system) {
-  const bool flow = deck.NTYPE == 2;
-  const char* title = flow ? kFlowTitle : kStressTitle;
+void writeOutputTitle(const char* title) {
   writeFormatted(6, kOutputHeading);
   writeFormatted(6, title);
   writeFormatted(recordio::consoleUnit, title);
+}
+
+void writeSteadyResults(const Deck& deck, const System& system) {
+  const bool flow = deck.NTYPE == 2;
+  writeOutputTitle(flow ? kFlowTitle : kStressTitle);
   writeFormatted(6, flow ? kPotentialHeading : kDisplacementHeading);
   for (int i = 1; i <= deck.NUMNP; ++i) writeFormatted(6, kNodeResultRow, {i, system.RHS[i]});
   writeFormatted(6, flow ? kVelocityHeading : kStressHeading);

@@ -10,6 +10,7 @@
 #include <string>     // std::string
 
 #include "onedim/formats.h"
+#include "onedim/results.h"
 #include "recordio/recordio.h"
 
 namespace onedim {
@@ -18,17 +19,12 @@ namespace {
 
 using recordio::writeFormatted;
 
-// firstStepHeadings - the output heading and the table title (also on the console), at the
-// first step. The first step is told by its count, not by TELAPS <= DT: with a DT such as 0.1
-// the time ISTEP / STEPS x TTOTAL of the first step can come out a rounding above DT.
-void firstStepHeadings(const char* title) {
-  writeFormatted(6, kOutputHeading);
-  writeFormatted(6, title);
-  writeFormatted(recordio::consoleUnit, title);
-}
+// outputTolerance - TOLOUT: a step prints the output times that lie within 0.45 DT of it.
+float outputTolerance(const Deck& deck) { return deck.DT * 0.45f; }
 
 // matchesOutputTime - true when some output time lies within TOLOUT of TELAPS.
-bool matchesOutputTime(const Deck& deck, float TELAPS, float TOLOUT) {
+bool matchesOutputTime(const Deck& deck, float TELAPS) {
+  const float TOLOUT = outputTolerance(deck);
   for (int i = 1; i <= deck.NTIME; ++i)
     if (std::fabs(TELAPS - deck.TOUT[i]) < TOLOUT) return true;
   return false;
@@ -87,8 +83,10 @@ void consolidationConstants(const Deck& deck, TimeState& time) {
 
 namespace {
 
-// stepTime - the time of pass k, as beginStep forms it.
+// stepTime - the time of pass k: its share k / STEPS of the total time.
 float stepTime(const Deck& deck, const TimeState& time, long long k) {
+  // A total time of zero (or one that underflows against DT) gives no steps: the first
+  // step then lies at DT, beyond the total time, and ends the run without results.
   if (time.STEPS == 0.0f) return static_cast<float>(k) * deck.DT;
   return static_cast<float>(k) / time.STEPS * deck.TTOTAL;
 }
@@ -96,7 +94,7 @@ float stepTime(const Deck& deck, const TimeState& time, long long k) {
 // printedAtSomeStep - a pass within the total time matches T as reportStep tests it; only the
 // passes next to T / DT can.
 bool printedAtSomeStep(const Deck& deck, const TimeState& time, float T) {
-  const float TOLOUT = deck.DT * 0.45f;
+  const float TOLOUT = outputTolerance(deck);
   if (!(T < deck.TTOTAL + TOLOUT)) return false;  // beyond every printed pass (or not a number)
   const double q = static_cast<double>(T) / deck.DT;  // T in steps
   if (q > 1.0e15) return true;  // too many steps to tell one from the next: take it as printed
@@ -124,19 +122,17 @@ void warnUnmatchedOutputTimes(const Deck& deck, const TimeState& time) {
 
 void beginStep(const Deck& deck, TimeState& time) {
   ++time.ISTEP;
-  // A total time of zero (or one that underflows against DT) gives no steps: the first
-  // step then lies at DT, beyond the total time, and ends the run without results.
-  if (time.STEPS == 0.0f) time.TELAPS = static_cast<float>(time.ISTEP) * deck.DT;
-  else time.TELAPS = static_cast<float>(time.ISTEP) / time.STEPS * deck.TTOTAL;
+  time.TELAPS = stepTime(deck, time, time.ISTEP);
   if (deck.NTYPE == 4) time.TFACT = time.TFCOEF * time.TELAPS;
 }
 
 bool reportStep(const Deck& deck, const System& system, TimeState& time) {
   const bool temperature = deck.NTYPE == 3;
-  const float TOLOUT = deck.DT * 0.45f;
-  if (time.ISTEP == 1) firstStepHeadings(temperature ? kTemperatureTitle : kConsolidationTitle);
+  // The first step is told by its count, not by TELAPS <= DT: with a DT such as 0.1 the time
+  // ISTEP / STEPS x TTOTAL of the first step can come out a rounding above DT.
+  if (time.ISTEP == 1) writeOutputTitle(temperature ? kTemperatureTitle : kConsolidationTitle);
   if (time.TELAPS > deck.TTOTAL) return false;  // this step is solved but not printed
-  if (!matchesOutputTime(deck, time.TELAPS, TOLOUT)) return true;
+  if (!matchesOutputTime(deck, time.TELAPS)) return true;
   if (!temperature) return consolidationOutput(deck, system, time);
   temperatureOutput(deck, system, time);
   return true;
