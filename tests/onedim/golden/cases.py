@@ -19,9 +19,9 @@ BAR_DECK = """LOADED BAR WITH SELF-WEIGHT
 
 
 
-def heat_slab(title, output_times):
-    """A slab of 5 nodes (2 and 4 generated, both faces held at 0), at 100 everywhere at first, in
-    steps of DT 0.1 to the total time 0.3, with its output times on one card."""
+def heat_slab(title, dt, total, output_times):
+    """A slab of 5 nodes (2 and 4 generated): both faces held at 0, a heat input at the middle
+    node, 100 everywhere at first; steps of dt to the total time, the output times on one card."""
     return """%s
 5 1 0 0 3 2 %d
 1.0 1.0 1.0 0.0
@@ -32,10 +32,10 @@ def heat_slab(title, output_times):
 4 4 5 1
 1
 1.0
-0.1 0.3 1
+%s %s 1
 %s
 100.0
-""" % (title, len(output_times), ' '.join(output_times))
+""" % (title, len(output_times), dt, total, ' '.join(output_times))
 
 
 DECKS = {
@@ -81,30 +81,19 @@ DECKS = {
 1.0 2.0
 """),
     # temperature: ends held at 0, a heat input at the middle node, 0.3125 never matches a step
-    'heat': ('slab.dat', 'slab.out', """TRANSIENT HEAT IN A SLAB
-5 1 0 0 3 2 3
-1.0 1.0 1.0 0.0
-1 1 0.0 0.0
-3 0 0.5 5.0
-5 1 1.0 0.0
-1 1 2 1
-4 4 5 1
-1
-1.0
-0.125 0.375 1
-0.125 0.3125 0.375
-100.0
-"""),
+    'heat': ('slab.dat', 'slab.out', heat_slab('TRANSIENT HEAT IN A SLAB', '0.125', '0.375',
+                                               ['0.125', '0.3125', '0.375'])),
     # temperature with DT 0.1: the first step's time 1 / 3 x 0.3 comes out a rounding above DT,
     # and the headings are still written at that first step; the output times are out of order
     # and two of them (0.1, 0.11) match the first step, which is printed once
     'heat_tenth_steps': ('slab.dat', 'slab.out',
-                         heat_slab('HEAT IN STEPS OF A TENTH', ['0.3', '0.1', '0.11'])),
+                         heat_slab('HEAT IN STEPS OF A TENTH', '0.1', '0.3',
+                                   ['0.3', '0.1', '0.11'])),
     # an output time far before the first step (T / DT beyond every integer): no step prints it,
     # the warning names it and the run goes on
     'output_time_before_start': ('slab.dat', 'slab.out',
                                  heat_slab('HEAT WITH AN OUTPUT TIME BEFORE THE START',
-                                           ['-2.0E31', '0.2'])),
+                                           '0.1', '0.3', ['-2.0E31', '0.2'])),
     # consolidation: drained at both ends, initial values linear in Y from Y = 2, ends at 0.98
     'consolidation': ('layer.dat', 'layer.out', """CONSOLIDATION OF A LAYER DRAINED AT BOTH ENDS
 6 1 0 0 4 2 5
