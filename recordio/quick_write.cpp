@@ -304,6 +304,21 @@ size_t oneField(const PlanStep& s, const Value& v, char* at) {
   return w + 2;
 }
 
+// exponentRow - a format of rowFields (see FormatPlan) with 1 to rowFields values: one record of their fields, each after its blanks, then the record end at `at`; the
+// count of characters written, or 0 when the walker is to perform the statement. The blanks owed
+// after the last field print nowhere, as in the walk.
+size_t exponentRow(const FormatPlan& plan, std::span<const Value> values, char* at) {
+  const PlanStep& open = plan.steps[0];
+  const PlanStep& data = plan.steps[open.link - 1];
+  const size_t width = open.skip + static_cast<size_t>(data.n.value);
+  if (open.skip > 8 || values.size() * width > static_cast<size_t>(maxRecordLength))
+    return 0;
+  char* const after = quickExponentRun(values, open.skip, data.d.value, data.n.value, at);
+  if (after == nullptr) return 0;
+  after[0] = '\r', after[1] = '\n';
+  return static_cast<size_t>(after + 2 - at);
+}
+
 }  // namespace
 
 bool writeQuickly(int unit, const FormatPlan& plan, std::span<const Value> values,
@@ -314,6 +329,8 @@ bool writeQuickly(int unit, const FormatPlan& plan, std::span<const Value> value
   size_t written = 0;
   if (plan.oneValue && values.size() == 1) {
     written = oneField(plan.steps[0], values[0], start);
+  } else if (!values.empty() && values.size() <= static_cast<size_t>(plan.rowFields)) {
+    written = exponentRow(plan, values, start);
   } else if (counts.size() >= static_cast<size_t>(plan.carets)) {
     QuickWalk walk{plan, values, counts, start, start + quickRoom};
     if (walk.run()) written = static_cast<size_t>(walk.record - start);

@@ -54,6 +54,9 @@ struct FormatPlan {
   int carets = 0;               // run-time counts the format takes
   bool oneValue = false;        // the format is one data descriptor of repeat 1 whose w, d and e
                                 // are numbers of the text ("(I5)"), the End step after it
+  int rowFields = 0;            // the format is one group of this constant repeat holding one
+                                // field of quickShortExponent, after blanks or alone, such as
+                                // "(8(2X,E10.4))"; 0 for any other format
 };
 
 // compilePlan - the flat plan of spec.

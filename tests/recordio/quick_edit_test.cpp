@@ -124,5 +124,34 @@ TEST(QuickEditTest, ExponentRunsAsTheEditorWritesEachField) {
   EXPECT_EQ(quickExponentRun(mixed, 2, 4, 10, quick.field()), nullptr);
 }
 
+// A run keeps the fields it edits and copies them when a value comes again: the same few values
+// through runs of one d at many widths (stars where the field is too narrow), then of other d,
+// round after round, each field as the editor writes it.
+TEST(QuickEditTest, ExponentRunsOfValuesSeenBefore) {
+  std::vector<Value> few;
+  for (float v : reals()) {
+    if (few.size() == 64) break;
+    few.push_back(v);
+  }
+  struct Run { size_t skip; int w, d; } runs[] = {{2, 10, 4}, {1, 9, 4}, {0, 16, 4}, {6, 10, 4},
+                                                  {0, 6, 4}, {2, 10, 5}, {0, 13, 6}, {3, 12, 6}};
+  for (int round = 0; round < 3; ++round) {
+    for (const Run& r : runs) {
+      SCOPED_TRACE("skip " + std::to_string(r.skip) + " E" + std::to_string(r.w) + "." + std::to_string(r.d));
+      const size_t per = r.skip + static_cast<size_t>(r.w);
+      Guarded quick(static_cast<int>(few.size() * per));
+      ASSERT_EQ(quickExponentRun(few, r.skip, r.d, r.w, quick.field()), quick.field() + few.size() * per);
+      std::string expected;
+      for (const Value& v : few) {
+        std::string field(static_cast<size_t>(r.w), '!');
+        editExponent(v.real, r.d, 2, 0, field);
+        expected += std::string(r.skip, ' ') + field;
+      }
+      ASSERT_EQ(quick.text(), expected);
+      ASSERT_TRUE(quick.guardsKept());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace recordio
