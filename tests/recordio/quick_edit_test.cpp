@@ -8,6 +8,7 @@
 #include <bit>      // std::bit_cast
 #include <cmath>    // std::nextafter
 #include <random>   // std::mt19937
+#include <span>     // std::span
 #include <string>   // std::string
 #include <vector>   // std::vector
 
@@ -96,27 +97,43 @@ TEST(QuickEditTest, IntegersAsTheEditorWritesThem) {
   }
 }
 
+// ExponentRun - the fields of quickExponentRun: skip blanks before each Ew.d.
+struct ExponentRun {
+  size_t skip;
+  int w, d;
+};
+
+// runAsEdited - whether the run of values writes each field as the editor writes it, after its
+// blanks, and nothing outside the fields.
+::testing::AssertionResult runAsEdited(const ExponentRun& r, std::span<const Value> values) {
+  const size_t per = r.skip + static_cast<size_t>(r.w);
+  Guarded quick(static_cast<int>(values.size() * per));
+  const char* end = quickExponentRun(values, r.skip, r.d, r.w, quick.field());
+  std::string expected;
+  for (const Value& v : values) {
+    std::string field(static_cast<size_t>(r.w), '!');
+    editExponent(v.real, r.d, 2, 0, field);
+    expected += std::string(r.skip, ' ') + field;
+  }
+  if (end != quick.field() + values.size() * per || quick.text() != expected || !quick.guardsKept())
+    return ::testing::AssertionFailure() << quick.bytes << " for " << expected;
+  return ::testing::AssertionSuccess();
+}
+
+std::string named(const ExponentRun& r) {
+  return "skip " + std::to_string(r.skip) + " E" + std::to_string(r.w) + "." + std::to_string(r.d);
+}
+
 // A run of E fields after blanks: each field as the editor writes it, nothing past the last, and
 // no run at all when a value is not a real.
 TEST(QuickEditTest, ExponentRunsAsTheEditorWritesEachField) {
   const std::vector<float> all = reals();
-  struct Run { size_t skip; int w, d; } runs[] = {{2, 10, 4}, {0, 13, 6}, {0, 6, 1}, {1, 7, 2}, {8, 16, 7}};
-  for (const Run& r : runs) {
-    SCOPED_TRACE("skip " + std::to_string(r.skip) + " E" + std::to_string(r.w) + "." + std::to_string(r.d));
-    const size_t per = r.skip + static_cast<size_t>(r.w);
+  const ExponentRun runs[] = {{2, 10, 4}, {0, 13, 6}, {0, 6, 1}, {1, 7, 2}, {8, 16, 7}};
+  for (const ExponentRun& r : runs) {
+    SCOPED_TRACE(named(r));
     for (size_t at = 0; at + 8 <= all.size(); at += 8) {
-      std::vector<Value> values(all.begin() + static_cast<long>(at), all.begin() + static_cast<long>(at) + 8);
-      Guarded quick(static_cast<int>(8 * per));
-      char* end = quickExponentRun(values, r.skip, r.d, r.w, quick.field());
-      ASSERT_EQ(end, quick.field() + 8 * per);
-      std::string expected;
-      for (const Value& v : values) {
-        std::string field(static_cast<size_t>(r.w), '!');
-        editExponent(v.real, r.d, 2, 0, field);
-        expected += std::string(r.skip, ' ') + field;
-      }
-      ASSERT_EQ(quick.text(), expected);
-      ASSERT_TRUE(quick.guardsKept());
+      const std::vector<Value> values(all.begin() + static_cast<long>(at), all.begin() + static_cast<long>(at) + 8);
+      ASSERT_TRUE(runAsEdited(r, values));
     }
   }
   const Value mixed[] = {1.5f, 7};
@@ -133,22 +150,12 @@ TEST(QuickEditTest, ExponentRunsOfValuesSeenBefore) {
     if (few.size() == 64) break;
     few.push_back(v);
   }
-  struct Run { size_t skip; int w, d; } runs[] = {{2, 10, 4}, {1, 9, 4}, {0, 16, 4}, {6, 10, 4},
-                                                  {0, 6, 4}, {2, 10, 5}, {0, 13, 6}, {3, 12, 6}};
+  const ExponentRun runs[] = {{2, 10, 4}, {1, 9, 4}, {0, 16, 4}, {6, 10, 4},
+                      {0, 6, 4},  {2, 10, 5}, {0, 13, 6}, {3, 12, 6}};
   for (int round = 0; round < 3; ++round) {
-    for (const Run& r : runs) {
-      SCOPED_TRACE("skip " + std::to_string(r.skip) + " E" + std::to_string(r.w) + "." + std::to_string(r.d));
-      const size_t per = r.skip + static_cast<size_t>(r.w);
-      Guarded quick(static_cast<int>(few.size() * per));
-      ASSERT_EQ(quickExponentRun(few, r.skip, r.d, r.w, quick.field()), quick.field() + few.size() * per);
-      std::string expected;
-      for (const Value& v : few) {
-        std::string field(static_cast<size_t>(r.w), '!');
-        editExponent(v.real, r.d, 2, 0, field);
-        expected += std::string(r.skip, ' ') + field;
-      }
-      ASSERT_EQ(quick.text(), expected);
-      ASSERT_TRUE(quick.guardsKept());
+    for (const ExponentRun& r : runs) {
+      SCOPED_TRACE(named(r));
+      ASSERT_TRUE(runAsEdited(r, few));
     }
   }
 }
