@@ -88,8 +88,8 @@ FormatPlan compilePlan(const FormatSpec& spec) {
   const PlanStep& lone = plan.steps[0];
   plan.oneValue = plan.steps.size() == 2 && lone.kind == StepKind::Data && lone.constant &&
                   !lone.repeat.runtime && lone.repeat.value == 1;
-  if (lone.kind == StepKind::Open && lone.oneField && !lone.repeat.runtime &&
-      lone.link + 2 == plan.steps.size() && plan.steps[lone.link - 1].shortExponent)
+  const bool oneGroup = lone.kind == StepKind::Open && lone.link + 2 == plan.steps.size();
+  if (oneGroup && lone.oneField && fits(lone.repeat, 1) && plan.steps[lone.link - 1].shortExponent)
     plan.rowFields = lone.repeat.value;
   return plan;
 }

@@ -304,19 +304,30 @@ size_t oneField(const PlanStep& s, const Value& v, char* at) {
   return w + 2;
 }
 
-// exponentRow - a format of rowFields (see FormatPlan) with 1 to rowFields values: one record of their fields, each after its blanks, then the record end at `at`; the
-// count of characters written, or 0 when the walker is to perform the statement. The blanks owed
-// after the last field print nowhere, as in the walk.
-size_t exponentRow(const FormatPlan& plan, std::span<const Value> values, char* at) {
+// exponentRows - a format of rowFields (see FormatPlan) with at least one value: records of
+// rowFields fields and a last one of the fields left, each field after its blanks, each record
+// ended, from `at`; the count of characters written, or 0 when the walker is to perform the
+// statement. The walk does the same: the final ) with values left ends the record and goes back
+// to the group, the only item and so the reversion point, and the blanks owed after the last
+// field of a record print nowhere. Within the room the items stay far below maxStatementItems.
+size_t exponentRows(const FormatPlan& plan, std::span<const Value> values, char* at) {
   const PlanStep& open = plan.steps[0];
   const PlanStep& data = plan.steps[open.link - 1];
+  const size_t row = static_cast<size_t>(plan.rowFields);
   const size_t width = open.skip + static_cast<size_t>(data.n.value);
-  if (open.skip > 8 || values.size() * width > static_cast<size_t>(maxRecordLength))
+  const size_t records = (values.size() + row - 1) / row;
+  if (open.skip > 8 || std::min(row, values.size()) * width > static_cast<size_t>(maxRecordLength) ||
+      values.size() > quickRoom / width || values.size() * width + 2 * records > quickRoom)
     return 0;
-  char* const after = quickExponentRun(values, open.skip, data.d.value, data.n.value, at);
-  if (after == nullptr) return 0;
-  after[0] = '\r', after[1] = '\n';
-  return static_cast<size_t>(after + 2 - at);
+  char* p = at;
+  for (size_t first = 0; first < values.size(); first += row) {
+    p = quickExponentRun(values.subspan(first, std::min(row, values.size() - first)), open.skip,
+                         data.d.value, data.n.value, p);
+    if (p == nullptr) return 0;
+    p[0] = '\r', p[1] = '\n';
+    p += 2;
+  }
+  return static_cast<size_t>(p - at);
 }
 
 }  // namespace
@@ -329,8 +340,8 @@ bool writeQuickly(int unit, const FormatPlan& plan, std::span<const Value> value
   size_t written = 0;
   if (plan.oneValue && values.size() == 1) {
     written = oneField(plan.steps[0], values[0], start);
-  } else if (!values.empty() && values.size() <= static_cast<size_t>(plan.rowFields)) {
-    written = exponentRow(plan, values, start);
+  } else if (plan.rowFields > 0 && !values.empty()) {
+    written = exponentRows(plan, values, start);
   } else if (counts.size() >= static_cast<size_t>(plan.carets)) {
     QuickWalk walk{plan, values, counts, start, start + quickRoom};
     if (walk.run()) written = static_cast<size_t>(walk.record - start);

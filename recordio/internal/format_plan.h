@@ -56,7 +56,7 @@ struct FormatPlan {
                                 // are numbers of the text ("(I5)"), the End step after it
   int rowFields = 0;            // the format is one group of this constant repeat holding one
                                 // field of quickShortExponent, after blanks or alone, such as
-                                // "(8(2X,E10.4))"; 0 for any other format
+                                // "(8(2X,E10.4))": rows of that many fields; 0 for any other
 };
 
 // compilePlan - the flat plan of spec.

@@ -225,15 +225,18 @@ TEST(WriteFormattedTest, DiskStatementsAsTheRecordsOfTheFormat) {
       {"('ABCDEFGHIJKLMNOPQRSTUVWXYZ',TL20,3(2X,E10.4))", {1.0f, 2.0f, 3.0f}},
       {"(5(2X,E10.4))", {1.0f, 1.0e-30f, 1.0e30f, -0.0f}},
       {"(I5,3(2X,E10.4))", {7, 1.0f, 2.0f}},
-      // one row of a group of one field: all its repetitions, fewer, none, and the blanks
-      // before each as nX, TRn, nothing, or more than a row takes at once
+      // rows of a group of one field: one row, fewer values, none, rows and what is left, the
+      // blanks before each as nX, TRn, nothing, or more than a row takes at once, and more
+      // rows than the room of the statement holds
       {"(8(2X, E10.4))", {1.5f, -2.25e-7f, 3.0e12f, 0.0f, -1.0f, 9.99995f, 1.0e-12f, 6.5f}},
       {"(8(2X, E10.4))", {1.5f, -2.25e-7f}},
       {"(8(2X, E10.4))", {}},
-      {"(3(TR3,E9.4))", {1.5f, -2.25e-7f, 3.0e12f}},
+      {"(3(TR3,E9.4))", sixteen},
       {"(4(E13.6))", {1.5f, -2.25e-7f, 3.0e12f}},
-      {"(2(9X,E10.4))", {1.5f, -2.25e-7f}},
+      {"(5(E13.6))", sixteen},
+      {"(2(9X,E10.4))", {1.5f, -2.25e-7f, 3.0e12f}},
       {"(2(2X,E10.4),I5)", {1.5f, -2.25e-7f}},
+      {"(2(8X,E16.7))", std::vector<Value>(12000, Value(-1.5f))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
