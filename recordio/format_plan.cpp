@@ -89,7 +89,8 @@ FormatPlan compilePlan(const FormatSpec& spec) {
   plan.oneValue = plan.steps.size() == 2 && lone.kind == StepKind::Data && lone.constant &&
                   !lone.repeat.runtime && lone.repeat.value == 1;
   const bool oneGroup = lone.kind == StepKind::Open && lone.link + 2 == plan.steps.size();
-  if (oneGroup && lone.oneField && fits(lone.repeat, 1) && plan.steps[lone.link - 1].shortExponent)
+  if (oneGroup && lone.oneField && lone.skip <= 8 && fits(lone.repeat, 1) &&
+      plan.steps[lone.link - 1].shortExponent)
     plan.rowFields = lone.repeat.value;
   return plan;
 }

@@ -316,8 +316,8 @@ size_t exponentRows(const FormatPlan& plan, std::span<const Value> values, char*
   const size_t row = static_cast<size_t>(plan.rowFields);
   const size_t width = open.skip + static_cast<size_t>(data.n.value);
   const size_t records = (values.size() + row - 1) / row;
-  if (open.skip > 8 || std::min(row, values.size()) * width > static_cast<size_t>(maxRecordLength) ||
-      values.size() > quickRoom / width || values.size() * width + 2 * records > quickRoom)
+  if (std::min(row, values.size()) * width > static_cast<size_t>(maxRecordLength) ||
+      values.size() * width + 2 * records > quickRoom)
     return 0;
   char* p = at;
   for (size_t first = 0; first < values.size(); first += row) {

@@ -55,7 +55,7 @@ struct FormatPlan {
   bool oneValue = false;        // the format is one data descriptor of repeat 1 whose w, d and e
                                 // are numbers of the text ("(I5)"), the End step after it
   int rowFields = 0;            // the format is one group of this constant repeat holding one
-                                // field of quickShortExponent, after blanks or alone, such as
+                                // field of quickShortExponent, after up to 8 blanks or alone, as
                                 // "(8(2X,E10.4))": rows of that many fields; 0 for any other
 };
 

@@ -23,9 +23,9 @@ bool quickExponent(float value, int d, int e, int k, char* field, int w);
 bool quickShortExponent(float value, int d, char* field, int w);
 
 // quickExponentRun - the values, each after skip <= 8 blanks, in fields Ew.d of quickShortExponent
-// one after another from `at`, where nothing of the record lies yet; the blanks before a field
-// are one store of eight where the field reaches past them. Returns the end of the last field,
-// or nullptr for a value that is not a real.
+// one after another from `at`, where nothing of the record lies yet; a field edited before for
+// the same value and d is copied from the table of edited fields. Returns the end of the last
+// field, or nullptr for a value that is not a real.
 char* quickExponentRun(std::span<const Value> values, size_t skip, int d, int w, char* at);
 
 // quickFixed - Fw.d for d <= 24, |k| <= 8, w <= 128, a zero or a normal value of magnitude

@@ -19,11 +19,11 @@ BAR_DECK = """LOADED BAR WITH SELF-WEIGHT
 
 
 
-def heat_slab(title, dt, total, output_times):
+def heat_slab(title, dt, total, output_times, mband=2):
     """A slab of 5 nodes (2 and 4 generated): both faces held at 0, a heat input at the middle
     node, 100 everywhere at first; steps of dt to the total time, the output times on one card."""
     return """%s
-5 1 0 0 3 2 %d
+5 1 0 0 3 %d %d
 1.0 1.0 1.0 0.0
 1 1 0.0 0.0
 3 0 0.5 5.0
@@ -35,7 +35,7 @@ def heat_slab(title, dt, total, output_times):
 %s %s 1
 %s
 100.0
-""" % (title, len(output_times), dt, total, ' '.join(output_times))
+""" % (title, mband, len(output_times), dt, total, ' '.join(output_times))
 
 
 DECKS = {
@@ -110,20 +110,8 @@ DECKS = {
 """),
     # temperature with MBAND 3: the capacity terms reach one column beyond the chain's band,
     # whose entries stay 0, so the temperatures are those of a band of 2
-    'heat_band_three': ('slab.dat', 'slab.out', """HEAT WITH A BAND OF THREE
-5 1 0 0 3 3 2
-1.0 1.0 1.0 0.0
-1 1 0.0 0.0
-3 0 0.5 5.0
-5 1 1.0 0.0
-1 1 2 1
-4 4 5 1
-1
-1.0
-0.125 0.375 1
-0.125 0.375
-100.0
-"""),
+    'heat_band_three': ('slab.dat', 'slab.out', heat_slab('HEAT WITH A BAND OF THREE', '0.125',
+                                                          '0.375', ['0.125', '0.375'], mband=3)),
     # uneven spacing: IAREA 2 goes by the elements' mid-points (0.5, 2, 4.5), so the inner
     # area is 1.75; two traction cards on element 3, only the first (2.0) counts
     'area_midpoints': ('deck.dat', 'deck.out', """UNEVEN BAR
