@@ -86,7 +86,8 @@ def check_korvel(meshio, report, vtu):
     stresses = report.split("OUTPUT TABLE 2")[1]
     axisymmetric = "SIGMA(R)" in stresses
     blocks = re.split(r"^ ELEMENT +\d+,.*$", stresses, flags=re.M)[1:]
-    names = (["sigma_x", "sigma_y", "tau_xy", "sigma_theta", "sigma_1", "sigma_2", "angle"] if axisymmetric
+    # the report's columns in order: SIGMA(R) SIGMA(Z) TAU(R,Z) SIGMA(0) ... about the axis
+    names = (["sigma_r", "sigma_z", "tau_rz", "sigma_theta", "sigma_1", "sigma_2", "angle"] if axisymmetric
              else ["sigma_x", "sigma_y", "tau_xy", "sigma_1", "sigma_2", "angle"])
     arrays = {name: cell_array(mesh, name) for name in names + ["von_mises", "material"]}
     for e, block in enumerate(blocks):
