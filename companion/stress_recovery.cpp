@@ -12,10 +12,26 @@ namespace femtool {
 
 namespace {
 
-// The linear polynomial of each component, in coordinates about (x0, y0) divided by h.
+// The terms of the fitted polynomial, those of the element's shape functions: 1, X, Y, X Y, in
+// coordinates about the patch's node divided by the patch's size.
+constexpr int kTerms = 4;
+
+void terms(double X, double Y, double p[kTerms]) {
+  p[0] = 1;
+  p[1] = X;
+  p[2] = Y;
+  p[3] = X * Y;
+}
+
+// The polynomial of each component about (x0, y0), coordinates divided by h.
 struct PatchFit {
-  double x0 = 0, y0 = 0, h = 1, a[4][3] = {};
-  double at(int c, double x, double y) const { return a[c][0] + a[c][1] * (x - x0) / h + a[c][2] * (y - y0) / h; }
+  double x0 = 0, y0 = 0, h = 1, a[4][kTerms] = {};
+  double at(int c, double x, double y) const {
+    double p[kTerms], v = 0;
+    terms((x - x0) / h, (y - y0) / h, p);
+    for (int i = 0; i < kTerms; ++i) v += a[c][i] * p[i];
+    return v;
+  }
 };
 
 // patchesOf - the elements (indices) around each node.
@@ -39,20 +55,26 @@ std::vector<char> boundaryNodes(const Model& m) {
   return boundary;
 }
 
-// solve3 - A a = b for the symmetric 3 x 3 normal matrix by Cramer's rule; false when A is
-// singular to rounding (the points of the patch on one line).
-bool solve3(const double A[3][3], const double b[3], double a[3]) {
-  auto det = [](const double M[3][3]) {
-    return M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1]) - M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0]) +
-           M[0][2] * (M[1][0] * M[2][1] - M[1][1] * M[2][0]);
-  };
-  double D = det(A);
-  if (!(std::fabs(D) > 1e-9 * A[0][0] * A[1][1] * A[2][2])) return false;
-  for (int j = 0; j < 3; ++j) {
-    double M[3][3];
-    for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 3; ++c) M[r][c] = c == j ? b[r] : A[r][c];
-    a[j] = det(M) / D;
+// solveNormal - A a = b for the symmetric positive normal matrix, by elimination without
+// pivoting; false when a pivot falls to rounding against its diagonal (too few points of the
+// patch off one line to fix the terms).
+bool solveNormal(const double A[kTerms][kTerms], const double b[kTerms], double a[kTerms]) {
+  double M[kTerms][kTerms + 1];
+  for (int i = 0; i < kTerms; ++i) {
+    for (int j = 0; j < kTerms; ++j) M[i][j] = A[i][j];
+    M[i][kTerms] = b[i];
+  }
+  for (int k = 0; k < kTerms; ++k) {
+    if (!(M[k][k] > 1e-10 * A[k][k])) return false;
+    for (int i = k + 1; i < kTerms; ++i) {
+      double f = M[i][k] / M[k][k];
+      for (int j = k; j <= kTerms; ++j) M[i][j] -= f * M[k][j];
+    }
+  }
+  for (int i = kTerms - 1; i >= 0; --i) {
+    a[i] = M[i][kTerms];
+    for (int j = i + 1; j < kTerms; ++j) a[i] -= M[i][j] * a[j];
+    a[i] /= M[i][i];
   }
   return true;
 }
@@ -66,17 +88,18 @@ bool fitPatch(const Model& m, const std::vector<GaussStresses>& g, const std::ve
   for (int e : patch)
     for (int q = 0; q < 4; ++q) fit.h = std::max(fit.h, std::hypot(g[e].x[q] - fit.x0, g[e].y[q] - fit.y0));
   if (!(fit.h > 0)) return false;
-  double A[3][3] = {}, b[4][3] = {};
+  double A[kTerms][kTerms] = {}, b[4][kTerms] = {};
   for (int e : patch)
     for (int q = 0; q < 4; ++q) {
-      const double p[3] = {1, (g[e].x[q] - fit.x0) / fit.h, (g[e].y[q] - fit.y0) / fit.h};
-      for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) A[i][j] += p[i] * p[j];
+      double p[kTerms];
+      terms((g[e].x[q] - fit.x0) / fit.h, (g[e].y[q] - fit.y0) / fit.h, p);
+      for (int i = 0; i < kTerms; ++i) {
+        for (int j = 0; j < kTerms; ++j) A[i][j] += p[i] * p[j];
         for (int c = 0; c < 4; ++c) b[c][i] += p[i] * g[e].sigma[q][c];
       }
     }
   for (int c = 0; c < 4; ++c)
-    if (!solve3(A, b[c], fit.a[c])) return false;
+    if (!solveNormal(A, b[c], fit.a[c])) return false;
   return true;
 }
 

@@ -1,11 +1,12 @@
 // companion/stress_recovery.h - korvel's stresses at the nodes by superconvergent patch
 // recovery, and the element error indicator that compares them with the element's own stresses.
 // Every element's stress is formed in double at its 2 x 2 Gauss points from the displacements.
-// For each node inside the mesh, a linear polynomial a + b x + c y of each stress component is
-// fitted by least squares to the Gauss-point values of the elements around it (its patch); the
-// node takes the polynomial's value. A node on the boundary takes the mean of the values at it of
-// the polynomials of the inner nodes whose patches hold it; one that no inner patch holds fits
-// its own patch. A linear stress field is recovered exactly, on the boundary too.
+// For each node inside the mesh, a polynomial of each stress component with the terms of the
+// element's shape functions, a + b x + c y + d x y, is fitted by least squares to the
+// Gauss-point values of the elements around it (its patch); the node takes the polynomial's
+// value. A node on the boundary takes the mean of the values at it of the polynomials of the
+// inner nodes whose patches hold it; one that no inner patch holds fits its own patch. A
+// linear (and a bilinear) stress field is recovered exactly, on the boundary too.
 #pragma once
 #include <vector>  // std::vector
 

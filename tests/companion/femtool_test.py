@@ -101,6 +101,49 @@ def check_korvel(meshio, report, vtu):
             fail(f"element {e + 1}: von Mises {vm} below the largest in-plane shear")
 
 
+def check_korvel_csv(report, table):
+    """elements.csv against output table 2: the stresses under the idealisation's names (about
+    the axis SIGMA(Z) is sigma_z, the axial stress, and SIGMA(0) sigma_theta, the hoop stress)
+    and the centroid columns against the R =, Z = (X =, Y =) of each element's line (F10.2)."""
+    stresses = report.split("OUTPUT TABLE 2")[1]
+    axisymmetric = "SIGMA(R)" in stresses
+    names = (["sigma_r", "sigma_z", "tau_rz", "sigma_theta", "sigma_1", "sigma_2", "angle"] if axisymmetric
+             else ["sigma_x", "sigma_y", "tau_xy", "sigma_1", "sigma_2", "angle"])
+    centroid = ["centroid_r", "centroid_z"] if axisymmetric else ["centroid_x", "centroid_y"]
+    with open(os.path.join(table, "elements.csv")) as f:
+        rows = list(csv.DictReader(f))
+    heads = re.findall(r"^ ELEMENT +(\d+),  [XR] = +(-?\d*\.\d+),  [YZ] = +(-?\d*\.\d+)$", stresses, re.M)
+    blocks = re.split(r"^ ELEMENT +\d+,.*$", stresses, flags=re.M)[1:]
+    if len(heads) != len(rows):
+        fail(f"elements.csv: {len(rows)} rows, report {len(heads)} elements")
+    for (number, cx, cy), block, row in zip(heads, blocks, rows):
+        for name, printed in zip(centroid, (cx, cy)):
+            if abs(float(row[name]) - float(printed)) > 0.0051:
+                fail(f"element {number} {name}: {row[name]}, report {printed}")
+        for name, value in zip(names, re.findall(r"-?\d\.\d+E[+-]\d+", block)):
+            close(row[name], value, f"elements.csv element {number} {name}")
+    for absent in (["sigma_x", "sigma_y", "tau_xy"] if axisymmetric else ["sigma_r", "sigma_theta", "tau_rz"]):
+        if absent in rows[0]:
+            fail(f"elements.csv: a column {absent} in a deck {'about the axis' if axisymmetric else 'in the plane'}")
+
+
+def check_plate_hole(table):
+    """The quarter plate under tension 1 in X: at the top of the hole (0, 2) the theory of the
+    infinite plate gives sigma_x = 3, the plate's finite width (a hole of a fifth of it) a little
+    more, about 3.1. The recovered nodal stress comes within 0.2 of 3, where the centroid value
+    of the element at the node (all that plain averaging had at a boundary node) is 2.46."""
+    with open(os.path.join(table, "nodes.csv")) as f:
+        nodes = list(csv.DictReader(f))
+    with open(os.path.join(table, "elements.csv")) as f:
+        elements = list(csv.DictReader(f))
+    top = next(r for r in nodes if abs(float(r["x"])) < 1e-9 and abs(float(r["y"]) - 2) < 1e-6)
+    around = [float(e["sigma_x"]) for e in elements if top["node"] in [e[f"node_{k}"] for k in range(1, 5)]]
+    recovered, mean = float(top["nodal_sigma_x"]), sum(around) / len(around)
+    print(f"plate: sigma_x at the top of the hole, recovered {recovered:.4f}, mean of centroids {mean:.4f}, theory 3")
+    if abs(recovered - 3) > 0.2 or abs(recovered - 3) > abs(mean - 3):
+        fail(f"plate: recovered sigma_x {recovered} at the top of the hole, theory 3, centroid mean {mean}")
+
+
 def check_tessan(meshio, report, vtu):
     problems = re.split(r"^ PROBLEM +(\d+)", report, flags=re.M)[1:]
     for number, text in zip(problems[0::2], problems[1::2]):
@@ -161,6 +204,10 @@ def vtu_mode(program, build, examples):
             report = run_program(program, os.path.join(build, BINARY[program]), deck, folder)
             vtu, table = export(femtool, deck, folder)
             {"korvel": check_korvel, "tessan": check_tessan, "umbrik": check_umbrik}[program](meshio, report, vtu)
+            if program == "korvel":
+                check_korvel_csv(report, table)
+            if name == "plate":
+                check_plate_hole(table)
             check_equilibrium(table, program)
 
 
