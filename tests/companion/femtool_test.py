@@ -6,6 +6,7 @@
   femtool_test.py svg BIN EXAMPLES           every picture of every example, as SVG, parsed as XML
                                              (and one as PDF)
   femtool_test.py check BIN                  exit statuses and the JSON of femtool check
+  femtool_test.py usage BIN EXAMPLES         statuses, usage errors and warnings of plot and export
 
 BIN is the build folder. Run with Debian's /usr/bin/python3, which has python3-meshio.
 """
@@ -255,6 +256,65 @@ def check_mode(build):
             fail(f"check of a missing deck: status {missing.returncode}, not 1")
 
 
+NO_PROBLEM = "    0 A FIRST HEADER OF PROBLEM NUMBER 0 ENDS THE DECK\n4 1 1 2 0 0\n"
+LOOSE = ("LOOSE SQUARE, NO SUPPORT\n4 1 1 0 2 0\n1000.0 0.3 0.0 1.0\n1 0 0.0 0.0 0.0 0.0\n2 0 1.0 0.0 0.0 0.0\n"
+         "3 0 1.0 1.0 0.0 0.0\n4 0 0.0 1.0 0.0 0.0\n1 1 2 3 4 1\n")  # singular: korvel stops, a deck fault
+MALFORMED = LOOSE.replace("3 0 1.0 1.0", "3 0 1.0 one")                # a read error of the program
+
+
+def usage_mode(build, examples):
+    """Exit statuses and messages of the command line: usage errors 1 with the library's message
+    and a hint, deck faults 2, run-time errors 1; options that cannot apply warn; a failing run
+    writes nothing (its folder stays empty)."""
+    femtool = os.path.join(build, "companion/femtool")
+    plate, cylinder = (os.path.join(examples, "korvel", n + ".dat") for n in ("plate", "cylinder"))
+    slab, problems = os.path.join(examples, "umbrik/slab.dat"), os.path.join(examples, "tessan/problems.dat")
+    decks = tempfile.mkdtemp()
+    for name, text in (("none", NO_PROBLEM), ("loose", LOOSE), ("malformed", MALFORMED)):
+        with open(os.path.join(decks, name + ".dat"), "w") as f:
+            f.write(text)
+    none, loose, malformed = (os.path.join(decks, n + ".dat") for n in ("none", "loose", "malformed"))
+    hint = r"\nRun femtool --help"
+    cases = [  # arguments ({out}: a file in the case's empty folder), status, standard error, output
+        (["frobnicate"], 1, r"^femtool: unknown subcommand 'frobnicate' \(the subcommands: check, plot, export" + r".*" + hint, ""),
+        (["--version"], 0, r"^$", r"^femtool 1\.0\n$"),
+        ([], 1, r"^femtool: A subcommand is required" + hint, ""),
+        (["export", plate], 1, r"^femtool: --vtu or --csv is required" + hint, ""),
+        (["plot", plate, "--results", "--scale", "0", "-o", "{out}.svg"], 1, r"^femtool: --scale: must be a number above 0" + hint, ""),
+        (["plot", plate, "--results", "--scale", "-5000", "-o", "{out}.svg"], 1, r"--scale: must be a number above 0", ""),
+        (["plot", plate, "--results", "--scale", "nan", "-o", "{out}.svg"], 1, r"--scale: must be a number above 0", ""),
+        (["plot", plate, "--results", "--field", "sigma_r", "-o", "{out}.svg"], 1, r"^femtool: --field sigma_r: no such "
+         r"result of a deck in the plane; its results: sigma_x sigma_y tau_xy sigma_1", ""),
+        (["plot", cylinder, "--results", "--field", "sigma_x", "-o", "{out}.svg"], 1, r"about the axis; its results: "
+         r"sigma_r sigma_z tau_rz sigma_theta", ""),
+        (["plot", cylinder, "--results", "--field", "tau", "-o", "{out}.svg"], 0, r"^femtool: warning: --field tau is now tau_xy", r"\.svg\n$"),
+        (["plot", cylinder, "--results", "--field", "sigma_theta", "-o", "{out}.svg"], 0, r"^$", r"\.svg\n$"),
+        (["plot", plate, "--results", "--field", "nodal_sigma_x", "-o", "{out}.svg"], 0, r"^$", r"\.svg\n$"),
+        (["plot", plate, "--field", "sigma_x", "-o", "{out}.svg"], 0, r"^femtool: warning: --field, --scale and --no-principal "
+         r"apply to the results: ignored without --results\n$", r"\.svg\n$"),
+        (["plot", problems, "--results", "--scale", "3", "-o", "{out}.svg"], 0, r"apply to korvel's results: ignored for a tessan deck", r"_5\.svg\n$"),
+        (["export", slab, "--refine", "--vtu", "{out}.vtu"], 0, r"^femtool: warning: --refine: umbrik's transient types", r"\.pvd\n$"),
+        (["export", none, "--vtu", "{out}.vtu", "--csv", "{out}"], 2, r"^femtool: .*none\.dat: the deck holds no problem", "^$"),
+        (["plot", none, "-o", "{out}.svg"], 2, r"holds no problem", "^$"),
+        (["export", loose, "--vtu", "{out}.vtu"], 2, r"the korvel run stopped at the band solution", "^$"),
+        (["export", malformed, "--csv", "{out}"], 1, r"run-time error F6103", "^$"),
+    ]
+    for arguments, status, error, output in cases:
+        with tempfile.TemporaryDirectory() as folder:
+            args = [a.replace("{out}", os.path.join(folder, "out")) for a in arguments]
+            result = subprocess.run([femtool] + args, capture_output=True, text=True)
+            what = f"femtool {' '.join(arguments)}"
+            if result.returncode != status:
+                fail(f"{what}: status {result.returncode}, not {status}: {result.stderr}")
+            if not re.search(error, result.stderr, re.S):
+                fail(f"{what}: standard error {result.stderr!r} does not match {error!r}")
+            if output and not re.search(output, result.stdout, re.S):
+                fail(f"{what}: output {result.stdout!r} does not match {output!r}")
+            if status != 0 and os.listdir(folder):
+                fail(f"{what}: left {os.listdir(folder)}")
+    shutil.rmtree(decks)
+
+
 if __name__ == "__main__":
     mode = sys.argv[1]
     sys.argv[2:] = [os.path.abspath(a) if os.path.exists(a) else a for a in sys.argv[2:]]
@@ -262,6 +322,8 @@ if __name__ == "__main__":
         vtu_mode(sys.argv[2], sys.argv[3], sys.argv[4])
     elif mode == "svg":
         svg_mode(sys.argv[2], sys.argv[3])
+    elif mode == "usage":
+        usage_mode(sys.argv[2], sys.argv[3])
     else:
         check_mode(sys.argv[2])
     sys.exit(1 if failures else 0)
