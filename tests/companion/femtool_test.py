@@ -303,6 +303,8 @@ def usage_mode(build, examples):
         with tempfile.TemporaryDirectory() as folder:
             args = [a.replace("{out}", os.path.join(folder, "out")) for a in arguments]
             result = subprocess.run([femtool] + args, capture_output=True, text=True)
+            # the leak checker of the sanitizer build lists its suppressions (a font library's) at the end
+            result.stderr = re.sub(r"-+\nSuppressions used:.*\Z", "", result.stderr, flags=re.S)
             what = f"femtool {' '.join(arguments)}"
             if result.returncode != status:
                 fail(f"{what}: status {result.returncode}, not {status}: {result.stderr}")
