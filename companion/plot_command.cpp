@@ -59,18 +59,16 @@ void runPlot(const PlotCommand& c) {
   if (c.field == "tau") std::cerr << "femtool: warning: --field tau is now tau_xy (tau_rz about the axis)\n";
   std::vector<PlotOptions> options;
   for (Model& m : models) {
-    options.push_back({c.results, !c.noNumbers, c.field, c.scale, !c.noPrincipal});
-    if (!c.results || m.program != Program::Korvel) continue;
-    addDerivedResults(m, false);
-    options.back().field = korvelField(c, m);
-    if (options.back().field.empty()) {
-      setCommandStatus(1);
+    PlotOptions o{c.results, !c.noNumbers, c.field, c.scale, !c.noPrincipal};
+    if (c.results) addDerivedResults(m, false);
+    if (c.results && m.program == Program::Korvel && (o.field = korvelField(c, m)).empty()) {
+      setCommandStatus(1);  // before any picture is drawn
       return;
     }
+    options.push_back(o);
   }
   std::string base = c.output.empty() ? defaultOutput(c.deck, c.results ? "_results.svg" : "_mesh.svg") : c.output;
   for (size_t k = 0; k < models.size(); ++k) {
-    if (c.results && models[k].program != Program::Korvel) addDerivedResults(models[k], false);
     std::string path = models.size() > 1 ? numberedPath(base, models[k].problem) : base;
     std::string why;
     if (!drawPicture(models[k], options[k], path, why)) {
