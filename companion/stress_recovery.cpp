@@ -1,7 +1,7 @@
 // companion/stress_recovery.cpp - Gauss-point stresses, the patch fits and the error indicator.
 #include "companion/stress_recovery.h"
 
-#include <algorithm>  // std::max
+#include <algorithm>  // std::max, std::find
 #include <cmath>      // std::fabs, std::sqrt, std::hypot
 #include <map>        // std::map
 #include <utility>    // std::pair, std::minmax
@@ -41,6 +41,16 @@ std::vector<std::vector<int>> patchesOf(const Model& m) {
     for (int k = 0; k < m.elements[e].cornerCount; ++k)
       patches[m.elements[e].corners[k] - 1].push_back(static_cast<int>(e));
   return patches;
+}
+
+// widerPatch - the elements at the node and at every corner of those elements.
+std::vector<int> widerPatch(const Model& m, const std::vector<std::vector<int>>& patches, size_t n) {
+  std::vector<int> wide;
+  for (int e : patches[n])
+    for (int k = 0; k < m.elements[e].cornerCount; ++k)
+      for (int f : patches[m.elements[e].corners[k] - 1])
+        if (std::find(wide.begin(), wide.end(), f) == wide.end()) wide.push_back(f);
+  return wide;
 }
 
 // boundaryNodes - the nodes on a side that only one element has.
@@ -161,7 +171,7 @@ std::vector<double> recoverNodalStresses(const Model& m, const std::vector<Gauss
     PatchFit fit;
     if (fits[n] > 0) {
       for (int c = 0; c < 4; ++c) nodal[n * 4 + c] = sum[n * 4 + c] / fits[n];
-    } else if (fitPatch(m, g, patches[n], static_cast<int>(n), fit)) {
+    } else if (fitPatch(m, g, widerPatch(m, patches, n), static_cast<int>(n), fit)) {
       for (int c = 0; c < 4; ++c) nodal[n * 4 + c] = fit.at(c, m.nodes[n].x, m.nodes[n].y);
     } else {  // the patch's points on one line: their mean
       for (int e : patches[n])

@@ -5,8 +5,9 @@
 // element's shape functions, a + b x + c y + d x y, is fitted by least squares to the
 // Gauss-point values of the elements around it (its patch); the node takes the polynomial's
 // value. A node on the boundary takes the mean of the values at it of the polynomials of the
-// inner nodes whose patches hold it; one that no inner patch holds fits its own patch. A
-// linear (and a bilinear) stress field is recovered exactly, on the boundary too.
+// inner nodes whose patches hold it; one that no inner patch holds (a mesh one element thick)
+// fits the wider patch of the elements at it and at their corners. A linear (and a bilinear)
+// stress field is recovered exactly, on the boundary too.
 #pragma once
 #include <vector>  // std::vector
 

@@ -128,21 +128,35 @@ def check_korvel_csv(report, table):
             fail(f"elements.csv: a column {absent} in a deck {'about the axis' if axisymmetric else 'in the plane'}")
 
 
-def check_plate_hole(table):
-    """The quarter plate under tension 1 in X: at the top of the hole (0, 2) the theory of the
-    infinite plate gives sigma_x = 3, the plate's finite width (a hole of a fifth of it) a little
-    more, about 3.1. The recovered nodal stress comes within 0.2 of 3, where the centroid value
-    of the element at the node (all that plain averaging had at a boundary node) is 2.46."""
+# Recovered nodal stresses against the theory where the stress peaks, each within its tolerance
+# and closer to it than the plain mean of the centroid values of the elements at the node (what
+# nodal_* held before the recovery): example, node (x, y), field, theory, tolerance.
+THEORY = {
+    # the quarter plate under tension 1 in X, the top of the hole of radius 2: 3 for the infinite
+    # plate; the finite width (the hole a fifth of it) raises it a little, to about 3.1
+    "plate": [((0, 2), "sigma_x", 3.0, 0.2)],
+    # the cantilever 10 x 1 under a tip load 1, top fibre at the clamped end: M c / I = 10 * 0.5 * 12
+    "cantilever": [((0, 1), "sigma_x", 60.0, 1.5)],
+    # the cylinder of radii 1 and 2 under pressure 10 (Lame): sigma_r = 10/3 (1 - 4/r^2),
+    # sigma_theta = 10/3 (1 + 4/r^2); one element thick, so every node fits the wider patch
+    "cylinder": [((1, 0), "sigma_r", -10.0, 0.7), ((1, 0), "sigma_theta", 50 / 3, 0.3),
+                 ((2, 0), "sigma_r", 0.0, 0.15), ((2, 0), "sigma_theta", 20 / 3, 0.1)],
+}
+
+
+def check_theory(name, table):
     with open(os.path.join(table, "nodes.csv")) as f:
         nodes = list(csv.DictReader(f))
     with open(os.path.join(table, "elements.csv")) as f:
         elements = list(csv.DictReader(f))
-    top = next(r for r in nodes if abs(float(r["x"])) < 1e-9 and abs(float(r["y"]) - 2) < 1e-6)
-    around = [float(e["sigma_x"]) for e in elements if top["node"] in [e[f"node_{k}"] for k in range(1, 5)]]
-    recovered, mean = float(top["nodal_sigma_x"]), sum(around) / len(around)
-    print(f"plate: sigma_x at the top of the hole, recovered {recovered:.4f}, mean of centroids {mean:.4f}, theory 3")
-    if abs(recovered - 3) > 0.2 or abs(recovered - 3) > abs(mean - 3):
-        fail(f"plate: recovered sigma_x {recovered} at the top of the hole, theory 3, centroid mean {mean}")
+    x, y = list(nodes[0].keys())[1:3]  # x, y or r, z
+    for (px, py), field, theory, tolerance in THEORY.get(name, []):
+        node = next(r for r in nodes if abs(float(r[x]) - px) < 1e-6 and abs(float(r[y]) - py) < 1e-6)
+        around = [float(e[field]) for e in elements if node["node"] in [e[f"node_{k}"] for k in range(1, 5)]]
+        recovered, mean = float(node["nodal_" + field]), sum(around) / len(around)
+        print(f"{name}: {field} at ({px}, {py}): recovered {recovered:.4f}, centroid mean {mean:.4f}, theory {theory:.4f}")
+        if abs(recovered - theory) > tolerance or abs(recovered - theory) > abs(mean - theory):
+            fail(f"{name}: recovered {field} {recovered} at ({px}, {py}), theory {theory}, centroid mean {mean}")
 
 
 def check_tessan(meshio, report, vtu):
@@ -207,8 +221,7 @@ def vtu_mode(program, build, examples):
             {"korvel": check_korvel, "tessan": check_tessan, "umbrik": check_umbrik}[program](meshio, report, vtu)
             if program == "korvel":
                 check_korvel_csv(report, table)
-            if name == "plate":
-                check_plate_hole(table)
+            check_theory(name, table)
             check_equilibrium(table, program)
 
 
