@@ -145,12 +145,14 @@ THEORY = {
 
 
 def check_theory(name, table):
+    if name not in THEORY:
+        return
     with open(os.path.join(table, "nodes.csv")) as f:
         nodes = list(csv.DictReader(f))
     with open(os.path.join(table, "elements.csv")) as f:
         elements = list(csv.DictReader(f))
     x, y = list(nodes[0].keys())[1:3]  # x, y or r, z
-    for (px, py), field, theory, tolerance in THEORY.get(name, []):
+    for (px, py), field, theory, tolerance in THEORY[name]:
         node = next(r for r in nodes if abs(float(r[x]) - px) < 1e-6 and abs(float(r[y]) - py) < 1e-6)
         around = [float(e[field]) for e in elements if node["node"] in [e[f"node_{k}"] for k in range(1, 5)]]
         recovered, mean = float(node["nodal_" + field]), sum(around) / len(around)
