@@ -1,6 +1,7 @@
 // companion/draw/curve_plot.cpp - umbrik's results: the nodal values along Y, one curve per
-// printed time; for consolidation beside it the degree of consolidation against the time
-// factor (logarithmic) with the classical curve for the same drainage.
+// printed time; beside it for the steady types the element result (stress or velocity) along Y,
+// for consolidation the degree of consolidation against the time factor (logarithmic) with the
+// classical curve for the same drainage.
 #include <algorithm>  // std::max, std::min
 #include <cmath>      // std::log10, std::pow, std::floor
 #include <string>     // std::string
@@ -115,16 +116,41 @@ void consolidationPanel(cairo_t* cr, const Model& m, const Axes& a) {
   drawText(cr, a.left + 8, a.top + 30, "dots: umbrik's printed degree", 10.5);
 }
 
+// elementPanel - the element result of a steady type (stress or velocity) along Y, constant
+// over each element, with its name on the value axis.
+void elementPanel(cairo_t* cr, const Model& m, const Field& f, Axes a) {
+  a.ymin = 1e300;
+  a.ymax = -1e300;
+  for (double v : f.values) a.ymin = std::min(a.ymin, v), a.ymax = std::max(a.ymax, v);
+  if (!(a.ymax > a.ymin)) a.ymin -= 1, a.ymax += 1;
+  double pad = (a.ymax - a.ymin) * 0.05;
+  a.ymin -= pad;
+  a.ymax += pad;
+  drawAxes(cr, a, "Y", f.name + " per element");
+  setColour(cr, colourAt(0));
+  cairo_set_line_width(cr, 1.8);
+  for (size_t e = 0; e < m.elements.size() && e < f.values.size(); ++e) {
+    double y0 = m.nodes[m.elements[e].corners[0] - 1].y, y1 = m.nodes[m.elements[e].corners[1] - 1].y;
+    if (e == 0) cairo_move_to(cr, a.px(y0), a.py(f.values[e]));
+    else cairo_line_to(cr, a.px(y0), a.py(f.values[e]));
+    cairo_line_to(cr, a.px(y1), a.py(f.values[e]));
+  }
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 void drawCurves(Canvas& canvas, const Model& m, const PlotOptions&) {
   cairo_t* cr = canvas.cr;
   bool consolidation = m.NTYPE == 4;
+  const Field* element = m.results.size() == 1 && !m.results[0].elementFields.empty() ? &m.results[0].elementFields[0]
+                                                                                      : nullptr;
   static const char* names[] = {"", "displacement", "potential", "temperature", "pore pressure"};
   std::string name = m.NTYPE >= 1 && m.NTYPE <= 4 ? names[m.NTYPE] : "value";
-  drawTitle(canvas, m.title, name + " along Y" + (m.results.size() > 1 ? ", one curve per printed time" : ""));
+  drawTitle(canvas, m.title, name + " along Y" + (m.results.size() > 1 ? ", one curve per printed time" : "") +
+                                 (element ? ", beside it " + element->name + " per element" : ""));
   double right = kPageWidth - kLegendWidth - kMargin;
-  double left = 90, top = kTitleBand + 20, width = consolidation ? (right - left) / 2 - 50 : right - left;
+  double left = 90, top = kTitleBand + 20, width = consolidation || element ? (right - left) / 2 - 50 : right - left;
   double height = kPageHeight - top - 70;
   Axes a = valueAxes(m, left, top, width, height);
   drawAxes(cr, a, "Y", name);
@@ -133,6 +159,8 @@ void drawCurves(Canvas& canvas, const Model& m, const PlotOptions&) {
   if (consolidation) {
     Axes c{left + width + 100, top, width, height, -3, 1, 0, 1, true};
     consolidationPanel(cr, m, c);
+  } else if (element) {
+    elementPanel(cr, m, *element, Axes{left + width + 100, top, width, height, a.xmin, a.xmax, 0, 1});
   }
 }
 

@@ -13,7 +13,7 @@ namespace femtool {
 struct PlotOptions {
   bool results = false;             // false: the mesh; true: the results
   bool numbers = true;              // node and element numbers on the mesh
-  std::string field = "von_mises";  // korvel: sigma_x sigma_y tau sigma_1 sigma_2 von_mises
+  std::string field = "von_mises";  // korvel: a stress of result_fields.h, element or nodal_*
   double scale = 0;                 // korvel deformation scale; 0 chooses one
   bool principal = true;            // korvel: principal directions as crosses
 };

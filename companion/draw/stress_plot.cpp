@@ -15,8 +15,6 @@ namespace femtool {
 
 namespace {
 
-std::string fieldOf(const std::string& option) { return option == "tau" ? "tau_xy" : option; }
-
 // deformationScale - the factor that makes the largest displacement 8 % of the model's size.
 double deformationScale(const Model& m, const Field& u) {
   double largest = 0, xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
@@ -29,6 +27,27 @@ double deformationScale(const Model& m, const Field& u) {
   }
   double size = std::max(xmax - xmin, ymax - ymin);
   return largest > 0 ? 0.08 * size / largest : 1;
+}
+
+// shadeElement - fills the element's current path with the colours at its corners blended
+// across it (a mesh pattern of one patch; a triangle's third corner closes it twice); keeps the path.
+template <class Map, class ColourOf>
+void shadeElement(cairo_t* cr, const Element& e, Map map, ColourOf colourOf) {
+  cairo_pattern_t* shade = cairo_pattern_create_mesh();
+  cairo_mesh_pattern_begin_patch(shade);
+  for (int c = 0; c < 4; ++c) {
+    Point p = map(e.corners[c]);
+    if (c == 0) cairo_mesh_pattern_move_to(shade, p.x, p.y);
+    else cairo_mesh_pattern_line_to(shade, p.x, p.y);
+  }
+  for (int c = 0; c < 4; ++c) {
+    Rgb k = colourOf(e.corners[c]);
+    cairo_mesh_pattern_set_corner_color_rgb(shade, c, k.r, k.g, k.b);
+  }
+  cairo_mesh_pattern_end_patch(shade);
+  cairo_set_source(cr, shade);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(shade);
 }
 
 void drawCross(cairo_t* cr, double x, double y, double angle, double a1, double a2) {
@@ -51,7 +70,9 @@ void drawStresses(Canvas& canvas, const Model& m, const PlotOptions& o) {
   cairo_t* cr = canvas.cr;
   const ResultSet& r = m.results.front();
   const Field* u = findField(r.nodeFields, kDisplacement);
-  const Field* f = findField(r.elementFields, fieldOf(o.field));
+  const Field* f = findField(r.elementFields, o.field);
+  const Field* atNodes = f ? nullptr : findField(r.nodeFields, o.field);  // recovered: shaded between corners
+  if (!f) f = atNodes;
   if (!u || !f) return;
   double scale = o.scale > 0 ? o.scale : deformationScale(m, *u);
   std::vector<Point> moved = m.nodes, all = m.nodes;
@@ -61,7 +82,7 @@ void drawStresses(Canvas& canvas, const Model& m, const PlotOptions& o) {
     all.push_back(moved[n]);
   }
   drawTitle(canvas, m.title, "deformed shape x " + formatNumber(scale) + " over the undeformed mesh; " +
-                                 o.field + " at the element centroids");
+                                 o.field + (atNodes ? " recovered at the nodes" : " at the element centroids"));
   View v = fitDrawingArea(all);
   auto [low, high] = std::minmax_element(f->values.begin(), f->values.end());
   double vmin = *low, vmax = *high > *low ? *high : *low + 1;
@@ -69,8 +90,12 @@ void drawStresses(Canvas& canvas, const Model& m, const PlotOptions& o) {
   auto deformed = [&](int n) { return Point{v.px(moved[n - 1].x), v.py(moved[n - 1].y)}; };
   for (size_t e = 0; e < m.elements.size(); ++e) {
     elementPath(cr, m, m.elements[e], deformed);
-    setColour(cr, colourAt((f->values[e] - vmin) / (vmax - vmin)));
-    cairo_fill_preserve(cr);
+    if (atNodes) {
+      shadeElement(cr, m.elements[e], deformed, [&](int n) { return colourAt((f->values[n - 1] - vmin) / (vmax - vmin)); });
+    } else {
+      setColour(cr, colourAt((f->values[e] - vmin) / (vmax - vmin)));
+      cairo_fill_preserve(cr);
+    }
     cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
     cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);

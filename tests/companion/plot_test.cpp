@@ -1,6 +1,6 @@
 // tests/companion/plot_test.cpp - PNG pictures of a small deck checked at known pixels: a
-// support symbol below its node, the two ends of the colour scale, and an element filled with
-// the colour of its stress.
+// support symbol below its node, the two ends of the colour scale, an element filled with the
+// colour of its stress, and a nodal field shaded between its corners.
 #include <gtest/gtest.h>
 #include <unistd.h>  // getpid
 #include <cairo.h>
@@ -99,6 +99,34 @@ TEST(PlotPng, StressMapAndItsScaleShareTheColours) {
   View v = fitDrawingArea(m.nodes);
   expectColour(pixelAt(png, v.px(0.5), v.py(0.5)), colourAt(0), "element 1 at the minimum");
   expectColour(pixelAt(png, v.px(1.5), v.py(0.5)), colourAt(1), "element 2 at the maximum");
+  cairo_surface_destroy(png);
+  std::filesystem::remove(path);
+}
+
+TEST(PlotPng, ANodalFieldIsShadedBetweenTheCornerColours) {
+  // nodal_sigma_x 0, 4, 8 at x = 0, 1, 2: the scale runs 0..8, a corner takes the colour of its
+  // value and a point between corners the blend of theirs (not one flat colour per element).
+  Model m = twoSquares();
+  ResultSet r;
+  r.nodeFields.push_back({"displacement", 2, std::vector<double>(12, 0.0)});
+  r.nodeFields.push_back({"nodal_sigma_x", 1, {0, 4, 8, 0, 4, 8}});
+  m.results.push_back(r);
+  PlotOptions o;
+  o.results = true;
+  o.field = "nodal_sigma_x";
+  o.principal = false;
+  std::string path = scratch("femtool_plot_nodal.png"), why;
+  ASSERT_TRUE(drawPicture(m, o, path, why)) << why;
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  View v = fitDrawingArea(m.nodes);
+  auto blend = [](Rgb a, Rgb b, double t) {
+    return Rgb{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+  };
+  Rgb low = colourAt(0), middle = colourAt(0.5), high = colourAt(1);
+  expectColour(pixelAt(png, v.px(0.5), v.py(0.5)), blend(low, middle, 0.5), "halfway between x = 0 and x = 1");
+  expectColour(pixelAt(png, v.px(0.25), v.py(0.5)), blend(low, middle, 0.25), "a quarter of the way");
+  expectColour(pixelAt(png, v.px(1.75), v.py(0.5)), blend(middle, high, 0.75), "element 2, near x = 2");
   cairo_surface_destroy(png);
   std::filesystem::remove(path);
 }
