@@ -62,8 +62,7 @@ int solveShadow(const Deck& deck, const System& S, Shadow& H) {
   return H.FAILED ? 0 : failed;
 }
 
-bandsolve::ResultLoss measureRunLoss(const Deck& deck, const System& S, const ElementWork& work,
-                                     Shadow& H) {
+RunLoss measureRunLoss(const Deck& deck, const System& S, const ElementWork& work, Shadow& H) {
   double terms = 0.0;
   {
     const HeldTraps held;
@@ -74,16 +73,15 @@ bandsolve::ResultLoss measureRunLoss(const Deck& deck, const System& S, const El
   const std::span<const float> s32(H.STRESS32, deck.NUMEL * kPrintedStresses);
   const std::span<const double> s64(H.STRESS64, deck.NUMEL * kPrintedStresses);
   const double scale = largest(s64) <= kStressRoundingLevel * terms ? terms : 0.0;
-  const bandsolve::ResultLoss stresses =
-      bandsolve::measureLoss("centroid stresses", "element", s32, s64, kPrintedStresses, 1, scale);
-  const bandsolve::ResultLoss displacements = bandsolve::measureLoss(
-      "displacements", "node", std::span<const float>(S.R + 1, S.NEQ),
-      std::span<const double>(H.R + 1, S.NEQ), 2, 1);
-  return bandsolve::worstLoss(displacements, stresses);
+  return RunLoss{
+      bandsolve::measureLoss("displacements", "node", std::span<const float>(S.R + 1, S.NEQ),
+                             std::span<const double>(H.R + 1, S.NEQ), 2, 1),
+      bandsolve::measureLoss("centroid stresses", "element", s32, s64, kPrintedStresses, 1,
+                             scale)};
 }
 
 bool reportRunLoss(const Deck& deck, const System& S, const ElementWork& work, Shadow& H) {
-  const bandsolve::ResultLoss worst = measureRunLoss(deck, S, work, H);
+  const RunLoss loss = measureRunLoss(deck, S, work, H);
   if (H.FAILED) {
     recordio::writeWarning("korvel",
                            "the double-precision solution that measures the 32-bit results "
@@ -91,7 +89,9 @@ bool reportRunLoss(const Deck& deck, const System& S, const ElementWork& work, S
                            "look for an element of no area or a material constant out of range");
     return true;
   }
-  return bandsolve::reportLoss("korvel", worst, kHint);
+  const bool displacements = bandsolve::reportLoss("korvel", loss.displacements, kHint);
+  const bool stresses = bandsolve::reportLoss("korvel", loss.stresses, kHint);
+  return displacements || stresses;
 }
 
 }  // namespace korvel

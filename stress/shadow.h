@@ -9,9 +9,12 @@
 namespace korvel {
 
 // kStressRoundingLevel - centroid stresses whose double values are all at most this fraction of
-// the terms CB(i,j) Q(j) they are summed from are rounding (a body moved rigidly by its
-// prescribed displacements): their loss is then measured against those terms.
-constexpr double kStressRoundingLevel = 0x1p-20;
+// the terms CB(i,j) Q(j) they are summed from are double rounding, not stress (a body moved
+// rigidly by its prescribed displacements leaves a few units of 2^-53 of the terms): their loss
+// is then measured against those terms. 2^-40 stands 2^13 above that rounding; a stress field
+// far smaller than its terms but above 2^-40 of them (the neutral axis of a slender beam, one
+// element deep) is a real result, which the 32-bit terms may well have drowned.
+constexpr double kStressRoundingLevel = 0x1p-40;
 
 // solveShadow - assembles the shadow (assembleShadow), factorises it with the singular test and,
 // when every pivot passes, substitutes: shadow.R holds the double displacements. Returns the
@@ -19,14 +22,21 @@ constexpr double kStressRoundingLevel = 0x1p-20;
 // held: a division by zero or an overflow in it sets shadow.FAILED instead of ending the run.
 int solveShadow(const Deck& deck, const System& system, Shadow& shadow);
 
-// measureRunLoss - the loss of the printed displacements and of the printed centroid stresses
-// (sx, sy, txy, the hoop stress about the axis, s1, s2) against the shadow's, the larger of
-// the two. The stresses in double are formed here.
-bandsolve::ResultLoss measureRunLoss(const Deck& deck, const System& system,
-                                     const ElementWork& work, Shadow& shadow);
+// RunLoss - the loss of each kind of printed result: the displacements (per node) and the
+// centroid stresses (per element: sx, sy, txy, the hoop stress about the axis, s1, s2; the
+// angle is no kind). The larger of the two is the run's.
+struct RunLoss {
+  bandsolve::ResultLoss displacements;
+  bandsolve::ResultLoss stresses;
+};
 
-// reportRunLoss - measureRunLoss, said on standard error from 0.1%; true when the 32-bit results
-// are not usable (a loss above 10%, or a shadow that could not be formed), the run's status 2.
+// measureRunLoss - both kinds against the shadow; the stresses in double are formed here.
+RunLoss measureRunLoss(const Deck& deck, const System& system, const ElementWork& work,
+                       Shadow& shadow);
+
+// reportRunLoss - measureRunLoss, each kind of at least 0.1% said on standard error in its own
+// line (displacements first); true when the 32-bit results are not usable (a kind above 10%, or
+// a shadow that could not be formed): the run's status is then 2.
 bool reportRunLoss(const Deck& deck, const System& system, const ElementWork& work,
                    Shadow& shadow);
 
