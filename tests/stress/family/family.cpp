@@ -107,8 +107,8 @@ Model cantileverModel(const Cantilever& c) {
   return m;
 }
 
-Run runKorvel(const std::string& program, const std::string& work, const Model& m) {
-  Run r;
+KorvelRun runKorvel(const std::string& program, const std::string& work, const Model& m) {
+  KorvelRun r;
   const std::string dir = work + "/run";
   std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
   std::ofstream(dir + "/deck.dat") << deckText(m);

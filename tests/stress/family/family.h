@@ -25,8 +25,8 @@ std::vector<Cantilever> theFamily();
 Model cantileverModel(const Cantilever& c);
 std::string describe(const Cantilever& c);
 
-// Run - one run of korvel on a model, with the true loss from the reference solution.
-struct Run {
+// KorvelRun - one run of korvel on a model, with the true loss from the reference solution.
+struct KorvelRun {
   int status = -1;
   bool singular = false;      // the report says SINGULAR SYSTEM
   bool warned = false;        // a warning line on standard error
@@ -40,6 +40,6 @@ struct Run {
 
 // runKorvel - writes the deck into a fresh folder under work, runs the program there and reads
 // table 1 (E20.8) and table 2 (E12.4) back from the report.
-Run runKorvel(const std::string& program, const std::string& work, const Model& m);
+KorvelRun runKorvel(const std::string& program, const std::string& work, const Model& m);
 
 }  // namespace korvel::family

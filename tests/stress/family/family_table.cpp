@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   std::printf("%-52s %6s %10s %10s %9s %9s\n", "member", "status", "printed%", "true%",
               "tip", "true tip");
   for (const Cantilever& c : theFamily()) {
-    const Run r = runKorvel(argv[1], argv[2], cantileverModel(c));
+    const KorvelRun r = runKorvel(argv[1], argv[2], cantileverModel(c));
     ++runs;
     refused += r.singular;
     warned += r.warned;
