@@ -2,7 +2,9 @@
 // of the cantilever family and prints one line per run and the table: runs, refused (singular),
 // warned, silent, unusable (status 2), and how the printed loss compares with the true one.
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "family.h"
 
@@ -14,7 +16,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   int runs = 0, refused = 0, warned = 0, silent = 0, status2 = 0, faults = 0;
-  double worstRatio = 1, bestRatio = 1;
+  double worstRatio = 1, bestRatio = 1, smallestRegular = 1, largestSingular = 0;
+  std::string smallestAt, largestAt;
+  int freeRuns = 0, freeRefused = 0;
   std::printf("%-52s %6s %10s %10s %9s %9s\n", "member", "status", "printed%", "true%",
               "tip", "true tip");
   for (const Cantilever& c : theFamily()) {
@@ -36,10 +40,26 @@ int main(int argc, char** argv) {
     }
     if ((r.status == 2) != (r.printed > 0.1)) ok = false;
     faults += !ok;
+    if (c.E == 200000.0 && !c.traction) {  // the pivots do not depend on E or the load
+      const double p = smallestPivotRatio(cantileverModel(c));
+      if (p < smallestRegular) smallestRegular = p, smallestAt = describe(c);
+      Model free = cantileverModel(c);  // the same mesh with nothing held: singular
+      for (Node& n : free.nodes) n.kode = 0;
+      const double q = smallestPivotRatio(free);
+      if (q > largestSingular) largestSingular = q, largestAt = describe(c);
+      const KorvelRun f = runKorvel(argv[1], argv[2], free);  // and korvel refuses it
+      ++freeRuns;
+      freeRefused += f.singular && f.status == 2;
+    }
     std::printf("%-52s %6d %10.4f %10.4f %9.4g %9.4g%s\n", describe(c).c_str(), r.status,
                 100 * r.printed, 100 * r.trueLoss, r.tip, r.trueTip, ok ? "" : "  <-- FAULT");
   }
   std::printf("\nruns %d, refused %d, warned %d, silent %d, status 2 %d; printed/true %.3f..%.3f; "
               "faults %d\n", runs, refused, warned, silent, status2, bestRatio, worstRatio, faults);
-  return faults == 0 ? 0 : 1;
+  std::printf("double pivots |p|/|d|: smallest of the regular members %.3g (%s); largest "
+              "smallest of the same meshes with nothing held %.3g (%s)\n", smallestRegular,
+              smallestAt.c_str(), largestSingular, largestAt.c_str());
+  std::printf("the same meshes with nothing held: %d runs, %d refused as singular\n", freeRuns,
+              freeRefused);
+  return faults == 0 && freeRefused == freeRuns ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // tests/stress/family/reference.cpp - see reference.h. Nothing here comes from the program's code.
 #include "reference.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -121,9 +122,12 @@ std::string deckText(const Model& m) {
   return t;
 }
 
-Solution solveReference(const Model& m) {
+namespace {
+
+// stiffness - the assembled stiffness, dense, n x n.
+std::vector<double> stiffness(const Model& m) {
   const int n = 2 * static_cast<int>(m.nodes.size());
-  std::vector<double> K(static_cast<size_t>(n) * n, 0.0), f(n, 0.0);
+  std::vector<double> K(static_cast<size_t>(n) * n, 0.0);
   double D[4][4];
   materialMatrix(m, D);
   const double g = 1 / std::sqrt(3.0), h = asRead(m.THICK);
@@ -143,7 +147,44 @@ Solution solveReference(const Model& m) {
           }
       }
   }
-  for (const EdgeLoad& l : m.loads) {  // linear traction, intensities times the node's radius
+  return K;
+}
+
+}  // namespace
+
+double smallestPivotRatio(const Model& m) {
+  const int n = 2 * static_cast<int>(m.nodes.size());
+  std::vector<double> K = stiffness(m);
+  for (size_t k = 0; k < m.nodes.size(); ++k)
+    for (int c = 0; c < 2; ++c) {
+      const int kode = m.nodes[k].kode;
+      if (!(c == 0 ? kode == 1 || kode == 3 : kode == 2 || kode == 3)) continue;
+      const int i = 2 * static_cast<int>(k) + c;
+      for (int j = 0; j < n; ++j) K[static_cast<size_t>(i) * n + j] = K[static_cast<size_t>(j) * n + i] = 0;
+      K[static_cast<size_t>(i) * n + i] = 1;
+    }
+  std::vector<double> d(n);
+  for (int i = 0; i < n; ++i) d[i] = K[static_cast<size_t>(i) * n + i];
+  double smallest = 1;
+  for (int k = 0; k < n; ++k) {
+    const double p = K[static_cast<size_t>(k) * n + k];
+    smallest = std::min(smallest, std::fabs(p) / std::fabs(d[k]));
+    if (p == 0) return 0;
+    for (int i = k + 1; i < n; ++i) {
+      const double c = K[static_cast<size_t>(i) * n + k] / p;
+      if (c == 0) continue;
+      for (int j = k; j < n; ++j) K[static_cast<size_t>(i) * n + j] -= c * K[static_cast<size_t>(k) * n + j];
+    }
+  }
+  return smallest;
+}
+
+Solution solveReference(const Model& m) {
+  const int n = 2 * static_cast<int>(m.nodes.size());
+  std::vector<double> K = stiffness(m), f(n, 0.0);
+  double D[4][4];
+  materialMatrix(m, D);
+  const double h = asRead(m.THICK);  for (const EdgeLoad& l : m.loads) {  // linear traction, intensities times the node's radius
     const Node &I = m.nodes[l.i - 1], &J = m.nodes[l.j - 1];
     const double L = std::hypot(asRead(J.x) - asRead(I.x), asRead(J.y) - asRead(I.y)) * h;
     const double rI = m.ntype == 3 ? asRead(I.x) : 1, rJ = m.ntype == 3 ? asRead(J.x) : 1;

@@ -41,4 +41,10 @@ struct Solution {
 // solveReference - the double solution of the model with its values as read.
 Solution solveReference(const Model& m);
 
+// smallestPivotRatio - min |p(i)| / |d(i)| over the equations of the model's system in double,
+// eliminated in korvel's order (equation 2k-1, 2k for node k, no pivoting), d(i) its diagonal
+// after the prescribed displacements (each made an equation of its own); 0 for an exactly zero
+// pivot. What korvel's singular test compares with its tolerance.
+double smallestPivotRatio(const Model& m);
+
 }  // namespace korvel::family
