@@ -20,10 +20,11 @@ namespace {
 
 constexpr int kFaults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 
-// The hint of the warning line: the usual cause, and where to get the double results.
+// The hint of the warning line: the cause (the condition of the mesh: the family of slender
+// cantilevers loses more with more elements, not less), and where to get the double results.
 constexpr const char* kHint =
-    "use more elements through the depth of slender parts and elements closer to square, or take "
-    "the double-precision results of femtool export --csv";
+    "a slender part or long thin elements leave the 32-bit solution too few digits; femtool "
+    "export --csv gives the results of the double-precision solution";
 
 // HeldTraps - the floating-point traps held for the life of the object; failed() says whether an
 // operation in that time divided by zero, overflowed or was invalid.

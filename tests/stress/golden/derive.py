@@ -436,8 +436,8 @@ def loss_of(kind, place, r32, r64, m, scale=0.0):
     return kind, place, (diff / divisor if divisor > 0 else (1.0 if diff > 0 else 0.0)), at
 
 
-HINT = ('use more elements through the depth of slender parts and elements closer to square, or '
-        'take the double-precision results of femtool export --csv')
+HINT = ('a slender part or long thin elements leave the 32-bit solution too few digits; femtool '
+        'export --csv gives the results of the double-precision solution')
 
 
 def warning_line(kind, place, loss, at):
