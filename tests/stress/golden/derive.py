@@ -681,6 +681,13 @@ def main():
     write_case('unusable_cantilever', 'beam', deck.text(), cons,
                {'beam.out': disk(report), 'beam.mtx': disk(trace)}, stderr=a.warning)
 
+    # The unit square with THICK 0: every stiffness is zero, so the first equation that is not
+    # prescribed (3: node 2, R/X) has a double pivot of exactly 0, which the singular test
+    # refuses (|0| <= 2^-40 |0|). The 32-bit elimination, which would divide 0 by 0, never runs.
+    deck = square((3, 2, 0, 1), title='ONE ELEMENT OF THICKNESS 0', mat=(1000.0, 0.0, 0.0, 0.0))
+    report, trace, cons = Analysis(deck).run()
+    write_case('thick_zero', 'thin', deck.text(), cons, {'thin.out': disk(report), 'thin.mtx': disk(trace)})
+
     # The prefix as the command-line argument: the run of one_element without the dialogue.
     deck = square((3, 2, 0, 1))
     report, trace, cons = Analysis(deck).run()
