@@ -70,6 +70,7 @@ RunLoss measureRunLoss(const Deck& deck, const System& S, const ElementWork& wor
     terms = shadowStresses(deck, H.R, H.WORK, H.SIG);
     H.FAILED = H.FAILED || held.failed();
   }
+  if (H.FAILED) return RunLoss{{"displacements", "node", 0.0, 0}, {"centroid stresses", "element", 0.0, 0}};  // no comparison touches a NaN with the traps armed
   gatherStresses(deck, work, H);
   const std::span<const float> s32(H.STRESS32, deck.NUMEL * kPrintedStresses);
   const std::span<const double> s64(H.STRESS64, deck.NUMEL * kPrintedStresses);
@@ -87,7 +88,7 @@ bool reportRunLoss(const Deck& deck, const System& S, const ElementWork& work, S
     recordio::writeWarning("korvel",
                            "the double-precision solution that measures the 32-bit results "
                            "divided by zero or overflowed: the 32-bit results are not usable; "
-                           "look for an element of no area or a material constant out of range");
+                           "look for an element whose corners lie on one line");
     return true;
   }
   const bool displacements = bandsolve::reportLoss("korvel", loss.displacements, kHint);

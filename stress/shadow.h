@@ -30,7 +30,8 @@ struct RunLoss {
   bandsolve::ResultLoss stresses;
 };
 
-// measureRunLoss - both kinds against the shadow; the stresses in double are formed here.
+// measureRunLoss - both kinds against the shadow; the stresses in double are formed here (with
+// the traps held). A shadow that failed (shadow.FAILED) is not measured: both losses are 0.
 RunLoss measureRunLoss(const Deck& deck, const System& system, const ElementWork& work,
                        Shadow& shadow);
 

@@ -110,5 +110,24 @@ TEST(ShadowRuns, RigidMotionByAPrescribedDisplacementIsSilent) {
   EXPECT_FALSE(r.singular);
 }
 
+// A sliver: four corners on the line y = 3x, whose 32-bit area rounds to 65536 x 2 where the
+// double area of the same corners is exactly 0. The 32-bit run solves (as it always did); the
+// shadow divides by zero, with the traps held, and the run says its results are not usable.
+TEST(ShadowRuns, SliverOfNoAreaInDoubleIsNotUsable) {
+  Model m;
+  m.title = "SLIVER ON Y = 3X";
+  m.ntype = 2, m.E = 1000, m.PR = 0.25, m.THICK = 1;
+  const double xs[] = {579.396484375, 320639.0, 2603520.0, 2440.232421875};
+  for (int k = 0; k < 4; ++k) m.nodes.push_back({xs[k], 3 * xs[k], k < 2 ? 3 : 0, 0, k < 2 ? 0.0 : -1.0});
+  m.elements = {{{1, 2, 3, 4}}};
+  const KorvelRun r = runOf(m);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_FALSE(r.singular);
+  EXPECT_EQ(r.stderrText,
+            "korvel: warning: the double-precision solution that measures the 32-bit results "
+            "divided by zero or overflowed: the 32-bit results are not usable; look for an "
+            "element whose corners lie on one line\r\n");
+}
+
 }  // namespace
 }  // namespace korvel::family
