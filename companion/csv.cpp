@@ -2,6 +2,7 @@
 #include "companion/csv.h"
 
 #include <iomanip>  // std::setprecision
+#include <string>   // std::string
 
 #include "companion/result_fields.h"
 
@@ -35,6 +36,14 @@ void fieldRow(const std::vector<Field>& fields, size_t k, std::ostream& out) {
   for (const Field& f : fields)
     for (int c = 0; c < f.components; ++c) out << ',' << f.values[k * f.components + c];
   out << '\n';
+}
+
+// lossName - "loss_" and the kind in lower_snake: "loss_centroid_stresses".
+std::string lossName(const std::string& kind) {
+  std::string name = "loss_" + kind;
+  for (char& c : name)
+    if (c == ' ') c = '_';
+  return name;
 }
 
 // forEachSet - the result sets, or one empty set for a model without results.
@@ -97,6 +106,10 @@ void writeSummaryCsv(const Model& m, std::ostream& out) {
     for (const Extreme& x : r.maxima) {
       if (timed(m)) out << r.time << ',';
       out << "max_abs_" << x.field << ',' << x.value << ',' << (x.atNode ? "node" : "element") << ',' << x.number << '\n';
+    }
+    for (const Loss& l : r.shadow.losses) {
+      if (timed(m)) out << r.time << ',';
+      out << lossName(l.kind) << ',' << l.value << ',' << l.place << ',' << l.at << '\n';
     }
   });
 }

@@ -1,6 +1,8 @@
 // companion/derived.cpp - reactions and equilibrium sums from the program's system in double
-// precision (with the refined solution, so the sums hold to rounding), the refined solution
-// itself, and the dispatch to the stress and maxima results.
+// precision with the double solution (so the sums hold to double rounding), that solution beside
+// the 32-bit one on request, and the dispatch to the stress and maxima results. The double
+// solution is the program's shadow's; a program without one has its 32-bit solution refined
+// iteratively in double on its system instead.
 #include "companion/derived.h"
 
 #include <cmath>  // std::fabs
@@ -11,7 +13,7 @@ namespace femtool {
 
 namespace {
 
-// addReactions - reactions at the prescribed components from the refined solution, and per
+// addReactions - reactions at the prescribed components from the double solution, and per
 // component the sums: applied loads, reactions, and their difference relative to the sum of
 // their magnitudes (not for R about the axis, where the hoop stress balances radial loads).
 void addReactions(const Model& m, const LinearSystem& s, const std::vector<double>& u, ResultSet& r) {
@@ -44,6 +46,13 @@ void addRefined(const std::string& name, const std::vector<double>& u32, const s
   r.nodeFields.push_back(difference);
 }
 
+// doubleSolution - the shadow's solution; without a shadow the 32-bit one refined on the
+// system, or as it stands when there is none.
+std::vector<double> doubleSolution(const LinearSystem& s, const ResultSet& r, const std::vector<double>& u32) {
+  if (!r.shadow.values.empty()) return r.shadow.values;
+  return s.n > 0 && static_cast<int>(u32.size()) == s.n ? refineSolution(s, u32) : u32;
+}
+
 }  // namespace
 
 void addDerivedResults(Model& m, bool refine) {
@@ -51,10 +60,10 @@ void addDerivedResults(Model& m, bool refine) {
   const char* name = m.program == Program::Korvel ? kDisplacement : kValue;
   for (ResultSet& r : m.results) {
     const Field* u32 = findField(r.nodeFields, name);
-    std::vector<double> base = u32 ? u32->values : std::vector<double>{}, u = base;
-    bool solved = s.n > 0 && static_cast<int>(base.size()) == s.n;
-    if (solved) u = refineSolution(s, base);
-    if (m.program == Program::Korvel) addStressResults(m, u, r);
+    std::vector<double> base = u32 ? u32->values : std::vector<double>{};
+    std::vector<double> u = doubleSolution(s, r, base);
+    bool solved = s.n > 0 && static_cast<int>(base.size()) == s.n && u.size() == base.size();
+    if (m.program == Program::Korvel) addStressResults(m, r);
     if (solved) {
       addReactions(m, s, u, r);
       if (refine) addRefined(name, base, u, m.components, r);

@@ -2,8 +2,10 @@
 // Nodes and elements keep the deck's 1-based numbers: nodes[n - 1] is node n. A value of 0 in
 // a deck-line table means the entry was generated, not read from a card of its own.
 // Results are named arrays per node or per element; a Model holds one ResultSet per printed
-// time (umbrik) or one for a steady solution, and none before a solution. The system is the
-// program's own: its element matrices and load vector, summed in double precision.
+// time (umbrik) or one for a steady solution, and none before a solution. Beside the report's
+// 32-bit numbers a result set holds the same results from the program's double shadow, where
+// the program has one, with the measured loss of each printed kind. The system is the program's
+// own, in double precision: its element matrices and load vector before the prescribed values.
 #pragma once
 #include <array>   // std::array
 #include <string>  // std::string
@@ -70,6 +72,34 @@ struct Extreme {
   int number = 0;  // node or element
 };
 
+// The loss of one kind of printed result, as the program measures it against its double shadow:
+// max |r32 - r64| over the kind divided by the kind's scale, and the node or element where the
+// difference is largest (0 when none differs).
+struct Loss {
+  std::string kind;   // the program's name of the kind: "displacements", "centroid stresses", ...
+  std::string place;  // "node" or "element"
+  double value = 0;
+  int at = 0;
+};
+
+// The stresses of one element at its 2 x 2 Gauss points from the double solution, components
+// R/X, Z/Y, shear and the fourth normal stress (the hoop stress about the axis; across the plane
+// nu (sx + sy) in plane strain, 0 in plane stress), with the points, the shape functions of the
+// four corners there and the integration weights (det J times the thickness, times r about the
+// axis).
+struct GaussStresses {
+  double x[4], y[4], sigma[4][4], N[4][4], weight[4];
+};
+
+// The results of the program's double shadow: the same system solved in double from the deck's
+// values as the program holds them, and what the program derives from the solution.
+struct DoubleResults {
+  std::vector<double> values;               // the primary unknowns, laid out as the primary node field
+  std::vector<Field> elementFields;         // korvel: the centroid stresses, under the printed names
+  std::vector<GaussStresses> gaussStresses; // korvel: every element's, for the recovered stresses
+  std::vector<Loss> losses;                 // per printed kind, in the program's order
+};
+
 struct ResultSet {
   std::string label;               // "steady", "t = 0.5", ...
   double time = 0;
@@ -78,6 +108,7 @@ struct ResultSet {
   std::vector<std::pair<std::string, double>> scalars;  // torque, degree, equilibrium sums, ...
   std::vector<Reaction> reactions;
   std::vector<Extreme> maxima;
+  DoubleResults shadow;  // empty where the program has no double shadow
 };
 
 struct Model {
@@ -103,7 +134,7 @@ struct Model {
   int timesLine = 0;                // deck line of the output times
   double DT = 0, TTOTAL = 0;        // umbrik
   std::vector<ResultSet> results;
-  LinearSystem system;  // the program's assembled system in double; n = 0 when there is none
+  LinearSystem system;  // the assembled system in double, before the prescribed values; n = 0: none
 };
 
 // findField - the named field of a result set, or nullptr.

@@ -1,13 +1,12 @@
 // companion/run_korvel.cpp - korvel's stages in-process: its reader, band width check, assembly,
 // band solution and centroid stresses, run on its own structs with the report and trace on
-// scratch units. The system for the derived results is its own load vector with the stiffness
-// formed again in double (stiffness.h).
+// scratch units. The derived results come from the program's double shadow (korvel_shadow.h).
 #include <string>  // std::string
 
+#include "companion/korvel_shadow.h"
 #include "companion/node_codes.h"
 #include "companion/result_fields.h"
 #include "companion/run_deck.h"
-#include "companion/stiffness.h"
 #include "recordio/recordio.h"
 #include "stress/assembly.h"
 #include "stress/deck.h"
@@ -68,8 +67,6 @@ int runKorvelCapture(int argc, char** argv) {
   korvel::System system{};
   korvel::ElementWork work{};
   korvel::Shadow shadow{};
-  korvel::Deck loadDeck{};      // a copy for the load vector, which scales its intensities
-  korvel::System loads{};       // the load vector alone
   recordio::openUnit(5, c.deck, "OLD");
   recordio::openUnit(6, c.report, "REPLACE");
   recordio::openUnit(7, c.trace, "REPLACE");
@@ -78,27 +75,16 @@ int runKorvelCapture(int argc, char** argv) {
   c.models.push_back(meshOf(deck));
   c.stoppedAt = "the band width check";
   if (!korvel::checkBandwidth(deck, system)) recordio::stopRun();
-  c.stoppedAt = "the load vector";
-  c.models.back().system = makeSystem(system.NEQ);
-  loadDeck = deck;
-  loads.NEQ = system.NEQ;
-  loads.IBAND = system.IBAND;
-  if (!korvel::formLoadVector(loadDeck, loads, work)) recordio::stopRun();
-  LinearSystem& s = c.models.back().system;
-  for (int k = 1; k <= system.NEQ; ++k) s.f[k - 1] = loads.R[k];
-  for (const Support& p : c.models.back().supports) {
-    s.prescribed[2 * (p.node - 1) + p.component] = 1;
-    s.value[2 * (p.node - 1) + p.component] = p.value;
-  }
   c.stoppedAt = "the assembly";
   if (!korvel::assembleSystem(deck, system, work)) recordio::stopRun();
-  addKorvelStiffness(c.models.back(), s);  // every element has passed the program's area test
   c.stoppedAt = "the band solution";
   if (!korvel::solveSystem(deck, system, shadow)) recordio::stopRun(2);
   korvel::writeDisplacements(deck, system, work.LIST);
   c.stoppedAt = "the centroid stresses";
   if (!korvel::centroidStresses(deck, system, work)) recordio::stopRun();
   keepResults(deck, system, work);
+  c.stoppedAt = "the double-precision solution";
+  if (!keepKorvelShadow(deck, system, work, shadow, c.models.back())) recordio::stopRun(2);
   c.finished = true;
   return recordio::endRun();
 }

@@ -6,7 +6,6 @@
 #include <map>        // std::map
 #include <utility>    // std::pair, std::minmax
 
-#include "companion/stiffness.h"
 
 namespace femtool {
 
@@ -115,37 +114,6 @@ bool fitPatch(const Model& m, const std::vector<GaussStresses>& g, const std::ve
 
 }  // namespace
 
-std::vector<GaussStresses> gaussStresses(const Model& m, const std::vector<double>& u) {
-  int NSTR = m.NTYPE == 3 ? 4 : 3;
-  std::vector<GaussStresses> all(m.elements.size());
-  for (size_t e = 0; e < m.elements.size(); ++e) {
-    const Element& el = m.elements[e];
-    const double* mat = &m.materialValues[(el.material - 1) * 4];
-    double C[4][4], x[4], y[4], q[8];
-    elasticity(m.NTYPE, mat[0], mat[1], C);
-    corners(m, el, x, y);
-    for (int k = 0; k < 8; ++k) q[k] = u[2 * (el.corners[k / 2] - 1) + k % 2];
-    GaussStresses& G = all[e];
-    for (int p = 0; p < 4; ++p) {
-      double s, t;
-      gaussPoint(p, s, t);
-      StrainAt a = strainAt(x, y, s, t, NSTR);
-      G.x[p] = a.x;
-      G.y[p] = a.y;
-      G.weight[p] = a.weight * mat[3];
-      double strain[4] = {};
-      for (int i = 0; i < NSTR; ++i)
-        for (int j = 0; j < 8; ++j) strain[i] += a.B[i][j] * q[j];
-      for (int i = 0; i < 4; ++i) {
-        G.sigma[p][i] = 0;
-        for (int j = 0; j < NSTR; ++j) G.sigma[p][i] += C[i][j] * strain[j];
-      }
-      if (m.NTYPE == 1) G.sigma[p][3] = mat[1] * (G.sigma[p][0] + G.sigma[p][1]);  // across the plane
-    }
-  }
-  return all;
-}
-
 std::vector<double> recoverNodalStresses(const Model& m, const std::vector<GaussStresses>& g) {
   std::vector<std::vector<int>> patches = patchesOf(m);
   std::vector<char> boundary = boundaryNodes(m);
@@ -195,14 +163,11 @@ ErrorEstimate estimateError(const Model& m, const std::vector<GaussStresses>& g,
   for (size_t e = 0; e < m.elements.size(); ++e) {
     const Element& el = m.elements[e];
     const double* mat = &m.materialValues[(el.material - 1) * 4];
-    double x[4], y[4], error2 = 0;
-    corners(m, el, x, y);
+    double error2 = 0;
     for (int p = 0; p < 4; ++p) {
-      double s, t, difference[4] = {};
-      gaussPoint(p, s, t);
-      ShapeAt a = shapeAt(x, y, s, t);
+      double difference[4] = {};
       for (int c = 0; c < 4; ++c) {
-        for (int k = 0; k < 4; ++k) difference[c] += a.N[k] * nodal[(el.corners[k] - 1) * 4 + c];
+        for (int k = 0; k < 4; ++k) difference[c] += g[e].N[p][k] * nodal[(el.corners[k] - 1) * 4 + c];
         difference[c] -= g[e].sigma[p][c];
       }
       error2 += compliance(m.NTYPE, mat[0], mat[1], difference, difference) * g[e].weight[p];

@@ -1,7 +1,8 @@
-// companion/stress_results.cpp - korvel's derived stresses, under the names of the idealisation
-// (result_fields.h): sigma_z across the plane (nu (sx + sy) in plane strain, 0 in plane stress),
-// von Mises from the three normal stresses and the shear, the nodal stresses recovered from the
-// Gauss points (stress_recovery.h) and the element error indicator with its sums; and the maxima.
+// companion/stress_results.cpp - korvel's derived stresses from its double shadow, under the
+// names of the idealisation (result_fields.h): sigma_z across the plane (nu (sx + sy) in plane
+// strain, 0 in plane stress), von Mises from the three normal stresses and the shear, the nodal
+// stresses recovered from the Gauss points (stress_recovery.h) and the element error indicator
+// with its sums; and the maxima.
 #include <cmath>  // std::sqrt, std::fabs
 
 #include "companion/derived.h"
@@ -21,13 +22,14 @@ constexpr Stress kParts[4] = {Stress::Normal1, Stress::Normal2, Stress::Shear, S
 
 Stress fourthStress(int NTYPE) { return NTYPE == 3 ? Stress::Hoop : Stress::OutOfPlane; }
 
-// addElementStresses - sigma_z across the plane and von Mises at each centroid; false when the
-// run gave no centroid stresses.
+// addElementStresses - sigma_z across the plane and von Mises at each centroid, from the double
+// centroid stresses; false when the shadow gave none.
 bool addElementStresses(const Model& m, ResultSet& r) {
-  const Field* sx = findField(r.elementFields, stressName(m.NTYPE, Stress::Normal1));
-  const Field* sy = findField(r.elementFields, stressName(m.NTYPE, Stress::Normal2));
-  const Field* txy = findField(r.elementFields, stressName(m.NTYPE, Stress::Shear));
-  const Field* hoop = m.NTYPE == 3 ? findField(r.elementFields, stressName(3, Stress::Hoop)) : nullptr;
+  const std::vector<Field>& stresses = r.shadow.elementFields;
+  const Field* sx = findField(stresses, stressName(m.NTYPE, Stress::Normal1));
+  const Field* sy = findField(stresses, stressName(m.NTYPE, Stress::Normal2));
+  const Field* txy = findField(stresses, stressName(m.NTYPE, Stress::Shear));
+  const Field* hoop = m.NTYPE == 3 ? findField(stresses, stressName(3, Stress::Hoop)) : nullptr;
   if (!sx || !sy || !txy || (m.NTYPE == 3 && !hoop)) return false;
   size_t count = m.elements.size();
   Field sz{stressName(m.NTYPE, Stress::OutOfPlane) ? stressName(m.NTYPE, Stress::OutOfPlane) : "",
@@ -47,8 +49,8 @@ bool addElementStresses(const Model& m, ResultSet& r) {
 
 // addRecoveredStresses - the nodal stresses, nodal von Mises, the error indicator per element
 // and, as scalars, the estimated error's energy norm and its size relative to the solution's.
-void addRecoveredStresses(const Model& m, const std::vector<double>& u, ResultSet& r) {
-  std::vector<GaussStresses> g = gaussStresses(m, u);
+void addRecoveredStresses(const Model& m, ResultSet& r) {
+  const std::vector<GaussStresses>& g = r.shadow.gaussStresses;
   std::vector<double> nodal = recoverNodalStresses(m, g);
   size_t count = m.nodes.size();
   Field vm{nodalName(m.NTYPE, Stress::VonMises), 1, std::vector<double>(count)};
@@ -70,9 +72,9 @@ void addRecoveredStresses(const Model& m, const std::vector<double>& u, ResultSe
 
 }  // namespace
 
-void addStressResults(const Model& m, const std::vector<double>& u, ResultSet& r) {
+void addStressResults(const Model& m, ResultSet& r) {
   if (!addElementStresses(m, r)) return;
-  if (u.size() == 2 * m.nodes.size()) addRecoveredStresses(m, u, r);
+  if (r.shadow.gaussStresses.size() == m.elements.size()) addRecoveredStresses(m, r);
 }
 
 void addMaxima(const Model& m, ResultSet& r) {

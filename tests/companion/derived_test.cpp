@@ -58,10 +58,11 @@ TEST(StressResults, VonMisesAndTheNormalStressAcrossThePlaneByIdealisation) {
     m.materialStride = 4;
     ResultSet r;
     bool axis = c.NTYPE == 3;
-    r.elementFields = {{axis ? "sigma_r" : "sigma_x", 1, {c.sx}}, {axis ? "sigma_z" : "sigma_y", 1, {c.sy}},
-                       {axis ? "tau_rz" : "tau_xy", 1, {c.txy}}};
-    if (axis) r.elementFields.push_back({"sigma_theta", 1, {c.hoop}});
-    addStressResults(m, {}, r);
+    r.shadow.elementFields = {{axis ? "sigma_r" : "sigma_x", 1, {c.sx}}, {axis ? "sigma_z" : "sigma_y", 1, {c.sy}},
+                              {axis ? "tau_rz" : "tau_xy", 1, {c.txy}}};
+    if (axis) r.shadow.elementFields.push_back({"sigma_theta", 1, {c.hoop}});
+    r.elementFields = r.shadow.elementFields;  // the report's, as a run keeps them beside the double ones
+    addStressResults(m, r);
     EXPECT_NEAR(findField(r.elementFields, "sigma_z")->values[0], c.sz, 1e-12);
     EXPECT_NEAR(findField(r.elementFields, "von_mises")->values[0], c.vm, 1e-12);
   }

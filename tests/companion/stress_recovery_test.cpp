@@ -1,14 +1,16 @@
 // tests/companion/stress_recovery_test.cpp - patch recovery of nodal stresses and the error
 // indicator: a linear field recovered exactly at inner and boundary nodes of a distorted mesh,
-// the constant-stress patch test through the element formulas with no error left, an error
-// indicator small enough to know by hand, and the compliance against the elasticity matrix.
+// the constant-stress patch test through korvel's element formulas in double with no error left,
+// an error indicator small enough to know by hand, and the compliance against korvel's
+// elasticity matrix.
 #include <gtest/gtest.h>
 
 #include <cmath>  // std::sqrt
 
 #include "companion/derived.h"
-#include "companion/stiffness.h"
+#include "companion/korvel_shadow.h"
 #include "companion/stress_recovery.h"
+#include "stress/element.h"
 
 namespace femtool {
 namespace {
@@ -38,6 +40,37 @@ Model distortedMesh(int NTYPE) {
   return m;
 }
 
+// deckOf - korvel's tables for a model of one material (every node free, no load).
+korvel::Deck deckOf(const Model& m) {
+  korvel::Deck d{};
+  d.NUMNP = static_cast<int>(m.nodes.size());
+  d.NUMEL = static_cast<int>(m.elements.size());
+  d.NUMMAT = 1;
+  d.NTYPE = m.NTYPE;
+  d.E[1] = static_cast<float>(m.materialValues[0]);
+  d.PR[1] = static_cast<float>(m.materialValues[1]);
+  d.THICK[1] = static_cast<float>(m.materialValues[3]);
+  for (int n = 1; n <= d.NUMNP; ++n) {
+    d.X[n] = static_cast<float>(m.nodes[n - 1].x);
+    d.Y[n] = static_cast<float>(m.nodes[n - 1].y);
+  }
+  for (int e = 1; e <= d.NUMEL; ++e) {
+    for (int c = 1; c <= 4; ++c) d.NOD[e][c] = m.elements[e - 1].corners[c - 1];
+    d.NOD[e][5] = 1;
+  }
+  return d;
+}
+
+// gaussStressesOf - korvel's Gauss-point stresses of the model from u (2 per node, 0-based).
+std::vector<GaussStresses> gaussStressesOf(const Model& m, const std::vector<double>& u) {
+  static korvel::Deck deck;
+  deck = deckOf(m);
+  std::vector<double> R(1, 0.0);
+  R.insert(R.end(), u.begin(), u.end());
+  korvel::ElementMatrices<double> work{};
+  return korvelGaussStresses(deck, R.data(), work);
+}
+
 // A field of each component with the fit's terms: linear, and for components 2 and 3 an x y term.
 double linearField(int c, double x, double y) {
   return 1.5 * c - 0.5 + (c + 1) * x - 2.0 * y * (c % 2 ? 1 : -1) + (c >= 2 ? 0.7 * x * y : 0);
@@ -45,7 +78,7 @@ double linearField(int c, double x, double y) {
 
 TEST(StressRecovery, ALinearOrBilinearFieldIsRecoveredExactlyAtEveryNode) {
   Model m = distortedMesh(3);
-  std::vector<GaussStresses> g = gaussStresses(m, std::vector<double>(2 * m.nodes.size(), 0.0));
+  std::vector<GaussStresses> g = gaussStressesOf(m, std::vector<double>(2 * m.nodes.size(), 0.0));
   for (GaussStresses& G : g)
     for (int p = 0; p < 4; ++p)
       for (int c = 0; c < 4; ++c) G.sigma[p][c] = linearField(c, G.x[p], G.y[p]);
@@ -58,15 +91,19 @@ TEST(StressRecovery, ALinearOrBilinearFieldIsRecoveredExactlyAtEveryNode) {
 TEST(StressRecovery, ConstantStrainPatchTestLeavesNoError) {
   // u = 0.001 x + 0.002 y, v = -0.0005 x + 0.003 y: constant strain in the plane, so every Gauss
   // point, every recovered node and the plane-stress formula agree, and no element has an error.
+  // The field is taken at the coordinates and with the Poisson's ratio as korvel holds them.
   Model m = distortedMesh(2);
+  m.materialValues[1] = 0.3f;
+  static korvel::Deck deck;
+  deck = deckOf(m);
   std::vector<double> u;
-  for (const Point& p : m.nodes) {
-    u.push_back(0.001 * p.x + 0.002 * p.y);
-    u.push_back(-0.0005 * p.x + 0.003 * p.y);
+  for (int n = 1; n <= deck.NUMNP; ++n) {
+    u.push_back(0.001 * deck.X[n] + 0.002 * deck.Y[n]);
+    u.push_back(-0.0005 * deck.X[n] + 0.003 * deck.Y[n]);
   }
-  double ex = 0.001, ey = 0.003, gxy = 0.002 - 0.0005, E = 1000, nu = 0.3;
+  double ex = 0.001, ey = 0.003, gxy = 0.002 - 0.0005, E = 1000, nu = 0.3f;
   double sx = E / (1 - nu * nu) * (ex + nu * ey), sy = E / (1 - nu * nu) * (ey + nu * ex), txy = E / (2 * (1 + nu)) * gxy;
-  std::vector<GaussStresses> g = gaussStresses(m, u);
+  std::vector<GaussStresses> g = gaussStressesOf(m, u);
   std::vector<double> nodal = recoverNodalStresses(m, g);
   for (size_t n = 0; n < m.nodes.size(); ++n) {
     EXPECT_NEAR(nodal[n * 4], sx, 1e-11);
@@ -87,7 +124,7 @@ TEST(StressRecovery, ErrorIndicatorOfOneElementByHand) {
   m.nodes = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   m.elements = {{{1, 2, 3, 4}, 4, 1}};
   m.materialValues = {2, 0, 0, 3};
-  std::vector<GaussStresses> g = gaussStresses(m, std::vector<double>(8, 0.0));
+  std::vector<GaussStresses> g = gaussStressesOf(m, std::vector<double>(8, 0.0));
   std::vector<double> nodal(16, 0.0);
   for (int n = 0; n < 4; ++n) nodal[n * 4] = 1;
   ErrorEstimate estimate = estimateError(m, g, nodal);
@@ -95,17 +132,23 @@ TEST(StressRecovery, ErrorIndicatorOfOneElementByHand) {
   EXPECT_NEAR(estimate.error2, 1.5, 1e-14);
 }
 
-TEST(StressRecovery, ComplianceInvertsTheElasticityMatrix) {
+TEST(StressRecovery, ComplianceInvertsKorvelsElasticityMatrix) {
   for (int NTYPE : {1, 2, 3}) {
     SCOPED_TRACE(NTYPE);
-    double C[4][4];
-    elasticity(NTYPE, 7, 0.27, C);
-    int NSTR = NTYPE == 3 ? 4 : 3;
-    for (int i = 0; i < NSTR; ++i)
-      for (int j = 0; j < NSTR; ++j) {
-        double column[4] = {C[0][i], C[1][i], C[2][i], C[3][i]}, unit[4] = {};
-        unit[j] = 1;
-        EXPECT_NEAR(compliance(NTYPE, 7, 0.27, column, unit), i == j ? 1 : 0, 1e-14) << i << ", " << j;
+    static korvel::Deck deck;
+    deck = korvel::Deck{};
+    deck.NTYPE = NTYPE;
+    deck.E[1] = 7;
+    deck.PR[1] = 0.25f;  // exact in 32 bits, as the program holds it
+    deck.NOD[1][5] = 1;
+    korvel::ElementMatrices<double> w{};
+    korvel::formConstitutiveMatrix(deck, 1, w);
+    int NSTR = korvel::stressRows(NTYPE);
+    for (int i = 1; i <= NSTR; ++i)
+      for (int j = 1; j <= NSTR; ++j) {
+        double column[4] = {w.C[1][i], w.C[2][i], w.C[3][i], w.C[4][i]}, unit[4] = {};
+        unit[j - 1] = 1;
+        EXPECT_NEAR(compliance(NTYPE, 7, 0.25, column, unit), i == j ? 1 : 0, 1e-14) << i << ", " << j;
       }
   }
 }
@@ -115,8 +158,9 @@ TEST(StressResults, RecoveredFieldsAndErrorUnderTheIdealisationsNames) {
   ResultSet r;
   size_t count = m.elements.size();
   for (const char* name : {"sigma_r", "sigma_z", "tau_rz", "sigma_theta"})
-    r.elementFields.push_back({name, 1, std::vector<double>(count, 1.0)});
-  addStressResults(m, std::vector<double>(2 * m.nodes.size(), 0.0), r);
+    r.shadow.elementFields.push_back({name, 1, std::vector<double>(count, 1.0)});
+  r.shadow.gaussStresses = gaussStressesOf(m, std::vector<double>(2 * m.nodes.size(), 0.0));
+  addStressResults(m, r);
   for (const char* name : {"nodal_sigma_r", "nodal_sigma_z", "nodal_tau_rz", "nodal_sigma_theta", "nodal_von_mises"})
     EXPECT_NE(findField(r.nodeFields, name), nullptr) << name;
   EXPECT_NE(findField(r.elementFields, "error_indicator"), nullptr);
