@@ -21,7 +21,8 @@ namespace {
 
 // addStiffness - scatters QK of element e into the upper band by its equation numbers LM.
 template <class Real>
-void addStiffness(const Deck& deck, bandsolve::Band<Real>& K, int e, const ElementMatrices<Real>& w) {
+void addStiffness(const Deck& deck, bandsolve::Band<Real>& K, int e,
+                  const ElementMatrices<Real>& w) {
   int LM[9] = {};
   for (int c = 1; c <= 4; ++c) {
     LM[2 * c - 1] = 2 * deck.NOD[e][c] - 1;

@@ -105,7 +105,8 @@ bool solveSystem(const Deck& deck, System& S, Shadow& H) {
     return false;
   }
   bandsolve::BandMatrix K = S.matrix();
-  bandsolve::factorBand(K, S.NEQ, S.IBAND, static_cast<const float*>(nullptr));
+  const float* noPivotTest = nullptr;  // the shadow has found the system regular
+  bandsolve::factorBand(K, S.NEQ, S.IBAND, noPivotTest);
   recordio::writeList(consoleUnit, {""});
   bandsolve::substituteBand(K, S.R, S.NEQ, S.IBAND);
   return true;

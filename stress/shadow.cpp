@@ -70,7 +70,8 @@ RunLoss measureRunLoss(const Deck& deck, const System& S, const ElementWork& wor
     terms = shadowStresses(deck, H.R, H.WORK, H.SIG);
     H.FAILED = H.FAILED || held.failed();
   }
-  if (H.FAILED) return RunLoss{{"displacements", "node", 0.0, 0}, {"centroid stresses", "element", 0.0, 0}};  // no comparison touches a NaN with the traps armed
+  if (H.FAILED)  // nothing is measured: no comparison may meet a NaN with the traps armed
+    return RunLoss{{"displacements", "node", 0.0, 0}, {"centroid stresses", "element", 0.0, 0}};
   gatherStresses(deck, work, H);
   const std::span<const float> s32(H.STRESS32, deck.NUMEL * kPrintedStresses);
   const std::span<const double> s64(H.STRESS64, deck.NUMEL * kPrintedStresses);

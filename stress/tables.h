@@ -1,7 +1,8 @@
-// stress/tables.h - the limits of korvel and the plain structs of one run: the deck, the system
-// and the current element's work. run() owns one of each, value-initialised, and passes them to
-// the stages. Every table is 1-based (size N+1, index 1..N, entry 0 unused) and starts at zero,
-// which the stages rely on (for instance row 4 of CB in plane work); nothing is allocated later.
+// stress/tables.h - the limits of korvel and the plain structs of one run: the deck, the system,
+// the current element's work and the double shadow of the system. run() owns one of each,
+// value-initialised, and passes them to the stages. Every table is 1-based (size N+1, index
+// 1..N, entry 0 unused) and starts at zero, which the stages rely on (for instance row 4 of CB
+// in plane work); nothing is allocated later.
 #pragma once
 
 #include "bandsolve/band.h"

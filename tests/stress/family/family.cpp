@@ -60,7 +60,7 @@ double kindLoss(const std::vector<double>& r32, const std::vector<double>& r64) 
 std::vector<Cantilever> theFamily() {
   const int ratios[] = {10, 20, 40, 50, 80, 100, 200, 300, 400};
   const int meshes[][2] = {{10, 1}, {20, 1}, {100, 1}, {20, 2}, {60, 2},
-                           {40, 4}, {30, 6}, {20, 8}, {13, 14}};
+                           {40, 4}, {30, 6}, {20, 8},  {13, 14}};
   std::vector<Cantilever> all;
   for (int r : ratios)
     for (const auto& mesh : meshes)
@@ -112,8 +112,8 @@ KorvelRun runKorvel(const std::string& program, const std::string& work, const M
   const std::string dir = work + "/run";
   std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
   std::ofstream(dir + "/deck.dat") << deckText(m);
-  const std::string command = "cd '" + dir + "' && '" + program +
-                              "' deck > console.txt 2> stderr.txt";
+  const std::string command =
+      "cd '" + dir + "' && '" + program + "' deck > console.txt 2> stderr.txt";
   const int raw = std::system(command.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   const std::string report = slurp(dir + "/deck.out");

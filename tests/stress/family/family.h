@@ -33,9 +33,9 @@ struct KorvelRun {
   double printed = 0;         // the largest percentage of its lines, as a fraction
   bool unusableSaid = false;  // the line says "not usable"
   std::string stderrText;
-  double trueLoss = 0;        // max over the two kinds of max|printed - double| / max|double|
+  double trueLoss = 0;          // max over the two kinds of max|printed - double| / max|double|
   double tip = 0, trueTip = 0;  // deflection of the last node (the top tip corner)
-  std::vector<double> u;      // the printed displacements
+  std::vector<double> u;        // the printed displacements
 };
 
 // runKorvel - writes the deck into a fresh folder under work, runs the program there and reads

@@ -1,8 +1,8 @@
 // tests/stress/family/family_table.cpp - family_table KORVEL WORKDIR: runs korvel on every member
 // of the cantilever family and prints one line per run and the table: runs, refused (singular),
 // warned, silent, unusable (status 2), and how the printed loss compares with the true one.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
   double worstRatio = 1, bestRatio = 1, smallestRegular = 1, largestSingular = 0;
   std::string smallestAt, largestAt;
   int freeRuns = 0, freeRefused = 0;
-  std::printf("%-52s %6s %10s %10s %9s %9s\n", "member", "status", "printed%", "true%",
-              "tip", "true tip");
+  std::printf("%-52s %6s %10s %10s %9s %9s\n", "member", "status", "printed%", "true%", "tip",
+              "true tip");
   for (const Cantilever& c : theFamily()) {
     const KorvelRun r = runKorvel(argv[1], argv[2], cantileverModel(c));
     ++runs;
@@ -54,11 +54,14 @@ int main(int argc, char** argv) {
     std::printf("%-52s %6d %10.4f %10.4f %9.4g %9.4g%s\n", describe(c).c_str(), r.status,
                 100 * r.printed, 100 * r.trueLoss, r.tip, r.trueTip, ok ? "" : "  <-- FAULT");
   }
-  std::printf("\nruns %d, refused %d, warned %d, silent %d, status 2 %d; printed/true %.3f..%.3f; "
-              "faults %d\n", runs, refused, warned, silent, status2, bestRatio, worstRatio, faults);
-  std::printf("double pivots |p|/|d|: smallest of the regular members %.3g (%s); largest "
-              "smallest of the same meshes with nothing held %.3g (%s)\n", smallestRegular,
-              smallestAt.c_str(), largestSingular, largestAt.c_str());
+  std::printf(
+      "\nruns %d, refused %d, warned %d, silent %d, status 2 %d; printed/true %.3f..%.3f; "
+      "faults %d\n",
+      runs, refused, warned, silent, status2, bestRatio, worstRatio, faults);
+  std::printf(
+      "double pivots |p|/|d|: smallest of the regular members %.3g (%s); largest "
+      "smallest of the same meshes with nothing held %.3g (%s)\n",
+      smallestRegular, smallestAt.c_str(), largestSingular, largestAt.c_str());
   std::printf("the same meshes with nothing held: %d runs, %d refused as singular\n", freeRuns,
               freeRefused);
   return faults == 0 && freeRefused == freeRuns ? 0 : 1;

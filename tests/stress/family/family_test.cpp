@@ -3,14 +3,14 @@
 // (the full family is run_family.sh), the 71% deck, an open cylinder held at one node,
 // a body moved rigidly by its one prescribed displacement (stresses zero), and no refusal of a
 // regular mesh.
+#include "family.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
-
-#include "family.h"
 
 namespace korvel::family {
 namespace {
@@ -118,7 +118,8 @@ TEST(ShadowRuns, SliverOfNoAreaInDoubleIsNotUsable) {
   m.title = "SLIVER ON Y = 3X";
   m.ntype = 2, m.E = 1000, m.PR = 0.25, m.THICK = 1;
   const double xs[] = {579.396484375, 320639.0, 2603520.0, 2440.232421875};
-  for (int k = 0; k < 4; ++k) m.nodes.push_back({xs[k], 3 * xs[k], k < 2 ? 3 : 0, 0, k < 2 ? 0.0 : -1.0});
+  for (int k = 0; k < 4; ++k)
+    m.nodes.push_back({xs[k], 3 * xs[k], k < 2 ? 3 : 0, 0, k < 2 ? 0.0 : -1.0});
   m.elements = {{{1, 2, 3, 4}}};
   const KorvelRun r = runOf(m);
   EXPECT_EQ(r.status, 2);

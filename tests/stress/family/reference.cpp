@@ -117,8 +117,8 @@ std::string deckText(const Model& m) {
     t += " 1\n";
   }
   for (const EdgeLoad& l : m.loads)
-    t += std::to_string(l.i) + " " + std::to_string(l.j) + " " + number(l.xi) + " " +
-         number(l.xj) + " " + number(l.yi) + " " + number(l.yj) + "\n";
+    t += std::to_string(l.i) + " " + std::to_string(l.j) + " " + number(l.xi) + " " + number(l.xj) +
+         " " + number(l.yi) + " " + number(l.yj) + "\n";
   return t;
 }
 
@@ -160,7 +160,8 @@ double smallestPivotRatio(const Model& m) {
       const int kode = m.nodes[k].kode;
       if (!(c == 0 ? kode == 1 || kode == 3 : kode == 2 || kode == 3)) continue;
       const int i = 2 * static_cast<int>(k) + c;
-      for (int j = 0; j < n; ++j) K[static_cast<size_t>(i) * n + j] = K[static_cast<size_t>(j) * n + i] = 0;
+      for (int j = 0; j < n; ++j)
+        K[static_cast<size_t>(i) * n + j] = K[static_cast<size_t>(j) * n + i] = 0;
       K[static_cast<size_t>(i) * n + i] = 1;
     }
   std::vector<double> d(n);
@@ -173,7 +174,8 @@ double smallestPivotRatio(const Model& m) {
     for (int i = k + 1; i < n; ++i) {
       const double c = K[static_cast<size_t>(i) * n + k] / p;
       if (c == 0) continue;
-      for (int j = k; j < n; ++j) K[static_cast<size_t>(i) * n + j] -= c * K[static_cast<size_t>(k) * n + j];
+      for (int j = k; j < n; ++j)
+        K[static_cast<size_t>(i) * n + j] -= c * K[static_cast<size_t>(k) * n + j];
     }
   }
   return smallest;
@@ -184,7 +186,8 @@ Solution solveReference(const Model& m) {
   std::vector<double> K = stiffness(m), f(n, 0.0);
   double D[4][4];
   materialMatrix(m, D);
-  const double h = asRead(m.THICK);  for (const EdgeLoad& l : m.loads) {  // linear traction, intensities times the node's radius
+  const double h = asRead(m.THICK);
+  for (const EdgeLoad& l : m.loads) {  // linear traction, intensities times the node's radius
     const Node &I = m.nodes[l.i - 1], &J = m.nodes[l.j - 1];
     const double L = std::hypot(asRead(J.x) - asRead(I.x), asRead(J.y) - asRead(I.y)) * h;
     const double rI = m.ntype == 3 ? asRead(I.x) : 1, rJ = m.ntype == 3 ? asRead(J.x) : 1;
@@ -198,10 +201,14 @@ Solution solveReference(const Model& m) {
   for (size_t k = 0; k < m.nodes.size(); ++k) {
     const Node& nd = m.nodes[k];
     const bool fx = nd.kode == 1 || nd.kode == 3, fy = nd.kode == 2 || nd.kode == 3;
-    if (fx) fixed[2 * k] = 1, u[2 * k] = asRead(nd.ux);
-    else if (nd.kode == 0 || nd.kode == 2) f[2 * k] += asRead(nd.ux);
-    if (fy) fixed[2 * k + 1] = 1, u[2 * k + 1] = asRead(nd.uy);
-    else if (nd.kode == 0 || nd.kode == 1) f[2 * k + 1] += asRead(nd.uy);
+    if (fx)
+      fixed[2 * k] = 1, u[2 * k] = asRead(nd.ux);
+    else if (nd.kode == 0 || nd.kode == 2)
+      f[2 * k] += asRead(nd.ux);
+    if (fy)
+      fixed[2 * k + 1] = 1, u[2 * k + 1] = asRead(nd.uy);
+    else if (nd.kode == 0 || nd.kode == 1)
+      f[2 * k + 1] += asRead(nd.uy);
   }
   std::vector<int> freeDof;
   for (int i = 0; i < n; ++i)
@@ -212,7 +219,8 @@ Solution solveReference(const Model& m) {
     b[a] = f[freeDof[a]];
     for (int j = 0; j < n; ++j)
       if (fixed[j]) b[a] -= K[static_cast<size_t>(freeDof[a]) * n + j] * u[j];
-    for (int c = 0; c < nf; ++c) A[static_cast<size_t>(a) * nf + c] = K[static_cast<size_t>(freeDof[a]) * n + freeDof[c]];
+    for (int c = 0; c < nf; ++c)
+      A[static_cast<size_t>(a) * nf + c] = K[static_cast<size_t>(freeDof[a]) * n + freeDof[c]];
   }
   Solution S;
   if (!solveDense(A, b, nf)) {

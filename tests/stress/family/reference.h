@@ -10,9 +10,18 @@
 
 namespace korvel::family {
 
-struct Node { double x, y; int kode; double ux, uy; };
-struct Element { int n[4]; };
-struct EdgeLoad { int i, j; double xi, xj, yi, yj; };
+struct Node {
+  double x, y;
+  int kode;
+  double ux, uy;
+};
+struct Element {
+  int n[4];
+};
+struct EdgeLoad {
+  int i, j;
+  double xi, xj, yi, yj;
+};
 
 // Model - one deck of one material: what a generator writes and the reference solves.
 struct Model {
