@@ -1,0 +1,150 @@
+// tests/companion/korvel_double_test.cpp - femtool's korvel results from the program's double
+// shadow, against the independent double solution of tests/stress/family (its own element
+// formulas, dense elimination with pivoting): the slender cantilever whose 32-bit tip is 71% off,
+// and its THICK 1 twin, give the double displacements, the double von Mises, balanced reactions
+// and the measured loss of each kind in summary.csv; a square pulled by prescribed displacements
+// gives the reactions known by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>  // std::max
+#include <cmath>      // std::fabs, std::sqrt
+#include <cstdlib>    // mkdtemp
+#include <fstream>    // std::ofstream
+#include <sstream>    // std::ostringstream
+
+#include "companion/csv.h"
+#include "companion/derived.h"
+#include "companion/run_deck.h"
+#include "family.h"
+
+namespace femtool {
+namespace {
+
+namespace family = korvel::family;
+
+// modelOf - femtool's model of the deck of m, run in-process, with its derived results and the
+// double solution beside the 32-bit one.
+Model modelOf(const family::Model& m) {
+  char folder[] = "/tmp/femtool-double-XXXXXX";
+  const std::string deck = std::string(mkdtemp(folder)) + "/deck.dat";
+  std::ofstream(deck) << family::deckText(m);
+  std::vector<Model> models;
+  std::string why;
+  EXPECT_TRUE(runDeck(deck, Program::Korvel, models, why)) << why;
+  std::remove(deck.c_str());
+  std::remove(folder);
+  if (models.empty()) return {};
+  addDerivedResults(models[0], true);
+  return models[0];
+}
+
+const std::vector<double>& values(const std::vector<Field>& fields, const std::string& name) {
+  static const std::vector<double> none;
+  const Field* f = findField(fields, name);
+  EXPECT_NE(f, nullptr) << name;
+  return f ? f->values : none;
+}
+
+// largestDifference - max |a - b| / max |b| and the 1-based item (of m values) where it is.
+std::pair<double, int> largestDifference(const std::vector<double>& a, const std::vector<double>& b, int m) {
+  double d = 0, scale = 0;
+  int at = 0;
+  for (size_t k = 0; k < b.size(); ++k) {
+    scale = std::max(scale, std::fabs(b[k]));
+    if (std::fabs(a[k] - b[k]) > d) d = std::fabs(a[k] - b[k]), at = static_cast<int>(k) / m + 1;
+  }
+  return {d / scale, at};
+}
+
+double scalar(const ResultSet& r, const std::string& name) {
+  for (const auto& [key, value] : r.scalars)
+    if (key == name) return value;
+  ADD_FAILURE() << "no " << name;
+  return 0;
+}
+
+// 200 x 10, 40 x 4 elements, E 200000, 100 down at the tip: the 32-bit tip is -4.962, the double
+// one -2.903. The double shadow integrates with korvel's own Gauss abscissa, 0.57735026 in 32
+// bits; the reference with 1/sqrt(3). That moves the solution by 5e-9 of itself (with the
+// reference's abscissa set to korvel's, the two agree to 4e-10), hence the 1e-8 below.
+TEST(KorvelDouble, SlenderCantileverGivesTheDoubleSolutionAndItsLoss) {
+  for (double thick : {5.0, 1.0}) {
+    SCOPED_TRACE(thick);
+    const family::Model cantilever = family::cantileverModel({20, 40, 4, thick, 200000, false});
+    const family::Solution reference = family::solveReference(cantilever);
+    const Model m = modelOf(cantilever);
+    ASSERT_EQ(m.results.size(), 1u);
+    const ResultSet& r = m.results[0];
+    const std::vector<double>& u32 = values(r.nodeFields, "displacement");
+    const std::vector<double>& u64 = values(r.nodeFields, "displacement_refined");
+    ASSERT_EQ(u64.size(), reference.u.size());
+    EXPECT_LT(largestDifference(u64, reference.u, 2).first, 1e-8);
+    EXPECT_NEAR(u64.back(), reference.u.back(), 1e-8 * std::fabs(reference.u.back()));
+    if (thick == 5.0) {
+      EXPECT_NEAR(u64.back(), -2.903, 5e-4);
+    }
+
+    // von Mises of the double centroid stresses (plane stress: no normal stress across the plane)
+    std::vector<double> vm;
+    for (size_t e = 0; e < cantilever.elements.size(); ++e) {
+      const double* s = &reference.stress[6 * e];
+      vm.push_back(std::sqrt(s[0] * s[0] - s[0] * s[1] + s[1] * s[1] + 3 * s[2] * s[2]));
+    }
+    EXPECT_LT(largestDifference(values(r.elementFields, "von_mises"), vm, 1).first, 1e-7);
+
+    EXPECT_NEAR(scalar(r, "reactions_y"), 100, 1e-7);
+    EXPECT_LT(scalar(r, "equilibrium_y"), 1e-9);
+
+    // the measured loss of each kind: what the 32-bit results lost against the double ones
+    std::vector<double> s32;
+    for (size_t e = 0; e < cantilever.elements.size(); ++e)
+      for (const char* name : {"sigma_x", "sigma_y", "tau_xy"}) s32.push_back(values(r.elementFields, name)[e]);
+    std::vector<double> s64;
+    for (size_t e = 0; e < cantilever.elements.size(); ++e)
+      for (int c = 0; c < 3; ++c) s64.push_back(reference.stress[6 * e + c]);
+    const auto displacements = largestDifference(u32, reference.u, 2);
+    ASSERT_EQ(r.shadow.losses.size(), 2u);
+    EXPECT_EQ(r.shadow.losses[0].kind, "displacements");
+    EXPECT_NEAR(r.shadow.losses[0].value, displacements.first, 1e-6);
+    EXPECT_EQ(r.shadow.losses[0].at, displacements.second);
+    EXPECT_GT(r.shadow.losses[0].value, 0.5);  // 71% and 57% by the printed tip
+    EXPECT_EQ(r.shadow.losses[1].kind, "centroid stresses");
+    EXPECT_GE(r.shadow.losses[1].value, largestDifference(s32, s64, 3).first * (1 - 1e-6));  // s1, s2 too
+
+    std::ostringstream summary;
+    writeSummaryCsv(m, summary);
+    std::ostringstream rows;
+    rows.precision(17);
+    rows << "\nloss_displacements," << r.shadow.losses[0].value << ",node," << displacements.second
+         << "\nloss_centroid_stresses," << r.shadow.losses[1].value << ",element," << r.shadow.losses[1].at << "\n";
+    EXPECT_NE(summary.str().find(rows.str()), std::string::npos) << summary.str();
+  }
+}
+
+// A unit square in plane stress, nu 0, E 1000: the left side held in X (node 1 in both), the right
+// side pulled to X = 0.001 by prescribed displacements. The strain is 0.001 everywhere (as korvel
+// holds it, in 32 bits), so the stress is 1000 times it and each right node takes half of that
+// (its half of the side), each left node minus half; the Y support of node 1 takes nothing.
+// The reactions come component by component.
+TEST(KorvelDouble, PrescribedDisplacementsTakeTheirReactionsFromTheDoubleSystem) {
+  family::Model square;
+  square.title = "SQUARE PULLED BY PRESCRIBED DISPLACEMENTS";
+  square.E = 1000, square.PR = 0, square.THICK = 1;
+  square.nodes = {{0, 0, 3, 0, 0}, {1, 0, 1, 0.001, 0}, {1, 1, 1, 0.001, 0}, {0, 1, 1, 0, 0}};
+  square.elements = {{{1, 2, 3, 4}}};
+  const Model m = modelOf(square);
+  ASSERT_EQ(m.results.size(), 1u);
+  const ResultSet& r = m.results[0];
+  const double stress = 1000 * static_cast<double>(0.001f), half = stress / 2;
+  const double expected[][3] = {{1, 0, -half}, {2, 0, half}, {3, 0, half}, {4, 0, -half}, {1, 1, 0}};
+  ASSERT_EQ(r.reactions.size(), std::size(expected));
+  for (size_t k = 0; k < r.reactions.size(); ++k) {
+    EXPECT_EQ(r.reactions[k].node, expected[k][0]);
+    EXPECT_EQ(r.reactions[k].component, expected[k][1]);
+    EXPECT_NEAR(r.reactions[k].value, expected[k][2], 1e-12) << "node " << r.reactions[k].node;
+  }
+  for (double sx : values(r.nodeFields, "nodal_sigma_x")) EXPECT_NEAR(sx, stress, 1e-12);
+}
+
+}  // namespace
+}  // namespace femtool
