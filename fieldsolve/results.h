@@ -10,11 +10,19 @@ namespace fieldsolve {
 
 // centroidPair - forms the centroid derivatives of element e, stores its pair in R.VX, R.VY
 // and, for torsion, adds its share to R.TORQUE. phi is the solved RHS.
-void centroidPair(const FieldProblem& P, const float* phi, ElementWork& E, FieldResults& R, int e);
+// The formulas are templates on the scalar type: float for the report, double for the shadow.
+template <class Real>
+void centroidPair(const FieldProblem& P, const Real* phi, ElementWorkOf<Real>& E,
+                  FieldResultsOf<Real>& R, int e);
 
 // elementFlow - the flow across the segment of element e (middle of side 1-2 to the middle of
 // side 3-4) of the pair kept for e.
-float elementFlow(const FieldProblem& P, const FieldResults& R, int e);
+template <class Real>
+Real elementFlow(const FieldProblem& P, const FieldResultsOf<Real>& R, int e);
+
+// torqueConstant - TORQUE divided by THETA times G of material MTYPE.
+template <class Real>
+Real torqueConstant(const FieldProblem& P, int32_t MTYPE, Real TORQUE);
 
 // printNodalValues - output table 1, one statement through the value list of L.
 void printNodalValues(const FieldProblem& P, const FieldSystem& S, StatementLists& L);

@@ -52,21 +52,26 @@ struct FieldSystem {
   bandsolve::BandMatrix kept() { return bandsolve::BandMatrix{BANDKEPT, MAXNP, MAXBW}; }
 };
 
-// Working values of the element operation, left for its callers.
-struct ElementWork {
+// Working values of the element operation, left for its callers; Real is float for the report
+// and double for the shadow.
+template <class Real>
+struct ElementWorkOf {
   int32_t MTYPE;                  // current material: that of the last element formed
-  float C0;                       // twice the element area (counterclockwise corners)
-  float ESM[5][5];                // element matrix, by corner (elementMatrix)
-  float EF[5];                    // element right-hand side (elementMatrix)
-  float BX[5], BY[5];             // derivatives at the centroid (centroidDerivatives)
-  float W[5];                     // torsion area weights of the corners (centroidDerivatives)
+  Real C0;                        // twice the element area (counterclockwise corners)
+  Real ESM[5][5];                 // element matrix, by corner (elementMatrix)
+  Real EF[5];                     // element right-hand side (elementMatrix)
+  Real BX[5], BY[5];              // derivatives at the centroid (centroidDerivatives)
+  Real W[5];                      // torsion area weights of the corners (centroidDerivatives)
 };
+using ElementWork = ElementWorkOf<float>;
 
 // The per-element results kept from output table 2 for the line flows.
-struct FieldResults {
-  float VX[MAXEL + 1], VY[MAXEL + 1];  // the pair printed in output table 2
-  float TORQUE;                        // twice the integral of the stress function
+template <class Real>
+struct FieldResultsOf {
+  Real VX[MAXEL + 1], VY[MAXEL + 1];  // the pair printed in output table 2
+  Real TORQUE;                        // twice the integral of the stress function
 };
+using FieldResults = FieldResultsOf<float>;
 
 // The lists of the statements that carry a whole table; each statement clears its list first.
 struct StatementLists {
