@@ -1,9 +1,9 @@
 // bandsolve/band.h - the symmetric band equations that all three programs share.
-// BandMatrix views a program's own band table (rows x columns, row-major); imposeValue,
+// Band<Real> views a program's own band table (rows x columns, row-major); imposeValue,
 // factorBand and substituteBand work on it in place in a fixed order of operations, so every
-// 32-bit result is the same on every machine. factorBand names the first pivot that rounding
-// cannot tell from zero; estimateRelativeError measures, in double precision, what rounding
-// cost a solution. Neither changes a stored 32-bit result.
+// 32-bit result is the same on every machine. Each is written once on the scalar type: the float
+// instantiation is the report's arithmetic, the double one the shadow that measures it, and the
+// double elimination is where a singular system is found.
 #pragma once
 
 namespace bandsolve {
@@ -12,14 +12,17 @@ namespace bandsolve {
 //   at(i, j) = A(i, i+j-1), column 1 the diagonal, 1 <= i <= rows, 1 <= j <= columns.
 // Storage is row-major, so the entries of one row lie side by side:
 //   entries[(i-1)*columns + (j-1)] = at(i, j).
-struct BandMatrix {
-  float* entries;
+template <class Real>
+struct Band {
+  Real* entries;
   int rows;
   int columns;
 
-  float& at(int i, int j) { return entries[(i - 1) * columns + (j - 1)]; }
-  float at(int i, int j) const { return entries[(i - 1) * columns + (j - 1)]; }
+  Real& at(int i, int j) { return entries[(i - 1) * columns + (j - 1)]; }
+  Real at(int i, int j) const { return entries[(i - 1) * columns + (j - 1)]; }
 };
+
+using BandMatrix = Band<float>;  // the report's band
 
 // addElementMatrix - adds an element matrix into the band by the equation numbers of its rows.
 //   BAND [in,out] the band being assembled; BAND(LM(i), LM(j)-LM(i)+1) += KE(i,j) for every
@@ -29,8 +32,8 @@ struct BandMatrix {
 //   KE   [in]     the element matrix, KE(1..N, 1..N) (row and column 0 unused).
 // Each entry is added as BAND = BAND + KE, row i by row i and column j by column j, so the sums
 // of every program keep their order. The caller's band width covers every coupling.
-template <int M>
-void addElementMatrix(BandMatrix& BAND, const int (&LM)[M], const float (&KE)[M][M]) {
+template <class Real, int M>
+void addElementMatrix(Band<Real>& BAND, const int (&LM)[M], const Real (&KE)[M][M]) {
   for (int i = 1; i < M; ++i) {
     for (int j = 1; j < M; ++j) {
       const int k = LM[j] - LM[i] + 1;  // band column of the coupling; below the diagonal if < 1
@@ -45,28 +48,34 @@ void addElementMatrix(BandMatrix& BAND, const int (&LM)[M], const float (&KE)[M]
 //   RHS   [in,out] right-hand side, entries 1..NEQ (RHS[0] unused); RHS(n) = v on exit.
 //   NEQ   [in]     number of equations, 1 <= n <= NEQ <= BAND.rows.
 //   IBAND [in]     band width in use, 1 <= IBAND <= BAND.columns.
-void imposeValue(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v);
+template <class Real>
+void imposeValue(Band<Real>& BAND, Real* RHS, int NEQ, int IBAND, int n, Real v);
 
-// ImposedTerm - one change that imposeValue makes to RHS: RHS(k) = RHS(k) - c * v, or, when
-// set, RHS(k) = v.
-struct ImposedTerm {
+// Imposed - one change that imposeValue makes to RHS: RHS(k) = RHS(k) - c * v, or, when set,
+// RHS(k) = v.
+template <class Real>
+struct Imposed {
   int k;
-  float c;
-  float v;
+  Real c;
+  Real v;
   bool set;
 };
+
+using ImposedTerm = Imposed<float>;
 
 // imposeValueRecorded - imposeValue, with the changes it makes to RHS appended, in its order, to
 //   TERMS [out]    TERMS(COUNT..): at most 2*IBAND-1 of them;
 //   COUNT [in,out] the terms recorded so far.
 // The changes depend only on BAND and v, so a system whose BAND is again the same before the same
 // impositions takes the same changes of its right-hand side from replayImposition.
-void imposeValueRecorded(BandMatrix& BAND, float* RHS, int NEQ, int IBAND, int n, float v,
-                         ImposedTerm* TERMS, int& COUNT);
+template <class Real>
+void imposeValueRecorded(Band<Real>& BAND, Real* RHS, int NEQ, int IBAND, int n, Real v,
+                         Imposed<Real>* TERMS, int& COUNT);
 
 // replayImposition - the recorded changes TERMS(0..COUNT-1) on RHS, in order: bit for bit what
 // the impositions that recorded them do to a right-hand side.
-void replayImposition(const ImposedTerm* TERMS, int COUNT, float* RHS);
+template <class Real>
+void replayImposition(const Imposed<Real>* TERMS, int COUNT, Real* RHS);
 
 // kPivotTolerance - a pivot p of equation i fails when p != 0 and |p| <= kPivotTolerance * |d|,
 // d the diagonal of equation i as assembled (after the prescribed values). The pivot is d less
@@ -82,32 +91,51 @@ void replayImposition(const ImposedTerm* TERMS, int COUNT, float* RHS);
 constexpr float kPivotTolerance = 0x1p-18f;
 
 // kErrorWarning - the estimated relative error (estimateRelativeError) above which the
-// programs warn that rounding has cost the printed solution accuracy.
+// programs warned that rounding had cost the printed solution accuracy.
 constexpr double kErrorWarning = 1.0e-3;
 
-// factorBand - factorises the symmetric band matrix in place, without pivoting, and tests each
-// pivot against the diagonal that equation was assembled with.
+// kSingularTolerance - a pivot p of the double elimination of equation i fails when
+// |p| <= kSingularTolerance * |d|, d the diagonal of equation i as assembled (after the prescribed
+// values); p = 0 fails too. In a system whose exact pivot is zero (a mesh free to move, a field
+// with nothing prescribed) what is left is rounding, a few units of 2^-53 of |d|. 2^-40 stands
+// 2^13 above that and far below the smallest pivot of a regular system the tables admit (see
+// docs/architecture.md for the figures measured on the worst meshes of each program).
+constexpr double kSingularTolerance = 0x1p-40;
+
+// keepDiagonal - DIAG(i) = BAND(i,1), i = 1..NEQ (DIAG[0] unused): the diagonal the pivot test of
+// factorBand reads, kept before the factorisation overwrites it.
+template <class Real>
+void keepDiagonal(const Band<Real>& BAND, int NEQ, Real* DIAG);
+
+// factorBand - factorises the symmetric band matrix in place, without pivoting.
 //   BAND  [in,out] on entry BAND(i,j) = A(i, i+j-1), 1 <= j <= mr(i) = min(IBAND, NEQ-i+1);
 //                  on exit pivots in column 1, multipliers in columns 2..mr(i).
 //   NEQ   [in]     number of equations, NEQ >= 1.
 //   IBAND [in]     band width in use, 1 <= IBAND <= BAND.columns.
-//   KEPT  [in]     a copy of BAND as it was on entry; only its column 1 is read here.
+//   DIAG  [in]     the diagonal as assembled (keepDiagonal), or null: no pivot test.
 // Storage for NEQ = 4, IBAND = 3 (* never read or written):
 //          j=1  j=2  j=3
 //     i=1  a11  a12  a13
 //     i=2  a22  a23  a24
 //     i=3  a33  a34   *
 //     i=4  a44   *    *
-// Returns 0, or the first equation i whose pivot fails the kPivotTolerance test; the
-// factorisation stops before that pivot divides anything, and BAND is then of no further use.
-// An exactly zero pivot is not reported: it divides by zero, which the floating-point trap reports.
+// Returns 0, or the first equation i whose pivot fails the kSingularTolerance test (only with
+// DIAG); the factorisation stops before that pivot divides anything, and BAND is then of no
+// further use. Without DIAG (the report's 32-bit factorisation, after the double one has found
+// the system regular) every pivot divides: an exactly zero one is reported by the trap.
+template <class Real>
+int factorBand(Band<Real>& BAND, int NEQ, int IBAND, const Real* DIAG);
+
+// factorBand with KEPT - the factorisation with the older 32-bit pivot test: a pivot p of
+// equation i fails when p != 0 and |p| <= kPivotTolerance * |KEPT(i,1)|.
 int factorBand(BandMatrix& BAND, int NEQ, int IBAND, const BandMatrix& KEPT);
 
 // substituteBand - turns RHS into the solution, with BAND as factorBand left it.
 //   BAND  [in]     the factorised band.
 //   RHS   [in,out] right-hand side on entry, solution on exit, entries 1..NEQ.
 //   NEQ, IBAND     as for factorBand.
-void substituteBand(const BandMatrix& BAND, float* RHS, int NEQ, int IBAND);
+template <class Real>
+void substituteBand(const Band<Real>& BAND, Real* RHS, int NEQ, int IBAND);
 
 // estimateRelativeError - the relative error of a solution, from one correction step.
 //   KEPT  [in]  the band as assembled, after imposeValue and before factorBand (a copy).

@@ -55,7 +55,7 @@ static_assert([] {
 [[gnu::always_inline]] inline bool heldDigits(float magnitude, uint32_t& n8, int& x) {
   const uint32_t bits = std::bit_cast<uint32_t>(magnitude);
   const int biased = static_cast<int>(bits >> 23);
-  if (biased == 0) return false;  // a denormal value
+  if (biased == 0 || biased == 255) return false;  // a denormal value, an infinity or a NaN
   const uint64_t m = (bits & 0x7fffffu) | 0x800000u;
   const int e = biased - 150;  // magnitude = m x 2^e
   x = floorLog10Pow2(e + 23) + 1;  // x or x - 1
@@ -93,10 +93,13 @@ struct Held {
   bool negative = false;
 };
 
-// holdDigits - the held digits of a nonzero value; false beyond the reach of heldDigits.
+// holdDigits - the held digits of a nonzero value; false beyond the reach of heldDigits (an
+// infinity or a NaN among them). The sign comes from the bits: no comparison that a NaN would
+// make signal under the trap.
 [[gnu::always_inline]] inline bool holdDigits(float value, Held& h) {
-  h.negative = value < 0.0f;
-  return heldDigits(h.negative ? -value : value, h.n8, h.x);
+  const uint32_t bits = std::bit_cast<uint32_t>(value);
+  h.negative = (bits >> 31) != 0;
+  return heldDigits(std::bit_cast<float>(bits & 0x7fffffffu), h.n8, h.x);
 }
 
 // roundAt - the 8 held digits n rounded half up at keep significant digits, 0 <= keep <= 7: the

@@ -181,12 +181,13 @@ TEST(BandSolve, RandomPositiveDefiniteBandsMatchDoublePrecision) {
 
 // referenceFactor, referenceSubstitute - the elimination and substitution written straight
 // from the algorithm, one entry at a time, as the yardstick for the faster loops of the solver.
-void referenceFactor(BandMatrix A, int N, int B) {
+template <class Real>
+void referenceFactor(bandsolve::Band<Real> A, int N, int B) {
   for (int i = 1; i <= N - 1; ++i) {
-    const float p = A.at(i, 1);
+    const Real p = A.at(i, 1);
     const int last = std::min(N - i + 1, B);
     for (int j = 2; j <= last; ++j) {
-      const float c = A.at(i, j) / p;
+      const Real c = A.at(i, j) / p;
       const int r = i + j - 1;
       for (int k = j; k <= last; ++k) A.at(r, k - j + 1) = A.at(r, k - j + 1) - c * A.at(i, k);
       A.at(i, j) = c;
@@ -194,9 +195,10 @@ void referenceFactor(BandMatrix A, int N, int B) {
   }
 }
 
-void referenceSubstitute(BandMatrix A, float* RHS, int N, int B) {
+template <class Real>
+void referenceSubstitute(bandsolve::Band<Real> A, Real* RHS, int N, int B) {
   for (int i = 1; i <= N - 1; ++i) {
-    const float t = RHS[i];
+    const Real t = RHS[i];
     RHS[i] = t / A.at(i, 1);
     for (int j = 2; j <= std::min(N - i + 1, B); ++j)
       RHS[i + j - 1] = RHS[i + j - 1] - A.at(i, j) * t;
@@ -207,9 +209,25 @@ void referenceSubstitute(BandMatrix A, float* RHS, int N, int B) {
       RHS[i] = RHS[i] - A.at(i, k) * RHS[i + k - 1];
 }
 
-// Every stored bit, the NaN entries outside the system included, must match the reference:
-// the solver may visit entries in another order, never round them differently. Sizes cover
-// N < B, N = 1, each remainder of N modulo four, and the widths of the three programs.
+// matchesReferenceInDouble - the band s widened to double (NaN entries kept), solved by the
+// double instantiation and by the reference loops: every stored bit the same.
+bool matchesReferenceInDouble(const Band& s) {
+  std::vector<double> entries(s.entries.begin(), s.entries.end()), rhs(s.rhs.begin(), s.rhs.end());
+  std::vector<double> expectedEntries = entries, expectedRhs = rhs;
+  bandsolve::Band<double> A{entries.data(), s.N, s.columns};
+  bandsolve::Band<double> R{expectedEntries.data(), s.N, s.columns};
+  bandsolve::factorBand<double>(A, s.N, s.B, nullptr);
+  bandsolve::substituteBand(A, rhs.data(), s.N, s.B);
+  referenceFactor(R, s.N, s.B);
+  referenceSubstitute(R, expectedRhs.data(), s.N, s.B);
+  return std::memcmp(entries.data(), expectedEntries.data(), entries.size() * sizeof(double)) == 0 &&
+         std::memcmp(rhs.data(), expectedRhs.data(), rhs.size() * sizeof(double)) == 0;
+}
+
+// Every stored bit, the NaN entries outside the system included, must match the reference, in
+// float and in double: the solver may visit entries in another order, never round them
+// differently. Sizes cover N < B, N = 1, each remainder of N modulo four, and the widths of the
+// three programs.
 TEST(BandSolve, FactorAndSubstituteMatchTheReferenceLoopBitForBit) {
   struct Case { int N, columns, B; };
   const Case kCases[] = {{1, 3, 3},    {1, 1, 1},    {7, 1, 1},     {2, 2, 2},     {101, 3, 2},
@@ -229,6 +247,7 @@ TEST(BandSolve, FactorAndSubstituteMatchTheReferenceLoopBitForBit) {
       for (int j = c.B + 1; j <= c.columns && r + j - 1 <= c.N; ++j) s.view().at(r, j) = 9.0f;  // unused
       s.rhs[r] = u(random);
     }
+    EXPECT_TRUE(matchesReferenceInDouble(s));
     Band expected = s;
     referenceFactor(expected.view(), c.N, c.B);
     referenceSubstitute(expected.view(), expected.rhs.data(), c.N, c.B);
