@@ -8,21 +8,25 @@
 
 namespace fieldsolve {
 
+// Each stage works on the 32-bit system and on its double shadow alike (FieldSystem::D).
+
 // clearSystem - zeroes rows 1..NUMNP, columns 1..MBAND of BAND and RHS 1..NUMNP.
 void clearSystem(const FieldProblem& P, FieldSystem& S);
 
 // assembleSystem - adds every element into BAND and RHS, in element order; the deck has given
-// each a material within the table and corners within 1..NUMNP. False at the first element of
-// non-positive area, after its message and the node list: the caller ends the run.
+// each a material within the table and corners within 1..NUMNP. The shadow takes each element
+// formed again in double. False at the first element of non-positive area (as the 32-bit C0
+// finds it), after its message and the node list: the caller ends the run.
 bool assembleSystem(const FieldProblem& P, FieldSystem& S, ElementWork& E);
 
 // imposeNodalValue - fixes the value of node at V: its couplings move to RHS and are zeroed.
 void imposeNodalValue(const FieldProblem& P, FieldSystem& S, int32_t node, float V);
 
-// solveBand - factorises BAND (keeping the assembled BAND and RHS for the checks) and turns RHS
-// into the nodal values. A pivot that rounding cannot tell from zero writes its node to the
-// report and the console and returns false; nodal values whose estimated relative error
-// exceeds bandsolve::kErrorWarning are kept, with a warning on standard error.
+// solveBand - the singular test, then the two solutions. The double elimination of the shadow
+// tests every pivot against its assembled diagonal (bandsolve::kSingularTolerance): a failing
+// pivot writes its node to the report and the console and returns false. A regular system is
+// then factorised in 32 bits without a test (an exactly zero pivot divides, and the trap reports
+// it), and RHS becomes the nodal values, D.RHS their double shadow.
 bool solveBand(const FieldProblem& P, FieldSystem& S);
 
 }  // namespace fieldsolve

@@ -80,6 +80,18 @@ Real elementFlow(const FieldProblem& P, const FieldResultsOf<Real>& R, int e) {
 }
 
 template <class Real>
+void lineFlows(const FieldProblem& P, FieldResultsOf<Real>& R) {
+  for (int l = 1; l <= P.NLINE; ++l) {
+    Real total = Real(0);
+    for (int k = 1; k <= P.NELINE[l]; ++k) {
+      R.FLOW[l][k] = elementFlow(P, R, P.LINEEL[l][k]);
+      total += R.FLOW[l][k];
+    }
+    R.TOTAL[l] = total;
+  }
+}
+
+template <class Real>
 Real torqueConstant(const FieldProblem& P, int32_t MTYPE, Real TORQUE) {
   const float* prop = P.PROP[MTYPE];
   return TORQUE / (Real(prop[2]) * Real(prop[1]));  // TORQUE / (THETA G)
@@ -91,6 +103,8 @@ template void centroidPair(const FieldProblem&, const double*, ElementWorkOf<dou
                            FieldResultsOf<double>&, int);
 template float elementFlow(const FieldProblem&, const FieldResultsOf<float>&, int);
 template double elementFlow(const FieldProblem&, const FieldResultsOf<double>&, int);
+template void lineFlows(const FieldProblem&, FieldResultsOf<float>&);
+template void lineFlows(const FieldProblem&, FieldResultsOf<double>&);
 template float torqueConstant(const FieldProblem&, int32_t, float);
 template double torqueConstant(const FieldProblem&, int32_t, double);
 
@@ -119,18 +133,14 @@ void printCentroidResults(const FieldProblem& P, const FieldSystem& S, ElementWo
   }
 }
 
-void printLineFlows(const FieldProblem& P, const FieldResults& R) {
+void printLineFlows(const FieldProblem& P, FieldResults& R) {
+  lineFlows(P, R);
   recordio::writeFormatted(6, kOutputTable3LineFlow);
   recordio::writeFormatted(6, kLineFlowHeading);
   for (int32_t l = 1; l <= P.NLINE; ++l) {
-    float total = 0.0f;
-    for (int k = 1; k <= P.NELINE[l]; ++k) {
-      const int32_t e = P.LINEEL[l][k];
-      const float q = elementFlow(P, R, e);
-      recordio::writeFormatted(6, kLineFlowRow, {l, e, q});
-      total += q;
-    }
-    recordio::writeFormatted(6, kLineFlowTotal, {l, total});
+    for (int k = 1; k <= P.NELINE[l]; ++k)
+      recordio::writeFormatted(6, kLineFlowRow, {l, P.LINEEL[l][k], R.FLOW[l][k]});
+    recordio::writeFormatted(6, kLineFlowTotal, {l, R.TOTAL[l]});
   }
 }
 

@@ -20,6 +20,11 @@ void centroidPair(const FieldProblem& P, const Real* phi, ElementWorkOf<Real>& E
 template <class Real>
 Real elementFlow(const FieldProblem& P, const FieldResultsOf<Real>& R, int e);
 
+// lineFlows - R.FLOW and R.TOTAL of lines 1..NLINE from the pairs kept in R: each element's
+// flow in the order of its line, the total their sum in that order.
+template <class Real>
+void lineFlows(const FieldProblem& P, FieldResultsOf<Real>& R);
+
 // torqueConstant - TORQUE divided by THETA times G of material MTYPE.
 template <class Real>
 Real torqueConstant(const FieldProblem& P, int32_t MTYPE, Real TORQUE);
@@ -32,7 +37,7 @@ void printNodalValues(const FieldProblem& P, const FieldSystem& S, StatementList
 void printCentroidResults(const FieldProblem& P, const FieldSystem& S, ElementWork& E,
                           FieldResults& R);
 
-// printLineFlows - the line flow table from the pairs kept in R.
-void printLineFlows(const FieldProblem& P, const FieldResults& R);
+// printLineFlows - lineFlows, then the line flow table from what it kept in R.
+void printLineFlows(const FieldProblem& P, FieldResults& R);
 
 }  // namespace fieldsolve

@@ -39,17 +39,25 @@ struct FieldProblem {
   int32_t LINEEL[MAXLINE + 1][MAXLINEEL + 1];  // element numbers of each line, deck order
 };
 
-// The banded system of one problem.
+// The double shadow of the banded system: the same system formed again in double from the
+// deck's 32-bit values widened, with the same prescribed values. Its elimination is the singular
+// test; its solution is what the report's nodal values are measured against.
+struct ShadowSystem {
+  double BAND[MAXNP * MAXBW];  // upper band, row-major, as BAND of FieldSystem
+  double RHS[MAXNP + 1];       // right-hand side; the nodal values in double after solveBand
+  double DIAG[MAXNP + 1];      // the diagonal after the prescribed values, for the pivot test
+
+  bandsolve::Band<double> matrix() { return bandsolve::Band<double>{BAND, MAXNP, MAXBW}; }
+};
+
+// The banded system of one problem and its double shadow.
 struct FieldSystem {
   float BAND[MAXNP * MAXBW];  // upper band, row-major, viewed through matrix()
   float RHS[MAXNP + 1];       // right-hand side; the nodal values after solveBand
-  float BANDKEPT[MAXNP * MAXBW];  // BAND after the prescribed values, before factorisation
-  float RHSKEPT[MAXNP + 1];   // RHS at that time
-  float CORR[MAXNP + 1];      // the correction of the error estimate
   int32_t MBAND;              // band width in use, at most MAXBW
+  ShadowSystem D;             // the same system in double
 
   bandsolve::BandMatrix matrix() { return bandsolve::BandMatrix{BAND, MAXNP, MAXBW}; }
-  bandsolve::BandMatrix kept() { return bandsolve::BandMatrix{BANDKEPT, MAXNP, MAXBW}; }
 };
 
 // Working values of the element operation, left for its callers; Real is float for the report
@@ -65,13 +73,26 @@ struct ElementWorkOf {
 };
 using ElementWork = ElementWorkOf<float>;
 
-// The per-element results kept from output table 2 for the line flows.
+// The per-element results kept from output table 2 for the line flows, and the line flows.
 template <class Real>
 struct FieldResultsOf {
-  Real VX[MAXEL + 1], VY[MAXEL + 1];  // the pair printed in output table 2
-  Real TORQUE;                        // twice the integral of the stress function
+  Real VX[MAXEL + 1], VY[MAXEL + 1];        // the pair printed in output table 2
+  Real TORQUE;                              // twice the integral of the stress function
+  Real FLOW[MAXLINE + 1][MAXLINEEL + 1];    // the flow of each element of each line of flow
+  Real TOTAL[MAXLINE + 1];                  // the total flow through each line
 };
 using FieldResults = FieldResultsOf<float>;
+
+// The double results of a solved problem, derived from the shadow's nodal values by the same
+// formulas as the printed ones, and the names its warning line gives the kinds.
+struct ShadowResults {
+  ElementWorkOf<double> E;   // the element operation in double
+  FieldResultsOf<double> R;  // the pairs, torque and line flows in double
+  double PAIRSCALE;          // the largest gradient term, |B phi| summed over the corners, times K
+  double TORQUESCALE;        // the torque of |phi|: 2 sum |phi W| over corners and elements
+  double FLOWSCALE;          // the largest sum of |element flow| over the elements of a line
+  char KIND[3][40];          // "nodal values of problem 1", "centroid pairs ...", "line-flow ..."
+};
 
 // The lists of the statements that carry a whole table; each statement clears its list first.
 struct StatementLists {
