@@ -60,7 +60,7 @@ void centroidPair(const FieldProblem& P, const Real* phi, ElementWorkOf<Real>& E
 }
 
 template <class Real>
-Real elementFlow(const FieldProblem& P, const FieldResultsOf<Real>& R, int e) {
+Real segmentFlow(const FieldProblem& P, int e, Real VX, Real VY) {
   const int32_t* node = P.NODES[e];
   const Real XA = (Real(P.X[node[2]]) + Real(P.X[node[1]])) / Real(2);
   const Real YA = (Real(P.Y[node[2]]) + Real(P.Y[node[1]])) / Real(2);
@@ -76,7 +76,12 @@ Real elementFlow(const FieldProblem& P, const FieldResultsOf<Real>& R, int e) {
     S = std::sin(a);
     C = std::cos(a);
   }
-  return (R.VX[e] * S - R.VY[e] * C) * D;  // the pair along the normal (S, -C), times the length
+  return (VX * S - VY * C) * D;  // the pair along the normal (S, -C), times the length
+}
+
+template <class Real>
+Real elementFlow(const FieldProblem& P, const FieldResultsOf<Real>& R, int e) {
+  return segmentFlow(P, e, R.VX[e], R.VY[e]);
 }
 
 template <class Real>
@@ -101,6 +106,8 @@ template void centroidPair(const FieldProblem&, const float*, ElementWorkOf<floa
                            FieldResultsOf<float>&, int);
 template void centroidPair(const FieldProblem&, const double*, ElementWorkOf<double>&,
                            FieldResultsOf<double>&, int);
+template float segmentFlow(const FieldProblem&, int, float, float);
+template double segmentFlow(const FieldProblem&, int, double, double);
 template float elementFlow(const FieldProblem&, const FieldResultsOf<float>&, int);
 template double elementFlow(const FieldProblem&, const FieldResultsOf<double>&, int);
 template void lineFlows(const FieldProblem&, FieldResultsOf<float>&);

@@ -20,6 +20,10 @@ void centroidPair(const FieldProblem& P, const Real* phi, ElementWorkOf<Real>& E
 template <class Real>
 Real elementFlow(const FieldProblem& P, const FieldResultsOf<Real>& R, int e);
 
+// segmentFlow - the flow across the segment of element e of the pair (VX, VY).
+template <class Real>
+Real segmentFlow(const FieldProblem& P, int e, Real VX, Real VY);
+
 // lineFlows - R.FLOW and R.TOTAL of lines 1..NLINE from the pairs kept in R: each element's
 // flow in the order of its line, the total their sum in that order.
 template <class Real>

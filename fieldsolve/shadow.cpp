@@ -4,7 +4,7 @@
 #include "fieldsolve/shadow.h"
 
 #include <algorithm>  // std::max, std::min
-#include <cmath>      // std::fabs
+#include <cmath>      // std::fabs, std::hypot
 #include <cstdio>     // std::snprintf
 #include <span>       // std::span
 
@@ -39,20 +39,27 @@ double torqueTerms(const FieldProblem& P, const double* phi, const ShadowResults
   return 2.0 * t;
 }
 
+// segmentLength - the length of the segment of element e, from the flows of two unit pairs.
+double segmentLength(const FieldProblem& P, int e) {
+  return std::hypot(segmentFlow(P, e, 1.0, 0.0), segmentFlow(P, e, 0.0, 1.0));
+}
+
 // deriveResults - the pairs, torque and line flows of P in double, with their scales.
 void deriveResults(const FieldProblem& P, const double* phi, ShadowResults& W) {
   W.R.TORQUE = 0.0;
   W.PAIRSCALE = W.TORQUESCALE = W.FLOWSCALE = 0.0;
   for (int e = 1; e <= P.NUMEL; ++e) {
     centroidPair(P, phi, W.E, W.R, e);
-    W.PAIRSCALE = std::max(W.PAIRSCALE, pairScale(P, phi, W, e));
+    W.TERMS[e] = pairScale(P, phi, W, e);
+    W.PAIRSCALE = std::max(W.PAIRSCALE, W.TERMS[e]);
     if (P.NTYPE == 1) W.TORQUESCALE += torqueTerms(P, phi, W, e);
   }
   if (P.NQYES <= 0) return;
   lineFlows(P, W.R);
   for (int l = 1; l <= P.NLINE; ++l) {
     double terms = 0.0;
-    for (int k = 1; k <= P.NELINE[l]; ++k) terms += std::fabs(W.R.FLOW[l][k]);
+    for (int k = 1; k <= P.NELINE[l]; ++k)
+      terms += W.TERMS[P.LINEEL[l][k]] * segmentLength(P, P.LINEEL[l][k]);
     W.FLOWSCALE = std::max(W.FLOWSCALE, terms);
   }
 }
@@ -118,7 +125,7 @@ const char* hintFor(const FieldProblem& P, const FieldSystem& S, const ResultLos
       const double K = P.PROP[P.MAT[e]][k];
       if (K > 0.0) kmin = kmin == 0.0 ? K : std::min(kmin, K), kmax = std::max(kmax, K);
     }
-  if (kmax > 1.0e3 * kmin)
+  if (kmax >= 1.0e3 * kmin)
     return "the conductivities of the materials differ by a large factor; femtool export --csv "
            "gives the results of a double-precision solve";
   return "try elements closer to square, or fewer elements between the prescribed values; "

@@ -11,7 +11,7 @@ namespace fieldsolve {
 // are summed from (a line flow across a line of symmetry, the torque of a balanced section, the
 // gradient of a constant field) is at the rounding level of those terms: it is measured against
 // their scale, not against its own values (see docs/tessan.md).
-constexpr double kRoundingLevel = 0x1p-20;
+constexpr double kRoundingLevel = 0x1p-30;
 
 // reportShadowLoss - after the output tables of problem P: the double pairs, line flows and
 // torque into W from S.D.RHS, the loss of each kind printed (nodal values, centroid pairs,

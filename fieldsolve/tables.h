@@ -88,9 +88,10 @@ using FieldResults = FieldResultsOf<float>;
 struct ShadowResults {
   ElementWorkOf<double> E;   // the element operation in double
   FieldResultsOf<double> R;  // the pairs, torque and line flows in double
-  double PAIRSCALE;          // the largest gradient term, |B phi| summed over the corners, times K
+  double TERMS[MAXEL + 1];   // the terms of each pair: |B phi| summed over the corners, times K
+  double PAIRSCALE;          // the largest of TERMS
   double TORQUESCALE;        // the torque of |phi|: 2 sum |phi W| over corners and elements
-  double FLOWSCALE;          // the largest sum of |element flow| over the elements of a line
+  double FLOWSCALE;          // the largest sum over a line of TERMS times segment length
   char KIND[3][40];          // "nodal values of problem 1", "centroid pairs ...", "line-flow ..."
 };
 
