@@ -125,7 +125,7 @@ const char* hintFor(const FieldProblem& P, const FieldSystem& S, const ResultLos
       const double K = P.PROP[P.MAT[e]][k];
       if (K > 0.0) kmin = kmin == 0.0 ? K : std::min(kmin, K), kmax = std::max(kmax, K);
     }
-  if (kmax >= 1.0e3 * kmin)
+  if (kmin > 0.0 && kmax >= 1.0e3 * kmin)
     return "the conductivities of the materials differ by a large factor; femtool export --csv "
            "gives the results of a double-precision solve";
   return "try elements closer to square, or fewer elements between the prescribed values; "
@@ -141,6 +141,7 @@ bool reportShadowLoss(const FieldProblem& P, const FieldSystem& S, const FieldRe
   std::snprintf(W.KIND[1], sizeof W.KIND[1], "centroid pairs of problem %d", int{P.NPROB});
   std::snprintf(W.KIND[2], sizeof W.KIND[2], "line-flow totals of problem %d", int{P.NPROB});
   const ResultLoss worst = worstKind(P, S, R, W);
+  if (!(worst.loss >= bandsolve::kLossWarning)) return false;  // nothing to say
   return bandsolve::reportLoss("tessan", worst, hintFor(P, S, worst, W));
 }
 
