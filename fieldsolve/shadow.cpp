@@ -114,7 +114,10 @@ ResultLoss worstKind(const FieldProblem& P, const FieldSystem& S, const FieldRes
 const char* hintFor(const FieldProblem& P, const FieldSystem& S, const ResultLoss& worst,
                     const ShadowResults& W) {
   double low = S.D.RHS[1], high = S.D.RHS[1];
-  for (int n = 1; n <= P.NUMNP; ++n) low = std::min(low, S.D.RHS[n]), high = std::max(high, S.D.RHS[n]);
+  for (int n = 1; n <= P.NUMNP; ++n) {
+    low = std::min(low, S.D.RHS[n]);
+    high = std::max(high, S.D.RHS[n]);
+  }
   const double size = std::max(std::fabs(low), std::fabs(high));
   if (worst.kind != W.KIND[0] && high - low < 0.01 * size)
     return "the nodal values differ little against their size: measure them from a datum near "
@@ -126,8 +129,8 @@ const char* hintFor(const FieldProblem& P, const FieldSystem& S, const ResultLos
       if (K > 0.0) kmin = kmin == 0.0 ? K : std::min(kmin, K), kmax = std::max(kmax, K);
     }
   if (kmin > 0.0 && kmax >= 1.0e3 * kmin)
-    return "the conductivities of the materials differ by a large factor; femtool export --csv "
-           "gives the results of a double-precision solve";
+    return "the conductivities KX and KY of the materials differ by a factor of 1000 or more; "
+           "femtool export --csv gives the results of a double-precision solve";
   return "try elements closer to square, or fewer elements between the prescribed values; "
          "femtool export --csv gives the results of a double-precision solve";
 }

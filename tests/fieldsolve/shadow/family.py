@@ -83,8 +83,8 @@ def family():
     for datum in (0.0, 1e3, 1e4, 1e5):
         for drop in (10.0, 0.1, 0.01):
             nx, ny = 10, 4
-            p = grid(5.0, 1.0, nx, ny, 4, [(2.0e-5, 2.0e-5, 1.0)], fixed=ends(nx, datum + drop, datum),
-                     lines=[5])
+            p = grid(5.0, 1.0, nx, ny, 4, [(2.0e-5, 2.0e-5, 1.0)],
+                     fixed=ends(nx, datum + drop, datum), lines=[5])
             runs.append(('heads %g + %g' % (datum, drop), p))
     # A line of flow across a line of symmetry; a balanced torsion section.
     for L in (3.0, 3.3, 7.1):
@@ -166,7 +166,8 @@ def main():
                 failures.append('%s: true loss %.3g%% (%s), printed %s' %
                                 (label, 100 * true_loss, kind, m.group(0) if m else 'nothing'))
             if true_loss < 1e-3 and m and not near:
-                failures.append('%s: true loss %.3g%%, warns %s' % (label, 100 * true_loss, m.group(0)))
+                failures.append('%s: true loss %.3g%%, warns %s' %
+                                (label, 100 * true_loss, m.group(0)))
             if (status == 2) != (true_loss > 0.1) and not 0.09 <= true_loss <= 0.11:
                 failures.append('%s: status %d for a true loss of %.3g%%' %
                                 (label, status, 100 * true_loss))
