@@ -15,19 +15,27 @@ namespace femtool {
 namespace {
 
 struct PlotCommand {
-  std::string deck, program, output, field = "von_mises";
+  std::string deck, program, output, field = "von_mises", window;
   bool results = false, noNumbers = false, noPrincipal = false;
   double scale = 0;
 };
 
 #ifdef FEMTOOL_HAVE_CAIRO
 void runPlot(const PlotCommand& c) {
+  PlotOptions o{c.results, !c.noNumbers, c.field, c.scale, !c.noPrincipal, {}};
+  std::string bad;
+  if (!c.window.empty() && !parseWindow(c.window, o.window, bad)) {
+    std::cerr << "femtool plot: " << bad << "\nRun with --help for more information.\n";
+    setCommandStatus(1);
+    return;
+  }
   std::vector<Model> models;
   if (!loadModels(c.deck, c.program, c.results, models, std::cerr)) {
     setCommandStatus(1);
     return;
   }
-  PlotOptions o{c.results, !c.noNumbers, c.field, c.scale, !c.noPrincipal};
+  if (o.window.set() && !models.empty() && models.front().program == Program::Umbrik)
+    std::cerr << "femtool: warning: --window zooms into 2-D pictures; umbrik's is drawn whole\n";
   std::string base = c.output.empty() ? defaultOutput(c.deck, c.results ? "_results.svg" : "_mesh.svg") : c.output;
   for (size_t k = 0; k < models.size(); ++k) {
     if (c.results) addDerivedResults(models[k], false);
@@ -64,6 +72,8 @@ void addPlotCommand(CLI::App& app) {
   cmd->add_option("--scale", c->scale, "korvel deformation scale (default: the largest displacement "
                   "is 8 % of the model)");
   cmd->add_flag("--no-principal", c->noPrincipal, "korvel: leave out the principal directions");
+  cmd->add_option("--window", c->window, "x0,y0,x1,y1: draw only this region of the model (mesh, "
+                  "korvel and tessan results), with the numbers that fit in it");
   cmd->callback([c] { runPlot(*c); });
 }
 
