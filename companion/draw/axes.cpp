@@ -20,8 +20,7 @@ void axisLine(cairo_t* cr, double x0, double y0, double x1, double y1) {
 
 void drawCoordinateAxes(cairo_t* cr, const View& v, const std::string& xname, const std::string& yname) {
   Box b = boxOf(v);
-  const double offset = 6;  // the axes stand clear of the box
-  double xAxis = b.y1 + offset, yAxis = b.x0 - offset;
+  double xAxis = b.y1 + kAxisOffset, yAxis = b.x0 - kAxisOffset;
   cairo_save(cr);
   cairo_set_source_rgb(cr, kAxisColour, kAxisColour, kAxisColour);
   cairo_set_line_width(cr, 1);

@@ -10,6 +10,7 @@
 namespace femtool {
 
 constexpr double kAxisColour = 0.25;  // grey level of the axes and their labels
+constexpr double kAxisOffset = 6;     // page distance of the axes from the view's box
 
 // drawCoordinateAxes - the axes of v, named xname (below) and yname (at the left).
 void drawCoordinateAxes(cairo_t* cr, const View& v, const std::string& xname, const std::string& yname);

@@ -1,7 +1,7 @@
 // companion/draw/numbers.cpp - node and element numbers that stay readable: a type size from the
 // typical element on the page, never below kMinimumLabelSize; element numbers at the centroids
 // first, then node numbers beside their nodes, each left out where it would overlap one drawn.
-#include <algorithm>  // std::clamp
+#include <algorithm>  // std::clamp, std::max
 #include <string>     // std::to_string
 
 #include "companion/draw/plot.h"
@@ -37,7 +37,8 @@ void drawNumbers(cairo_t* cr, const Model& m, const std::vector<Point>& page, do
   }
   setColour(cr, kNodeColour);
   for (size_t n = 0; n < page.size(); ++n)
-    placeLabel(cr, labels, page[n].x + 2, page[n].y - size * 0.6, std::to_string(n + 1), size * 0.85);
+    placeLabel(cr, labels, page[n].x + 2, page[n].y - size * 0.6, std::to_string(n + 1),
+               std::max(size * 0.85, kMinimumLabelSize));
 }
 
 void noteNumbersLeftOut(cairo_t* cr, Legend& l, const Labels& labels) {
