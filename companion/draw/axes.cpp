@@ -26,12 +26,12 @@ void drawCoordinateAxes(cairo_t* cr, const View& v, const std::string& xname, co
   cairo_set_line_width(cr, 1);
   axisLine(cr, b.x0, xAxis, b.x1, xAxis);
   axisLine(cr, yAxis, b.y0, yAxis, b.y1);
-  Ticks tx = roundTicks(v.x0, v.x1, std::max(2, static_cast<int>((b.x1 - b.x0) / 90)));
+  Ticks tx = roundTicks(v.x0, v.x1, std::max(3, static_cast<int>((b.x1 - b.x0) / 90)));
   for (double x : tx.values) {
     axisLine(cr, v.px(x), xAxis, v.px(x), xAxis + 4);
     drawText(cr, v.px(x), xAxis + 12, tickLabel(x, tx.step), 9.5, 0.5);
   }
-  Ticks ty = roundTicks(v.y0, v.y1, std::max(2, static_cast<int>((b.y1 - b.y0) / 70)));
+  Ticks ty = roundTicks(v.y0, v.y1, std::max(3, static_cast<int>((b.y1 - b.y0) / 60)));
   for (double y : ty.values) {
     axisLine(cr, yAxis - 4, v.py(y), yAxis, v.py(y));
     drawText(cr, yAxis - 6, v.py(y), tickLabel(y, ty.step), 9.5, 1);

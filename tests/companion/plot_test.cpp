@@ -187,8 +187,10 @@ TEST(PlotPng, ScaleBarTicksAtRoundValuesWithZeroMarkedAcrossIt) {
 }
 
 TEST(PlotPng, MeshAndResultPicturesHaveCoordinateAxesAtRoundValues) {
-  // The box from -0.24 to 2.24 (the 12 % margin of drawMesh) over 696 points: about 7 ticks, the
-  // step 2.48 / 7 = 0.35 rounded to 0.5. The result picture's 8 % margin gives the same step.
+  // The box from -0.24 to 2.24 (the 12 % margin of drawMesh) over 696 points: a tick per 90
+  // points, 7, the step 2.48 / 7 = 0.35 rounded to 0.5; up, -0.24 to 1.24 over 415 points, one
+  // per 60 points, 6, the step 1.48 / 6 = 0.247 rounded to 0.25. The result picture's 8 % margin
+  // gives the same steps (2.32 / 7 = 0.33 and 1.32 / 6 = 0.22).
   struct Case {
     Model model;
     PlotOptions options;
@@ -202,8 +204,8 @@ TEST(PlotPng, MeshAndResultPicturesHaveCoordinateAxesAtRoundValues) {
     auto grey = [](Pixel p) { return darkerThan(p, 200); };
     for (double x : {0.0, 1.0, 1.5}) EXPECT_TRUE(anyNear(png.get(), v.px(x), below, 1, grey)) << "x tick " << x;
     EXPECT_FALSE(anyNear(png.get(), v.px(0.75), below, 1, grey)) << "no tick at 0.75";
-    for (double y : {0.0, 0.5, 1.0}) EXPECT_TRUE(anyNear(png.get(), left, v.py(y), 1, grey)) << "y tick " << y;
-    EXPECT_FALSE(anyNear(png.get(), left, v.py(0.25), 1, grey)) << "no tick at 0.25";
+    for (double y : {0.0, 0.25, 1.0}) EXPECT_TRUE(anyNear(png.get(), left, v.py(y), 1, grey)) << "y tick " << y;
+    EXPECT_FALSE(anyNear(png.get(), left, v.py(0.625), 1, grey)) << "no tick at 0.625";
   }
 }
 
