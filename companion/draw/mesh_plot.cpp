@@ -2,9 +2,10 @@
 // supports and prescribed values as symbols, nodal and edge loads as arrows scaled to their
 // size and labelled with their values, node and element numbers where they stay readable, and
 // the coordinate axes; all of it, or the window's region.
-#include <algorithm>  // std::max
+#include <algorithm>  // std::max, std::min
 #include <cmath>      // std::hypot
 #include <string>     // std::to_string
+#include <vector>     // std::vector
 
 #include "companion/draw/axes.h"
 #include "companion/draw/plot.h"
@@ -60,11 +61,31 @@ std::string loadText(double x, double y, int components) {
   return "(" + formatNumber(x) + ", " + formatNumber(y) + ")";
 }
 
-// labelTail - a load's value beyond the tail of its arrow (dx, dy from the tail to the tip).
-void labelTail(cairo_t* cr, Labels& labels, double tailX, double tailY, double dx, double dy, const std::string& text) {
-  double length = std::max(std::hypot(dx, dy), 1e-9), ux = dx / length, uy = dy / length;
-  double align = ux > 0.5 ? 1 : ux < -0.5 ? 0 : 0.5;
-  placeLabel(cr, labels, tailX - ux * 4, tailY - uy * 8, text, 9.5, align);
+// A load's value, to be written beyond the tail of its arrow (dx, dy from the tail to the tip).
+struct LoadValue {
+  double tailX, tailY, dx, dy;
+  std::string text;
+  Rgb colour;
+};
+
+// arrowBox - the page box of an arrow from its tail, for the load values to keep off.
+Box arrowBox(double tailX, double tailY, double dx, double dy) {
+  const double pad = 3;
+  return {std::min(tailX, tailX + dx) - pad, std::min(tailY, tailY + dy) - pad, std::max(tailX, tailX + dx) + pad,
+          std::max(tailY, tailY + dy) + pad};
+}
+
+// placeValues - each load's value beyond its tail, clear of the arrows and of the values placed
+// before it (of loads on one line of nodes, the first stays); the numbers then keep off them.
+void placeValues(cairo_t* cr, const std::vector<LoadValue>& values, Labels& arrows, Labels& numbers) {
+  size_t first = arrows.taken.size();
+  for (const LoadValue& value : values) {
+    double length = std::max(std::hypot(value.dx, value.dy), 1e-9), ux = value.dx / length, uy = value.dy / length;
+    double align = ux > 0.5 ? 1 : ux < -0.5 ? 0 : 0.5;
+    setColour(cr, value.colour);
+    placeLabel(cr, arrows, value.tailX - ux * 5, value.tailY - uy * 11, value.text, 9.5, align);
+  }
+  for (size_t k = first; k < arrows.taken.size(); ++k) reserve(numbers, arrows.taken[k]);
 }
 
 // drawLoads - nodal loads with the largest 60 points long; edge loads at I, J and between,
@@ -75,13 +96,15 @@ void drawLoads(cairo_t* cr, const Model& m, const View& v, Labels& labels) {
   for (const NodalLoad& l : m.loads) largest = std::max(largest, std::hypot(l.fx, l.fy));
   for (const EdgeLoad& l : m.edgeLoads)
     intensity = std::max({intensity, std::hypot(l.xi, l.yi), std::hypot(l.xj, l.yj)});
+  Labels arrows = labelsIn(labels.area);
+  std::vector<LoadValue> values;
   for (const NodalLoad& l : m.loads) {
     if (l.node < 1 || l.node > count || largest == 0) continue;
     double f = 60 / largest, x = v.px(m.nodes[l.node - 1].x), y = v.py(m.nodes[l.node - 1].y);
     double dx = l.fx * f, dy = -l.fy * f;
     drawArrow(cr, x, y, dx, dy, kLoadColour);
-    setColour(cr, kLoadColour);
-    labelTail(cr, labels, x - dx, y - dy, dx, dy, loadText(l.fx, l.fy, m.components));
+    reserve(arrows, arrowBox(x - dx, y - dy, dx, dy));
+    values.push_back({x - dx, y - dy, dx, dy, loadText(l.fx, l.fy, m.components), kLoadColour});
   }
   for (const EdgeLoad& l : m.edgeLoads) {
     if (l.nodeI < 1 || l.nodeJ < 1 || l.nodeI > count || l.nodeJ > count || intensity == 0) continue;
@@ -93,6 +116,7 @@ void drawLoads(cairo_t* cr, const Model& m, const View& v, Labels& labels) {
       double x = v.px(I.x + (J.x - I.x) * t), y = v.py(I.y + (J.y - I.y) * t);
       double px = (l.xi + (l.xj - l.xi) * t) * f, py = -(l.yi + (l.yj - l.yi) * t) * f;
       drawArrow(cr, x, y, px, py, kEdgeLoadColour, 1.2);
+      reserve(arrows, arrowBox(x - px, y - py, px, py));
       tails[k] = {x - px, y - py};
     }
     cairo_set_line_width(cr, 1.0);
@@ -101,10 +125,10 @@ void drawLoads(cairo_t* cr, const Model& m, const View& v, Labels& labels) {
     cairo_stroke(cr);
     bool uniform = l.xi == l.xj && l.yi == l.yj;
     std::string text = loadText(l.xi, l.yi, 2) + (uniform ? "" : " to " + loadText(l.xj, l.yj, 2));
-    setColour(cr, kEdgeLoadColour);
     double mx = (l.xi + l.xj) / 2 * f, my = -(l.yi + l.yj) / 2 * f;
-    labelTail(cr, labels, tails[2].x, tails[2].y, mx, my, text);
+    values.push_back({tails[2].x, tails[2].y, mx, my, text, kEdgeLoadColour});
   }
+  placeValues(cr, values, arrows, labels);
 }
 
 void supportLegend(cairo_t* cr, const Model& m, Legend& l) {

@@ -315,7 +315,7 @@ TEST(PlotPng, ContoursFollowTheBilinearFieldInsideAnElement) {
 }
 
 TEST(PlotPng, LoadsCarryTheirValues) {
-  // The load at node 6 points down, 60 points long; its value -1 stands above its tail.
+  // The load at node 6 points down, 60 points long; its value -1 stands 11 points above its tail.
   Model m = twoSquares();
   PlotOptions o;
   o.numbers = false;
@@ -323,8 +323,8 @@ TEST(PlotPng, LoadsCarryTheirValues) {
   View v = fitDrawingArea(m.nodes, 0.12);
   auto red = [](Pixel p) { return p.r > 150 && p.g < 100 && p.b < 100; };
   double tail = v.py(1) - 60;
-  EXPECT_TRUE(anyNear(png.get(), v.px(2), tail - 8, 4, red)) << "the value above the tail";
-  EXPECT_FALSE(anyNear(png.get(), v.px(2) + 30, tail - 8, 4, red));
+  EXPECT_TRUE(anyNear(png.get(), v.px(2), tail - 11, 3, red)) << "the value above the tail";
+  EXPECT_FALSE(anyNear(png.get(), v.px(2) + 30, tail - 11, 3, red));
 }
 
 TEST(PlotPng, UmbrikCurvesHaveLinesInTheirLegend) {
