@@ -1,10 +1,12 @@
 // companion/draw/field_plot.cpp - tessan's results: a colour map of the nodal values and contour
 // lines at round values, both from the bilinear field of each element evaluated on a grid of
-// sub-cells a few points wide (so neither is blocky); the centroid pair of each element as an
+// sub-cells about 8 points wide (so neither is blocky); the centroid pair of each element as an
 // arrow named by what it is for the problem type, spaced out, with an arrow of a round value as
 // its scale; the lines of flow with their totals; numbers and coordinate axes.
 #include <algorithm>  // std::minmax_element, std::max, std::clamp
-#include <cmath>      // std::hypot, std::ceil
+#include <array>      // std::array
+#include <cmath>      // std::hypot, std::ceil, std::lround
+#include <map>        // std::map
 #include <string>     // std::to_string
 
 #include "companion/derived.h"
@@ -45,30 +47,38 @@ Patch patchOf(const Model& m, const Element& e, const View& v, const Field& f) {
   return patch;
 }
 
-// subdivisions - sub-cells per side: about one per 4 points of the element's longest side.
+// subdivisions - sub-cells per side: about one per 8 points of the element's longest side.
 int subdivisions(const Patch& patch) {
   double longest = 0;
   for (int k = 0; k < 4; ++k)
     longest = std::max(longest, std::hypot(patch.p[k].x - patch.p[(k + 1) % 4].x, patch.p[k].y - patch.p[(k + 1) % 4].y));
-  return std::clamp(static_cast<int>(std::ceil(longest / 4)), 4, 40);
+  return std::clamp(static_cast<int>(std::ceil(longest / 8)), 4, 32);
 }
 
-// fillElement - each sub-cell in the colour of the value at its middle: vector output in every
-// format (a shaded mesh pattern would be rasterised in SVG).
+// fillElement - each sub-cell in the colour of the value at its middle, the colours in 256
+// steps and the cells of one colour filled as one path: vector output in every format (a shaded
+// mesh pattern would be rasterised in SVG) that stays small.
 void fillElement(cairo_t* cr, const Patch& patch, double vmin, double vmax) {
   int n = subdivisions(patch);
-  cairo_set_line_width(cr, 0.6);
+  std::map<int, std::vector<std::array<Point, 4>>> cells;  // by colour step
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       double s0 = double(i) / n, s1 = double(i + 1) / n, t0 = double(j) / n, t1 = double(j + 1) / n;
-      Point c[4] = {patch.at(s0, t0), patch.at(s1, t0), patch.at(s1, t1), patch.at(s0, t1)};
-      setColour(cr, colourAt((patch.value((s0 + s1) / 2, (t0 + t1) / 2) - vmin) / (vmax - vmin)));
+      double t = (patch.value((s0 + s1) / 2, (t0 + t1) / 2) - vmin) / (vmax - vmin);
+      int step = static_cast<int>(std::lround(std::clamp(t, 0.0, 1.0) * 255));
+      cells[step].push_back({patch.at(s0, t0), patch.at(s1, t0), patch.at(s1, t1), patch.at(s0, t1)});
+    }
+  cairo_set_line_width(cr, 0.6);
+  for (const auto& [step, quads] : cells) {
+    for (const auto& c : quads) {
       cairo_move_to(cr, c[0].x, c[0].y);
       for (int k = 1; k < 4; ++k) cairo_line_to(cr, c[k].x, c[k].y);
       cairo_close_path(cr);
-      cairo_fill_preserve(cr);
-      cairo_stroke(cr);  // the same colour over the seams
     }
+    setColour(cr, colourAt(step / 255.0));
+    cairo_fill_preserve(cr);
+    cairo_stroke(cr);  // the same colour over the seams
+  }
 }
 
 // contourTriangle - the segment where the linear field of a triangle crosses level.

@@ -193,8 +193,9 @@ LATIN1_DECK = (b"ONE ELEMENT IN PLANE STRESS \xe9\n4 1 1 1 2 0\n1000.0 0.0 0.0 1
 
 
 def plot_options(femtool, folder, examples):
-    """--window refused with status 1 and no picture when malformed or empty; a title that is not
-    UTF-8 drawn with U+FFFD in its place, the picture complete."""
+    """--window refused with status 1 and no picture when malformed or empty, and for umbrik's
+    pictures ignored with a warning; a title that is not UTF-8 drawn with U+FFFD in its place,
+    the picture complete."""
     plate = os.path.join(examples, "korvel/plate.dat")
     for window in ["0,0,4", "0,0,4,x", "4,0,0,4", "0,2,4,2"]:
         out = os.path.join(folder, "window.svg")
@@ -205,6 +206,11 @@ def plot_options(femtool, folder, examples):
     result = subprocess.run([femtool, "plot", plate, "--window", "0,0,4,4", "-o", out], capture_output=True, text=True)
     if result.returncode != 0 or not os.path.exists(out):
         fail(f"plot --window 0,0,4,4: status {result.returncode}, {result.stderr!r}")
+    out = os.path.join(folder, "bar.svg")
+    bar = os.path.join(examples, "umbrik/bar.dat")
+    result = subprocess.run([femtool, "plot", bar, "--window", "0,0,1,1", "-o", out], capture_output=True, text=True)
+    if result.returncode != 0 or "femtool: warning: --window" not in result.stderr or not os.path.exists(out):
+        fail(f"plot umbrik --window: status {result.returncode}, {result.stderr!r}")
     deck = os.path.join(folder, "latin1.dat")
     with open(deck, "wb") as f:
         f.write(LATIN1_DECK)
