@@ -201,7 +201,7 @@ std::string pairName(int NTYPE) {
     case 3: return "velocity (-dpsi/dy, dpsi/dx)";
     case 4: return "seepage velocity";
     case 5: return "heat flux";
-    default: return "gradient";
+    default: return "gradient turned clockwise (dphi/dy, -dphi/dx)";  // treated like torsion
   }
 }
 
