@@ -214,6 +214,19 @@ void arrowLegend(cairo_t* cr, Legend& l, const ArrowScale& a, int NTYPE) {
   l.y += 19;
 }
 
+// drawMap - the colour map, the element outlines in light white over it and the contours; the
+// contours' step.
+double drawMap(cairo_t* cr, const Model& m, const View& v, const std::vector<Patch>& patches, double vmin,
+               double vmax) {
+  for (const Patch& patch : patches) fillElement(cr, patch, vmin, vmax);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+  cairo_set_line_width(cr, 0.5);
+  for (const Element& e : m.elements)
+    elementPath(cr, m, e, [&](int n) { return Point{v.px(m.nodes[n - 1].x), v.py(m.nodes[n - 1].y)}; });
+  cairo_stroke(cr);
+  return drawContours(cr, patches, vmin, vmax);
+}
+
 }  // namespace
 
 void drawField(Canvas& canvas, const Model& m, const PlotOptions& o) {
@@ -234,13 +247,7 @@ void drawField(Canvas& canvas, const Model& m, const PlotOptions& o) {
   for (const Element& e : m.elements) patches.push_back(patchOf(m, e, v, *f));
   cairo_save(cr);
   clipToArea(cr, v, o);
-  for (const Patch& patch : patches) fillElement(cr, patch, vmin, vmax);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-  cairo_set_line_width(cr, 0.5);
-  for (const Element& e : m.elements)
-    elementPath(cr, m, e, [&](int n) { return Point{v.px(m.nodes[n - 1].x), v.py(m.nodes[n - 1].y)}; });
-  cairo_stroke(cr);
-  double step = drawContours(cr, patches, vmin, vmax);
+  double step = drawMap(cr, m, v, patches, vmin, vmax);
   Labels labels = labelsIn(pictureArea(v, o));
   ArrowScale arrows;
   if (vx && vy) arrows = drawPairs(cr, m, v, *vx, *vy, labels);

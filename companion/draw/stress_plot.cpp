@@ -79,6 +79,30 @@ void drawCrosses(cairo_t* cr, const Model& m, const std::vector<Point>& page, co
   cairo_restore(cr);
 }
 
+// drawMeshes - the deformed elements (page positions) coloured by f over vmin to vmax, and the
+// undeformed ones dashed.
+void drawMeshes(cairo_t* cr, const Model& m, const View& v, const std::vector<Point>& page, const Field& f,
+                double vmin, double vmax) {
+  auto original = [&](int n) { return Point{v.px(m.nodes[n - 1].x), v.py(m.nodes[n - 1].y)}; };
+  for (size_t e = 0; e < m.elements.size(); ++e) {
+    elementPath(cr, m, m.elements[e], [&](int n) { return page[n - 1]; });
+    setColour(cr, colourAt((f.values[e] - vmin) / (vmax - vmin)));
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
+    cairo_set_line_width(cr, 0.5);
+    cairo_stroke(cr);
+  }
+  double dash[] = {3, 2};
+  cairo_set_dash(cr, dash, 2, 0);
+  for (const Element& e : m.elements) {
+    elementPath(cr, m, e, original);
+    cairo_set_source_rgba(cr, 0.35, 0.35, 0.35, 0.8);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
+  }
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 }  // namespace
 
 void drawStresses(Canvas& canvas, const Model& m, const PlotOptions& o) {
@@ -101,27 +125,9 @@ void drawStresses(Canvas& canvas, const Model& m, const PlotOptions& o) {
   double vmin = *low, vmax = *high > *low ? *high : *low + 1;
   std::vector<Point> page;
   for (const Point& p : moved) page.push_back({v.px(p.x), v.py(p.y)});
-  auto original = [&](int n) { return Point{v.px(m.nodes[n - 1].x), v.py(m.nodes[n - 1].y)}; };
-  auto deformed = [&](int n) { return page[n - 1]; };
   cairo_save(cr);
   clipToArea(cr, v, o);
-  for (size_t e = 0; e < m.elements.size(); ++e) {
-    elementPath(cr, m, m.elements[e], deformed);
-    setColour(cr, colourAt((f->values[e] - vmin) / (vmax - vmin)));
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
-    cairo_set_line_width(cr, 0.5);
-    cairo_stroke(cr);
-  }
-  double dash[] = {3, 2};
-  cairo_set_dash(cr, dash, 2, 0);
-  for (const Element& e : m.elements) {
-    elementPath(cr, m, e, original);
-    cairo_set_source_rgba(cr, 0.35, 0.35, 0.35, 0.8);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
-  }
-  cairo_set_dash(cr, nullptr, 0, 0);
+  drawMeshes(cr, m, v, page, *f, vmin, vmax);
   const Field* s1 = findField(r.elementFields, "sigma_1");
   const Field* s2 = findField(r.elementFields, "sigma_2");
   const Field* angle = findField(r.elementFields, "angle");
@@ -134,9 +140,7 @@ void drawStresses(Canvas& canvas, const Model& m, const PlotOptions& o) {
   Legend l = startLegend(kBelowBar);
   legendText(cr, l, "deformation scale " + formatNumber(scale));
   legendText(cr, l, "dashed: undeformed mesh");
-  if (o.principal) {
-    legendText(cr, l, "crosses: principal directions, red tension, blue compression");
-  }
+  if (o.principal) legendText(cr, l, "crosses: principal directions, red tension, blue compression");
   if (o.numbers) noteNumbersLeftOut(cr, l, labels);
 }
 
