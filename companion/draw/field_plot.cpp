@@ -184,7 +184,7 @@ ArrowScale drawPairs(cairo_t* cr, const Model& m, const View& v, const Field& vx
   a.length = 0.9 * spacing;
   a.reference = roundValue(a.largest);
   std::vector<Point> centres = markCentres(m, [&](int n) { return page[n - 1]; });
-  for (size_t e : spreadOut(centres, magnitude, spacing)) {
+  for (size_t e : spreadOut(centres, magnitude, spacing, labels.area)) {
     double dx = vx.values[e] / a.largest * a.length, dy = -vy.values[e] / a.largest * a.length;
     drawArrow(cr, centres[e].x + dx / 2, centres[e].y + dy / 2, dx, dy, Rgb{0, 0, 0}, 1.0);
     double hx = std::fabs(dx) / 2 + 3, hy = std::fabs(dy) / 2 + 3;

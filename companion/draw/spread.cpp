@@ -9,7 +9,8 @@
 
 namespace femtool {
 
-std::vector<size_t> spreadOut(const std::vector<Point>& at, const std::vector<double>& weight, double spacing) {
+std::vector<size_t> spreadOut(const std::vector<Point>& at, const std::vector<double>& weight, double spacing,
+                              const Box& area) {
   std::vector<size_t> order(at.size()), kept;
   std::iota(order.begin(), order.end(), size_t{0});
   auto strength = [&](size_t k) { return weight[k] == weight[k] ? weight[k] : -1e300; };  // NaN last
@@ -20,6 +21,7 @@ std::vector<size_t> spreadOut(const std::vector<Point>& at, const std::vector<do
                                  static_cast<long>(std::floor(p.y / spacing))};
   };
   for (size_t k : order) {
+    if (at[k].x < area.x0 || at[k].x > area.x1 || at[k].y < area.y0 || at[k].y > area.y1) continue;
     auto [cx, cy] = cellOf(at[k]);
     bool clear = true;
     for (long i = cx - 1; i <= cx + 1 && clear; ++i)

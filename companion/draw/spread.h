@@ -5,13 +5,15 @@
 #include <cstddef>  // size_t
 #include <vector>   // std::vector
 
+#include "companion/draw/labels.h"
 #include "companion/model.h"
 
 namespace femtool {
 
 // spreadOut - the indices of the points (page) kept, strongest weight first, no two closer than
-// spacing.
-std::vector<size_t> spreadOut(const std::vector<Point>& at, const std::vector<double>& weight, double spacing);
+// spacing; none outside area (a window's box), so that one there cannot push out one inside.
+std::vector<size_t> spreadOut(const std::vector<Point>& at, const std::vector<double>& weight, double spacing,
+                              const Box& area);
 
 // typicalSide - the median over the elements of their shortest side on the page (scale page
 // units per model unit), of the positions given per node; 0 when there is no element.

@@ -70,7 +70,7 @@ void drawCrosses(cairo_t* cr, const Model& m, const std::vector<Point>& page, co
   double spacing = std::max(18.0, 0.8 * typicalSide(m, page, 1));
   cairo_save(cr);
   clipToBody(cr, m, page);
-  for (size_t e : spreadOut(centres, strength, spacing)) {
+  for (size_t e : spreadOut(centres, strength, spacing, labels.area)) {
     double arm = 0.45 * spacing * strength[e] / largest;
     drawCross(cr, centres[e].x, centres[e].y, angle.values[e] * std::numbers::pi / 180,
               0.45 * spacing * s1.values[e] / largest, 0.45 * spacing * s2.values[e] / largest);

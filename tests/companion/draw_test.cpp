@@ -142,14 +142,18 @@ TEST(PictureMarks, SpacedOutStrongestFirst) {
   std::vector<Point> at;
   for (int k = 0; k < 8; ++k) at.push_back({5.0 * k, 0});
   std::vector<double> weight = {1, 2, 3, 9, 3, 2, 1, 8};
-  std::vector<size_t> kept = spreadOut(at, weight, 12);
+  const Box page{-1000, -1000, 1000, 1000};
+  std::vector<size_t> kept = spreadOut(at, weight, 12, page);
   // 3 (9) at 15 first, 7 (8) at 35, then 0 at 0, 15 from 3; the others are 5 or 10 from one kept
   EXPECT_EQ(kept, (std::vector<size_t>{0, 3, 7}));
   for (size_t a = 0; a < kept.size(); ++a)
     for (size_t b = a + 1; b < kept.size(); ++b)
       EXPECT_GE(std::hypot(at[kept[a]].x - at[kept[b]].x, at[kept[a]].y - at[kept[b]].y), 12);
   std::vector<Point> far = {{0, 0}, {100, 0}, {0, 100}};
-  EXPECT_EQ(spreadOut(far, {1, 1, std::nan("")}, 12).size(), 3u);  // apart, all kept, NaN too
+  EXPECT_EQ(spreadOut(far, {1, 1, std::nan("")}, 12, page).size(), 3u);  // apart, all kept, NaN too
+  // In a window from x = 12 on, mark 2 (at 10), now the strongest, is outside: it cannot push
+  // out 3 (at 15), which stays with 7.
+  EXPECT_EQ(spreadOut(at, {1, 2, 30, 9, 3, 2, 1, 8}, 12, Box{12, -1, 100, 1}), (std::vector<size_t>{3, 7}));
 }
 
 }  // namespace
