@@ -327,6 +327,39 @@ TEST(PlotPng, LoadsCarryTheirValues) {
   EXPECT_FALSE(anyNear(png.get(), v.px(2) + 30, tail - 11, 3, red));
 }
 
+TEST(PlotPng, ChainLoadsCarryTheirValues) {
+  // umbrik's chain: the load 10 at node 2 drawn 50 points long above the chain (middle - 50),
+  // its value 12 points above the arrow's middle.
+  Model m;
+  m.program = Program::Umbrik;
+  m.components = 1;
+  m.nodes = {{0, 0}, {0, 1}};
+  m.elements = {{{1, 2, 0, 0}, 2, 1}};
+  m.loads = {{2, 10, 0}};
+  PlotOptions o;
+  o.numbers = false;
+  Png png = drawn(m, o, "femtool_plot_chain.png");
+  View v = fitDrawingArea({{0, 0}, {1, 0}}, 0.1);  // the view of drawChain: Y across the page
+  double middle = kTitleBand + (kPageHeight - kTitleBand) / 2;
+  auto red = [](Pixel p) { return p.r > 150 && p.g < 100 && p.b < 100; };
+  EXPECT_TRUE(anyNear(png.get(), v.px(1) - 25, middle - 62, 3, red)) << "the value above the arrow";
+  EXPECT_FALSE(anyNear(png.get(), v.px(0.5), middle - 62, 3, red));
+}
+
+TEST(PlotPng, TitleStartsAtTheMarginAndStaysOnThePage) {
+  Model m = twoSquares();
+  m.title = "      " + std::string(300, 'W');  // leading blanks, far too long
+  Png png = drawn(m, PlotOptions{}, "femtool_plot_title.png");
+  auto ink = [](Pixel p) { return darkerThan(p, 120); };
+  bool atMargin = false, pastEnd = false;
+  for (double y = 12; y <= 28; ++y) {
+    for (double x = kMargin; x < kMargin + 10; ++x) atMargin = atMargin || ink(pixelAt(png.get(), x, y));
+    for (double x = kPageWidth - kMargin + 1; x < kPageWidth; ++x) pastEnd = pastEnd || ink(pixelAt(png.get(), x, y));
+  }
+  EXPECT_TRUE(atMargin) << "the first letter at the margin, not after the blanks";
+  EXPECT_FALSE(pastEnd) << "cut before the right margin";
+}
+
 TEST(PlotPng, UmbrikCurvesHaveLinesInTheirLegend) {
   Model m;
   m.program = Program::Umbrik;
