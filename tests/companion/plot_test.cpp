@@ -314,6 +314,47 @@ TEST(PlotPng, ContoursFollowTheBilinearFieldInsideAnElement) {
   EXPECT_NEAR(fill.b, expected.b * 255, 10);
 }
 
+// longestRun - the longest horizontal run of pixels passing test in the rows y0..y1 from x0 to x1.
+template <class Test>
+int longestRun(cairo_surface_t* png, double x0, double x1, double y0, double y1, Test test) {
+  int longest = 0;
+  for (double y = y0; y <= y1; ++y) {
+    int run = 0;
+    for (double x = x0; x < x1; ++x) {
+      run = test(pixelAt(png, x, y)) ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
+TEST(PlotPng, TessanArrowScaleMatchesTheArrows) {
+  // Two unit squares, the pair (4, 0) and (1, 0): the longest arrow is element 1's, and the
+  // legend's arrow of the round value 2.5 below 4 is 2.5 / 4 of its length.
+  Model m = twoSquares();
+  m.program = Program::Tessan;
+  m.NTYPE = 2;
+  m.components = 1;
+  m.problem = 1;
+  m.supports.clear();
+  m.loads.clear();
+  ResultSet r;
+  r.nodeFields.push_back({"value", 1, std::vector<double>(6, 0.0)});
+  r.elementFields = {{"vx", 1, {4.0, 1.0}}, {"vy", 1, {0.0, 0.0}}};
+  m.results.push_back(r);
+  PlotOptions o;
+  o.results = true;
+  o.numbers = false;
+  Png png = drawn(m, o, "femtool_plot_arrows.png");
+  View v = fitDrawingArea(m.nodes);
+  int arrow = longestRun(png.get(), v.px(0), v.px(1), v.py(0.5) - 1, v.py(0.5) + 1,
+                         [](Pixel p) { return p.b < 170; });  // black over the blue of the map
+  int scale = longestRun(png.get(), kBarLeft, kPageWidth, kBelowBar, kBelowBar + 120,
+                         [](Pixel p) { return darkerThan(p, 170); });
+  EXPECT_GT(arrow, 100);  // 0.9 of the spacing, 0.9 of the 300-point side
+  EXPECT_NEAR(scale, arrow * 2.5 / 4, 3);
+}
+
 TEST(PlotPng, LoadsCarryTheirValues) {
   // The load at node 6 points down, 60 points long; its value -1 stands 11 points above its tail.
   Model m = twoSquares();
