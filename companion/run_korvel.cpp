@@ -67,6 +67,7 @@ int runKorvelCapture(int argc, char** argv) {
   korvel::Deck deck{};
   korvel::System system{};
   korvel::ElementWork work{};
+  korvel::Shadow shadow{};
   korvel::Deck loadDeck{};      // a copy for the load vector, which scales its intensities
   korvel::System loads{};       // the load vector alone
   recordio::openUnit(5, c.deck, "OLD");
@@ -93,7 +94,7 @@ int runKorvelCapture(int argc, char** argv) {
   if (!korvel::assembleSystem(deck, system, work)) recordio::stopRun();
   addKorvelStiffness(c.models.back(), s);  // every element has passed the program's area test
   c.stoppedAt = "the band solution";
-  if (!korvel::solveSystem(system)) recordio::stopRun(2);
+  if (!korvel::solveSystem(deck, system, shadow)) recordio::stopRun(2);
   korvel::writeDisplacements(deck, system, work.LIST);
   c.stoppedAt = "the centroid stresses";
   if (!korvel::centroidStresses(deck, system, work)) recordio::stopRun();
