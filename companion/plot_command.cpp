@@ -17,7 +17,7 @@ namespace femtool {
 namespace {
 
 struct PlotCommand {
-  std::string deck, program, output, field = "von_mises";
+  std::string deck, program, output, field = "von_mises", window;
   bool results = false, noNumbers = false, noPrincipal = false;
   double scale = 0;
   bool korvelOptions = false;  // --field, --scale or --no-principal given
@@ -49,6 +49,13 @@ void ignoredOptions(const PlotCommand& c, const std::vector<Model>& models) {
 }
 
 void runPlot(const PlotCommand& c) {
+  PlotOptions o{c.results, !c.noNumbers, c.field, c.scale, !c.noPrincipal, {}};
+  std::string bad;
+  if (!c.window.empty() && !parseWindow(c.window, o.window, bad)) {
+    std::cerr << "femtool plot: " << bad << "\nRun with --help for more information.\n";
+    setCommandStatus(1);
+    return;
+  }
   std::vector<Model> models;
   int failStatus = 1;
   if (!loadModels(c.deck, c.program, c.results, models, std::cerr, failStatus)) {
@@ -57,15 +64,17 @@ void runPlot(const PlotCommand& c) {
   }
   ignoredOptions(c, models);
   if (c.field == "tau") std::cerr << "femtool: warning: --field tau is now tau_xy (tau_rz about the axis)\n";
+  if (o.window.set() && !models.empty() && models.front().program == Program::Umbrik)
+    std::cerr << "femtool: warning: --window zooms into 2-D pictures; umbrik's is drawn whole\n";
   std::vector<PlotOptions> options;
   for (Model& m : models) {
-    PlotOptions o{c.results, !c.noNumbers, c.field, c.scale, !c.noPrincipal};
+    PlotOptions each = o;
     if (c.results) addDerivedResults(m, false);
-    if (c.results && m.program == Program::Korvel && (o.field = korvelField(c, m)).empty()) {
+    if (c.results && m.program == Program::Korvel && (each.field = korvelField(c, m)).empty()) {
       setCommandStatus(1);  // before any picture is drawn
       return;
     }
-    options.push_back(o);
+    options.push_back(each);
   }
   std::string base = c.output.empty() ? defaultOutput(c.deck, c.results ? "_results.svg" : "_mesh.svg") : c.output;
   for (size_t k = 0; k < models.size(); ++k) {
@@ -112,6 +121,8 @@ void addPlotCommand(CLI::App& app) {
                                                                                 : "must be a number above 0";
       }, "S > 0"));
   cmd->add_flag("--no-principal", c->noPrincipal, "korvel: leave out the principal directions");
+  cmd->add_option("--window", c->window, "x0,y0,x1,y1: draw only this region of the model (mesh, "
+                  "korvel and tessan results), with the numbers that fit in it");
   cmd->callback([c, cmd] {
     c->korvelOptions = cmd->count("--field") + cmd->count("--scale") + cmd->count("--no-principal") > 0;
     runPlot(*c);

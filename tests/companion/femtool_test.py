@@ -248,6 +248,46 @@ def svg_mode(build, examples):
         with open(pdf, "rb") as f:
             if not f.read(5) == b"%PDF-":
                 fail(f"{pdf}: not a PDF")
+        plot_options(femtool, folder, examples)
+
+
+# A one-element korvel deck whose title ends in a Latin-1 byte (0xE9), not UTF-8.
+LATIN1_DECK = (b"ONE ELEMENT IN PLANE STRESS \xe9\n4 1 1 1 2 0\n1000.0 0.0 0.0 1.0\n1 3 0.0 0.0 0.0 0.0\n"
+               b"2 2 1.0 0.0 0.0 0.0\n3 0 1.0 1.0 0.0 0.0\n4 1 0.0 1.0 0.0 0.0\n1 1 2 3 4 1\n2 3 10.0 10.0 0.0 0.0\n")
+
+
+def plot_options(femtool, folder, examples):
+    """--window refused with status 1 and no picture when malformed or empty, and for umbrik's
+    pictures ignored with a warning; a title that is not UTF-8 drawn with U+FFFD in its place,
+    the picture complete."""
+    plate = os.path.join(examples, "korvel/plate.dat")
+    for window in ["0,0,4", "0,0,4,x", "4,0,0,4", "0,2,4,2"]:
+        out = os.path.join(folder, "window.svg")
+        result = subprocess.run([femtool, "plot", plate, "--window", window, "-o", out], capture_output=True, text=True)
+        if result.returncode != 1 or "--window" not in result.stderr or os.path.exists(out):
+            fail(f"plot --window {window}: status {result.returncode}, {result.stderr!r}")
+    out = os.path.join(folder, "hole.svg")
+    result = subprocess.run([femtool, "plot", plate, "--window", "0,0,4,4", "-o", out], capture_output=True, text=True)
+    if result.returncode != 0 or not os.path.exists(out):
+        fail(f"plot --window 0,0,4,4: status {result.returncode}, {result.stderr!r}")
+    out = os.path.join(folder, "bar.svg")
+    bar = os.path.join(examples, "umbrik/bar.dat")
+    result = subprocess.run([femtool, "plot", bar, "--window", "0,0,1,1", "-o", out], capture_output=True, text=True)
+    if result.returncode != 0 or "femtool: warning: --window" not in result.stderr or not os.path.exists(out):
+        fail(f"plot umbrik --window: status {result.returncode}, {result.stderr!r}")
+    deck = os.path.join(folder, "latin1.dat")
+    with open(deck, "wb") as f:
+        f.write(LATIN1_DECK)
+    for view in ([], ["--results"]):
+        out = os.path.join(folder, f"latin1{'_r' if view else ''}.svg")
+        result = subprocess.run([femtool, "plot", deck, "-o", out] + view, capture_output=True, text=True)
+        if result.returncode != 0:
+            fail(f"plot of a Latin-1 title {view}: status {result.returncode}, {result.stderr!r}")
+            continue
+        ET.parse(out)  # complete XML
+    leftovers = [name for name in os.listdir(folder) if ".part" in name]
+    if leftovers:
+        fail(f"temporary picture files left: {leftovers}")
 
 
 def check_mode(build):
