@@ -1,11 +1,11 @@
 // companion/run_tessan.cpp - tessan's stages in-process, problem after problem: its reader,
 // band width, assembly, prescribed values, band solution and output tables, on its own structs
-// with the report on a scratch unit. The system for the derived results is its element loads
-// with the element matrices formed again in double (stiffness.h).
+// with the report on a scratch unit. The derived results come from the program's double shadow
+// (tessan_shadow.h).
 #include <string>  // std::string
 
 #include "companion/run_deck.h"
-#include "companion/stiffness.h"
+#include "companion/tessan_shadow.h"
 #include "fieldsolve/assembly.h"
 #include "fieldsolve/deck.h"
 #include "fieldsolve/element.h"
@@ -40,22 +40,6 @@ Model meshOf(const fieldsolve::FieldProblem& P) {
   m.nodeLine.assign(m.nodes.size(), 0);
   m.elementLine.assign(m.elements.size(), 0);
   return m;
-}
-
-// systemOf - the program's element loads, the element matrices formed again in double
-// (stiffness.h), and the prescribed-value list.
-LinearSystem systemOf(const Model& m, const fieldsolve::FieldProblem& P, fieldsolve::ElementWork& E) {
-  LinearSystem s = makeSystem(P.NUMNP);
-  for (int e = 1; e <= P.NUMEL; ++e) {
-    fieldsolve::elementMatrix(P, E, e);
-    for (int i = 1; i <= 4; ++i) s.f[P.NODES[e][i] - 1] += E.EF[i];
-  }
-  addFieldConductance(m, s);
-  for (int i = 1; i <= P.NBC; ++i) {
-    s.prescribed[P.BCNODE[i] - 1] = 1;
-    s.value[P.BCNODE[i] - 1] = P.BCVAL[P.BCNODE[i]];
-  }
-  return s;
 }
 
 void keepResults(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S,
@@ -100,6 +84,7 @@ int runTessanCapture(int argc, char** argv) {
   fieldsolve::FieldSystem S{};
   fieldsolve::ElementWork E{};
   fieldsolve::FieldResults R{};
+  fieldsolve::ShadowResults W{};
   fieldsolve::StatementLists L{};
   int32_t NERR = 0;
   bool allSolved = true;
@@ -116,7 +101,7 @@ int runTessanCapture(int argc, char** argv) {
     }
     fieldsolve::clearSystem(P, S);
     if (!fieldsolve::assembleSystem(P, S, E)) recordio::stopRun();
-    c.models.back().system = systemOf(c.models.back(), P, E);
+    c.models.back().system = tessanSystem(P, S);
     for (int i = 1; i <= P.NBC; ++i) fieldsolve::imposeNodalValue(P, S, P.BCNODE[i], P.BCVAL[P.BCNODE[i]]);
     if (!fieldsolve::solveBand(P, S)) {  // a singular system: its message, then the next problem
       allSolved = false;
@@ -125,6 +110,7 @@ int runTessanCapture(int argc, char** argv) {
     fieldsolve::printNodalValues(P, S, L);
     fieldsolve::printCentroidResults(P, S, E, R);
     keepResults(P, S, E, R);
+    keepTessanShadow(P, S, R, W, c.models.back().results.back());
     c.stoppedAt = "the deck";
   }
   c.finished = status == fieldsolve::DeckStatus::DeckClosed && allSolved;
