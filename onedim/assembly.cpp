@@ -9,6 +9,7 @@
 
 #include "onedim/elements.h"
 #include "onedim/formats.h"
+#include "onedim/singular.h"
 #include "recordio/recordio.h"
 
 namespace onedim {
@@ -148,14 +149,23 @@ void formStep(const Deck& deck, BandSystem<Real>& system, bool factored) {
   addCapacityTerms(deck, system);
 }
 
-// factorBoth - the shadow's elimination first, with the singular test against its diagonal as
-// assembled and imposed: a failing pivot writes its node to the report and the console and
-// returns false. The system is regular, so the report's elimination runs without a test (an
-// exactly zero 32-bit pivot divides, and the trap reports it).
-bool factorBoth(const Deck& deck, System& system) {
+// singularNode - the shadow's elimination with the two singular tests: a pivot at most 2^-40 of
+// its diagonal as assembled and imposed (the band solver's), or one that the rounding of the
+// elimination could have left from zero (roundingPivot); the first failing node, or 0.
+int singularNode(const Deck& deck, System& system) {
   bandsolve::Band<double> WK64 = system.shadow.work();
   bandsolve::keepDiagonal(WK64, deck.NUMNP, system.DIAG);
-  if (const int32_t node = bandsolve::factorBand(WK64, deck.NUMNP, deck.MBAND, system.DIAG)) {
+  for (int i = 1; i < deck.NUMNP; ++i) system.COUPLE[i] = WK64.at(i, 2);
+  if (const int node = bandsolve::factorBand(WK64, deck.NUMNP, deck.MBAND, system.DIAG)) return node;
+  return roundingPivot(WK64, deck.NUMNP, system.DIAG, system.COUPLE);
+}
+
+// factorBoth - the shadow's elimination first, with the singular tests: a failing pivot writes
+// its node to the report and the console and returns false. The system is regular, so the
+// report's elimination runs without a test (an exactly zero 32-bit pivot divides, and the trap
+// reports it).
+bool factorBoth(const Deck& deck, System& system) {
+  if (const int32_t node = singularNode(deck, system)) {
     for (int unit : {6, recordio::consoleUnit}) recordio::writeFormatted(unit, kSingular, {node});
     return false;
   }

@@ -31,8 +31,6 @@ int tractionOf(const Deck& deck, int e) {
   return 0;
 }
 
-static_assert(static_cast<float>(0.33333334) == 0.33333334f, "the third of the report");
-
 }  // namespace
 
 template <class Real>
@@ -63,7 +61,7 @@ void transientElement(const Deck& deck, int e, Element<Real>& M) {
     c = C * Le / Real(deck.DT);
   }
   setSymmetric(M.ESM, k, -k);
-  const Real d = c * Real(0.33333334);  // one third as a 32-bit real, the shadow's the same
+  const Real d = c * Real(0.33333334f);  // one third as a 32-bit real, in the shadow widened
   setSymmetric(M.ECM, d, d / Real(2));
 }
 

@@ -89,7 +89,8 @@ struct BandSystem {
 // elimination holds the singular test; its results measure what 32-bit rounding cost the report.
 struct System : BandSystem<float> {
   BandSystem<double> shadow;  // the same tables in double
-  double DIAG[MAXNP + 1];     // the shadow's diagonal as assembled and imposed (the pivot test)
+  double DIAG[MAXNP + 1];     // the shadow's diagonal as assembled and imposed (the pivot tests)
+  double COUPLE[MAXNP + 1];   // its band column 2 likewise, A(i, i+1) (the pivots' rounding bound)
   bool FACTORED;              // WKBAND of both holds the step matrix's factors; setUpSystem clears it
 };
 

@@ -39,6 +39,61 @@ def heat_slab(title, dt, total, output_times, mband=2):
 
 
 DECKS = {
+    # a bar held at a displacement of 1000 at node 1, a load of 10 at node 8: every element
+    # carries 10, so the stresses are 10 / AREA; the 32-bit displacements agree to 1e-7 and their
+    # differences are rounding: the stresses are not usable (status 2)
+    'prescribed_thousand': ('bar.dat', 'bar.out', """BAR OF 8 NODES HELD AT A DISPLACEMENT OF 1000
+8 1 0 0 1 2 0
+210000.0 0.0 0.0 0.0
+1 2 0.0 1000.0
+8 0 0.7 10.0
+1 1 2 1
+7 7 8 1
+3
+0.5 0.9 1.3 1.7 2.1 2.6 3.0
+"""),
+    # one stiff element of flow, three traction cards (the first counts): the velocity is
+    # -(-139.25 x 0.1 / 2) / 0.5 = 13.925, the 32-bit one 12.016 (status 2)
+    'one_element_flow': ('flow.dat', 'flow.out', """ONE-ELEMENT STEADY FLOW WITH THREE TRACTION CARDS
+2 1 3 0 2 2 0
+210000.0 0.0 0.0 0.0
+1 -1 0.0 -20.0
+2 0 0.1 0.0
+1 1 2 1
+1
+0.5
+1 -139.25
+1 50.0
+1 75.0
+"""),
+    # conductivities 0.05 and 210000 in one chain, a flow of 1 out at the far end: the double
+    # system is regular (its last pivot 0.05, 2.4e-7 of its diagonal), the 32-bit pivot is
+    # rounding; the run solves and names its loss (status 2)
+    'material_contrast': ('contrast.dat', 'contrast.out', """FLOW THROUGH A SOFT AND A STIFF LAYER
+4 2 0 0 2 2 0
+0.05 0.0 0.0 0.0
+210000.0 0.0 0.0 0.0
+1 1 0.0 10.0
+4 0 3.0 1.0
+1 1 2 1
+2 2 3 2
+3 3 4 2
+1
+1.0
+"""),
+    # the same chain with the soft layer at 500: the loss is named, below 10% (status 0)
+    'stiff_layer_warning': ('contrast.dat', 'contrast.out', """FLOW THROUGH A FIRM AND A STIFF LAYER
+4 2 0 0 2 2 0
+500.0 0.0 0.0 0.0
+210000.0 0.0 0.0 0.0
+1 1 0.0 10.0
+4 0 3.0 1.0
+1 1 2 1
+2 2 3 2
+3 3 4 2
+1
+1.0
+"""),
     # consolidation drained at the top only (node 5 free): the drainage path is the whole layer
     # of 4, so cv t / Hdr^2 = 1 x 1.6 / 16 = .100 at the one output time
     'one_face_drained': ('face.dat', 'face.out', """CONSOLIDATION OF A LAYER OF 4 DRAINED AT THE TOP ONLY
@@ -53,6 +108,21 @@ DECKS = {
 0.4 1.6 1
 1.6
 100.0
+"""),
+    # a bar of two materials (210000 and 0.7) held nowhere: the double elimination leaves the
+    # last pivot at 3.2e-12 of its diagonal, above 2^-40, but within the bound of the rounding
+    # that reaches it: still singular at node 4
+    'free_bar_two_materials': ('free.dat', 'free.out', """BAR OF TWO MATERIALS HELD NOWHERE
+4 2 0 0 1 2 0
+210000.0 0.0 0.0 0.0
+0.7 0.0 0.0 0.0
+1 0 0.0 0.0
+4 0 3.3 10.0
+1 1 2 1
+2 2 3 2
+3 3 4 2
+1
+0.3
 """),
     # stress-deformation with no node held: the chain's last pivot is rounding residue
     'singular_bar': ('free.dat', 'free.out', """BAR HELD NOWHERE
