@@ -449,7 +449,7 @@ class Run:
             N, T, B, self.KODE, self.Y, self.DF, self.ELEN, self.AREA, self.MT, self.mat,
             self.NI, self.NJ, self.TR[1:], self.NBODY, getattr(self, 'DT', 0.0),
             getattr(self, 'TTOTAL', 0.0), getattr(self, 'VINIT', None)))
-        self.loss = (0.0, 0, None, None)
+        self.loss = (0.0, 0, None, None, 0.0)
         istep = 0
         while True:
             istep += 1

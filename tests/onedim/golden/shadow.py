@@ -50,8 +50,8 @@ class Deck:
 
 
 def loss_of(kind, place, r32, r64, first, scale=0.0):
-    """(loss, at, kind, place): max |r32 - r64| / max(max |r64|, scale), at the first item of the
-    largest difference."""
+    """(loss, at, kind, place, divisor): max |r32 - r64| / divisor, divisor = max(max |r64|,
+    scale), at the first item of the largest difference."""
     largest = max(abs(v) for v in r64)
     diff, at = 0.0, 0
     for t, (a, b) in enumerate(zip(r32, r64)):
@@ -59,7 +59,7 @@ def loss_of(kind, place, r32, r64, first, scale=0.0):
             diff, at = abs(a - b), first + t
     divisor = max(largest, scale)
     loss = diff / divisor if divisor > 0 else (1.0 if diff > 0 else 0.0)
-    return (loss, at, kind, place)
+    return (loss, at, kind, place, divisor)
 
 
 def kind_loss(kind, place, r32, r64, first, field_scale):
@@ -74,7 +74,7 @@ def worst(a, b):
 
 def warning_line(w):
     """The stderr line of the worst loss w, or '' below 0.1%; and whether it is unusable."""
-    loss, at, kind, place = w
+    loss, at, kind, place = w[:4]
     if not loss >= WARNING:
         return '', False
     percent = str(Decimal(100.0 * loss).quantize(Decimal('0.01'), rounding=ROUND_HALF_EVEN))
@@ -265,14 +265,17 @@ class Shadow:
         return kind_loss(NODAL_KINDS[d.NTYPE], 'node', u32[1:d.N + 1], self.U[1:d.N + 1], 1,
                          self.field_scale())
 
-    def steady_loss(self, u32, g32):
-        """The worse of the nodal values' and element results' loss; g32 the 32-bit element results."""
+    def steady_kinds(self, u32, g32):
+        """The losses of the nodal values and of the element results (g32 the 32-bit ones)."""
         d, u = self.d, self.U
         scale = max(abs(d.mat[d.MT[e]][0] / d.ELEN[e]) * max(abs(u[e]), abs(u[e + 1]))
                     for e in range(1, d.N))
         kind = 'velocities' if d.NTYPE == 2 else 'stresses'
-        element = kind_loss(kind, 'element', g32, self.element_results(u), 1, scale)
-        return worst(self.nodal_loss(u32), element)
+        return [self.nodal_loss(u32), kind_loss(kind, 'element', g32, self.element_results(u), 1, scale)]
+
+    def steady_loss(self, u32, g32):
+        """The worse of the nodal values' and element results' loss."""
+        return worst(*self.steady_kinds(u32, g32))
 
     def step_loss(self, u32, tfact32=None, degree32=None):
         """The loss of a printed step: its nodal values, and (consolidation) its time factor and
