@@ -33,7 +33,7 @@ void openFiles() {
 }
 
 // jobEnd - the closing line on unit 6 and on the console, then the stop with status 0 for a
-// solved deck and 2 for one that a deck fault stopped.
+// solved deck and 2 for one that a deck fault stopped or whose results are unusable.
 [[noreturn]] void jobEnd(int status) {
   recordio::writeFormatted(6, kJobEnd);
   recordio::writeFormatted(recordio::consoleUnit, kJobEnd);

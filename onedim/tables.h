@@ -1,5 +1,6 @@
-// onedim/tables.h - the limits and the plain structs of umbrik: the deck, the banded system, the
-// time-stepping state and the deck's work lists, owned by run and passed to each stage.
+// onedim/tables.h - the limits and the plain structs of umbrik: the deck, the banded system with
+// its double shadow, the time-stepping state and the deck's work lists, owned by run and passed
+// to each stage.
 // Every table is 1-based (size N+1, entry 0 unused); a node, element or material number of the
 // deck indexes its table directly. Nothing is allocated; run value-initialises each struct, so
 // every stage may rely on zero starts. Invariant: no stage indexes a table beyond its limit; the
