@@ -124,6 +124,21 @@ DECKS = {
 1
 0.3
 """),
+    # the same bar with the soft elements at K 300: the 32-bit pivot test let it through and
+    # printed displacements of -5674 with status 0; the double elimination leaves the last pivot
+    # at 1.4e-14 of its diagonal: singular at node 4
+    'free_bar_soft_part': ('free.dat', 'free.out', """BAR OF TWO MATERIALS HELD NOWHERE
+4 2 0 0 1 2 0
+210000.0 0.0 0.0 0.0
+300 0.0 0.0 0.0
+1 0 0.0 0.0
+4 0 3.3 10.0
+1 1 2 1
+2 2 3 2
+3 3 4 2
+1
+0.3
+"""),
     # stress-deformation with no node held: the chain's last pivot is rounding residue
     'singular_bar': ('free.dat', 'free.out', """BAR HELD NOWHERE
 4 1 0 0 1 2 0
