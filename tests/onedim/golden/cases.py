@@ -139,6 +139,83 @@ DECKS = {
 1
 0.3
 """),
+    # heat through materials of conductivity 0.221 to 4.94e6 (a deck of the generated family,
+    # tests/onedim/family): the printed temperatures lose up to 4.65%, said with the hint of the
+    # nodal values, status 0
+    'heat_contrast_warning': ('heat.dat', 'heat.out', """HEAT THROUGH THREE MATERIALS OF CONDUCTIVITY 0.221 TO 4.94E+06
+5 3 0 0 3 3 1
+0.221 0.0324 0.193 0.0
+50.7 0.631 5.13 0.0
+4.94e+06 0.00449 5.13 0.0
+1 2 0.0 1.0
+2 0 2.67 0.0
+3 0 3.255 0.0
+4 0 3.999 0.0
+5 0 4.0872 0.0
+1 1 2 1
+2 2 3 2
+3 3 4 3
+4 4 5 1
+3
+2.01 4.82 0.73 3.01
+0.2 2 1
+1
+0.5452
+"""),
+    # consolidation of three soils (permeabilities 0.467 to 2570, a deck of the generated
+    # family): the printed pore pressures lose up to 3.67%, status 0
+    'consolidation_contrast_warning': ('soil.dat', 'soil.out', """CONSOLIDATION OF 20 ELEMENTS OF THREE SOILS, DRAINED AT ONE FACE
+21 3 0 0 4 3 2
+2.57e+03 0.0447 0.149 0.0
+2.13 0.00288 7.69 0.0
+0.467 0.000156 6.27 0.0
+1 -1 0.0 0.0
+2 0 0.127 0.0
+3 0 0.2019 0.0
+4 0 0.244 0.0
+5 0 0.389 0.0
+6 0 1.221 0.0
+7 0 2.831 0.0
+8 0 2.8962 0.0
+9 0 2.9608 0.0
+10 0 3.5148 0.0
+11 0 4.6048 0.0
+12 0 5.3448 0.0
+13 0 5.9318 0.0
+14 0 6.5428 0.0
+15 0 7.5628 0.0
+16 0 7.5982 0.0
+17 0 7.63 0.0
+18 0 7.6832 0.0
+19 0 7.8342 0.0
+20 0 8.1302 0.0
+21 0 11.2602 0.0
+1 1 2 2
+2 2 3 1
+3 3 4 2
+4 4 5 2
+5 5 6 1
+6 6 7 2
+7 7 8 2
+8 8 9 3
+9 9 10 2
+10 10 11 1
+11 11 12 3
+12 12 13 3
+13 13 14 3
+14 14 15 1
+15 15 16 1
+16 16 17 1
+17 17 18 3
+18 18 19 1
+19 19 20 2
+20 20 21 2
+3
+2.04 0.31 2.58 0.535 1.08 1.53 3.2 0.184 4.07 0.15 0.615 2.55 0.262 0.478 4.96 2.88 3.72 2.82 2.87 4.87
+0.0017 0.102 1
+0.034 0.0408
+77.35
+"""),
     # stress-deformation with no node held: the chain's last pivot is rounding residue
     'singular_bar': ('free.dat', 'free.out', """BAR HELD NOWHERE
 4 1 0 0 1 2 0

@@ -22,9 +22,10 @@ ROUNDING_LEVEL = 2.0 ** -40  # a kind whose double values are all below this of 
 WARNING, UNUSABLE = 1.0e-3, 0.1
 THIRD = 0.3333333432674408   # 0.33333334 as a 32-bit real, widened
 
-HINT_NODE = ("elements of very different stiffness side by side, or a large prescribed value, leave "
-             "the nodal values few digits; use units that bring the material constants nearer 1 and "
-             "each other, or more even elements; `femtool export --csv` gives the results in double")
+HINT_NODE = ("elements of very different stiffness or conductance side by side, or a large prescribed "
+             "value, leave the nodal values few digits; use units that bring the material constants "
+             "nearer 1 and each other, or more even elements; `femtool export --csv` gives the "
+             "results in double")
 HINT_ELEMENT = ("they are differences of nodal values that agree to many digits (a large prescribed "
                 "value, or a stiff element beside a soft one); prescribe the values against a nearer "
                 "reference, or use units that bring the material constants nearer 1; `femtool export "
