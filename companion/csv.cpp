@@ -3,18 +3,32 @@
 
 #include <iomanip>  // std::setprecision
 
+#include "companion/result_fields.h"
+
 namespace femtool {
 
 namespace {
 
 bool timed(const Model& m) { return m.results.size() > 1; }
 
-void fieldHeader(const std::vector<Field>& fields, std::ostream& out) {
+void fieldHeader(const Model& m, const std::vector<Field>& fields, std::ostream& out) {
   for (const Field& f : fields) {
     if (f.components == 1) out << ',' << f.name;
-    else for (int c = 0; c < f.components; ++c) out << ',' << f.name << (c == 0 ? "_x" : c == 1 ? "_y" : "_z");
+    else for (int c = 0; c < f.components; ++c) out << ',' << f.name << componentSuffix(m, c);
   }
   out << '\n';
+}
+
+// centroid - the mean of the element's four corner entries (a repeated corner twice), as the
+// report prints it; an umbrik element's midpoint.
+Point centroid(const Model& m, const Element& e) {
+  int count = m.program == Program::Umbrik ? e.cornerCount : 4;
+  Point c;
+  for (int k = 0; k < count; ++k) {
+    c.x += m.nodes[e.corners[k] - 1].x / count;
+    c.y += m.nodes[e.corners[k] - 1].y / count;
+  }
+  return c;
 }
 
 void fieldRow(const std::vector<Field>& fields, size_t k, std::ostream& out) {
@@ -34,8 +48,9 @@ void forEachSet(const Model& m, F f) {
 }  // namespace
 
 void writeNodeCsv(const Model& m, std::ostream& out) {
-  out << std::setprecision(17) << (timed(m) ? "time," : "") << "node,x,y";
-  fieldHeader(m.results.empty() ? std::vector<Field>{} : m.results.front().nodeFields, out);
+  out << std::setprecision(17) << (timed(m) ? "time," : "") << "node," << coordinateName(m, 0) << ','
+      << coordinateName(m, 1);
+  fieldHeader(m, m.results.empty() ? std::vector<Field>{} : m.results.front().nodeFields, out);
   forEachSet(m, [&](const ResultSet& r) {
     for (size_t n = 0; n < m.nodes.size(); ++n) {
       if (timed(m)) out << r.time << ',';
@@ -46,15 +61,17 @@ void writeNodeCsv(const Model& m, std::ostream& out) {
 }
 
 void writeElementCsv(const Model& m, std::ostream& out) {
-  out << std::setprecision(17) << (timed(m) ? "time," : "") << "element,node_1,node_2,node_3,node_4,material";
-  fieldHeader(m.results.empty() ? std::vector<Field>{} : m.results.front().elementFields, out);
+  out << std::setprecision(17) << (timed(m) ? "time," : "") << "element,node_1,node_2,node_3,node_4,material,centroid_"
+      << coordinateName(m, 0) << ",centroid_" << coordinateName(m, 1);
+  fieldHeader(m, m.results.empty() ? std::vector<Field>{} : m.results.front().elementFields, out);
   forEachSet(m, [&](const ResultSet& r) {
     for (size_t e = 0; e < m.elements.size(); ++e) {
       const Element& el = m.elements[e];
       if (timed(m)) out << r.time << ',';
       out << e + 1;
       for (int c = 0; c < 4; ++c) out << ',' << (c < el.cornerCount || m.program != Program::Umbrik ? el.corners[c] : 0);
-      out << ',' << el.material;
+      Point c = centroid(m, el);
+      out << ',' << el.material << ',' << c.x << ',' << c.y;
       fieldRow(r.elementFields, e, out);
     }
   });
@@ -65,7 +82,7 @@ void writeReactionCsv(const Model& m, std::ostream& out) {
   forEachSet(m, [&](const ResultSet& r) {
     for (const Reaction& x : r.reactions) {
       if (timed(m)) out << r.time << ',';
-      out << x.node << ',' << (m.components == 1 ? "value" : x.component == 0 ? "x" : "y") << ',' << x.value << '\n';
+      out << x.node << ',' << (m.components == 1 ? "value" : coordinateName(m, x.component)) << ',' << x.value << '\n';
     }
   });
 }

@@ -1,6 +1,7 @@
-// companion/csv.h - the results as CSV tables: one per kind (nodes, elements, reactions,
-// summary), a header row naming the columns, values in full precision, no units. When a model
-// has several result sets (umbrik's printed times) every row starts with its time.
+// companion/csv.h - the results as CSV tables: one per kind (nodes, elements with their
+// centroids, reactions, summary), a header row naming the columns (coordinates and components
+// by the idealisation, result_fields.h), values in full precision, no units. When a model has
+// several result sets (umbrik's printed times) every row starts with its time.
 #pragma once
 #include <ostream>  // std::ostream
 

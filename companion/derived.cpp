@@ -5,15 +5,11 @@
 
 #include <cmath>  // std::fabs
 
+#include "companion/result_fields.h"
 
 namespace femtool {
 
 namespace {
-
-const char* componentName(const Model& m, int c) {
-  if (m.components == 1) return "";
-  return c == 0 ? "_x" : "_y";
-}
 
 // addReactions - reactions at the prescribed components from the refined solution, and per
 // component the sums: applied loads, reactions, and their difference relative to the sum of
@@ -31,7 +27,7 @@ void addReactions(const Model& m, const LinearSystem& s, const std::vector<doubl
       reactions += R;
       scale += std::fabs(R);
     }
-    std::string suffix = componentName(m, c);
+    std::string suffix = componentSuffix(m, c);
     r.scalars.push_back({"applied" + suffix, applied});
     r.scalars.push_back({"reactions" + suffix, reactions});
     bool radial = m.program == Program::Korvel && m.NTYPE == 3 && c == 0;  // the hoop stress carries it
@@ -54,15 +50,16 @@ void addDerivedResults(Model& m, bool refine) {
   const LinearSystem& s = m.system;
   const char* name = m.program == Program::Korvel ? kDisplacement : kValue;
   for (ResultSet& r : m.results) {
-    if (m.program == Program::Korvel) addStressResults(m, r);
     const Field* u32 = findField(r.nodeFields, name);
-    if (s.n > 0 && u32 && static_cast<int>(u32->values.size()) == s.n) {
-      std::vector<double> base = u32->values;
-      std::vector<double> u = refineSolution(s, base);
+    std::vector<double> base = u32 ? u32->values : std::vector<double>{}, u = base;
+    bool solved = s.n > 0 && static_cast<int>(base.size()) == s.n;
+    if (solved) u = refineSolution(s, base);
+    if (m.program == Program::Korvel) addStressResults(m, u, r);
+    if (solved) {
       addReactions(m, s, u, r);
       if (refine) addRefined(name, base, u, m.components, r);
     }
-    addMaxima(r);
+    addMaxima(m, r);
   }
 }
 

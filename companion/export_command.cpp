@@ -1,7 +1,7 @@
 // companion/export_command.cpp - femtool export DECK --vtu FILE.vtu | --csv DIR: the results of
 // the in-process run with the derived results, as VTK XML (one file per printed time and a
 // .pvd collection for umbrik's transient types, one per problem for tessan) or CSV tables.
-#include <filesystem>  // std::filesystem::create_directories
+#include <filesystem>  // std::filesystem::create_directories, rename, remove
 #include <fstream>     // std::ofstream
 #include <iostream>    // std::cerr, std::cout
 
@@ -21,13 +21,23 @@ struct ExportCommand {
   bool refine = false;
 };
 
+// writeFile - the file written under a temporary name and renamed when complete, so that a
+// failed write leaves no half-made file.
 bool writeFile(const std::string& path, const auto& write) {
-  std::ofstream out(path, std::ios::binary);
+  std::string part = path + ".part";
+  std::ofstream out(part, std::ios::binary);
   write(out);
   out.close();
-  if (!out) std::cerr << "femtool: cannot write " << path << '\n';
-  else std::cout << path << '\n';
-  return static_cast<bool>(out);
+  std::error_code renamed;
+  if (out) std::filesystem::rename(part, path, renamed);
+  if (!out || renamed) {
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
+    std::cerr << "femtool: cannot write " << path << '\n';
+    return false;
+  }
+  std::cout << path << '\n';
+  return true;
 }
 
 std::string baseName(const std::string& path) {
@@ -49,7 +59,12 @@ bool exportVtu(const Model& m, const std::string& path) {
 }
 
 bool exportCsv(const Model& m, const std::string& dir, const std::string& prefix) {
-  std::filesystem::create_directories(dir);
+  std::error_code made;
+  std::filesystem::create_directories(dir, made);
+  if (made) {
+    std::cerr << "femtool: cannot make the folder " << dir << ": " << made.message() << '\n';
+    return false;
+  }
   std::string p = dir + "/" + prefix;
   return writeFile(p + "nodes.csv", [&](std::ostream& o) { writeNodeCsv(m, o); }) &&
          writeFile(p + "elements.csv", [&](std::ostream& o) { writeElementCsv(m, o); }) &&
@@ -57,12 +72,23 @@ bool exportCsv(const Model& m, const std::string& dir, const std::string& prefix
          writeFile(p + "summary.csv", [&](std::ostream& o) { writeSummaryCsv(m, o); });
 }
 
+// refineIgnored - umbrik's transient types have no one system: each time step starts from the
+// 32-bit values of the last, so there is nothing to refine; says so.
+void refineIgnored(const ExportCommand& c, const std::vector<Model>& models) {
+  if (!c.refine || models.empty() || models.front().program != Program::Umbrik || models.front().NTYPE < 3) return;
+  std::cerr << "femtool: warning: --refine: umbrik's transient types solve one system per time step, each from "
+               "the 32-bit values of the step before, so there is no one solution to refine: no *_refined "
+               "values are written\n";
+}
+
 void runExport(const ExportCommand& c) {
   std::vector<Model> models;
-  if (!loadModels(c.deck, c.program, true, models, std::cerr)) {
-    setCommandStatus(1);
+  int failStatus = 1;
+  if (!loadModels(c.deck, c.program, true, models, std::cerr, failStatus)) {
+    setCommandStatus(failStatus);
     return;
   }
+  refineIgnored(c, models);
   bool ok = true;
   for (Model& m : models) {
     addDerivedResults(m, c.refine);

@@ -8,12 +8,21 @@
 namespace femtool {
 
 bool loadModels(const std::string& deck, const std::string& option, bool results,
-                std::vector<Model>& models, std::ostream& err) {
+                std::vector<Model>& models, std::ostream& err, int& failStatus) {
   DeckText text;
   Program program;
+  failStatus = 1;
   if (!loadDeck(deck, text, err) || !resolveProgram(option, text, program, err)) return false;
   std::string why;
-  if (runDeck(deck, program, models, why)) return true;
+  int runStatus = 0;
+  bool finished = runDeck(deck, program, models, why, &runStatus);
+  failStatus = runStatus == 1 ? 1 : 2;  // a run-time error or trap, or else a fault of the deck
+  if (finished && models.empty()) {
+    err << "femtool: " << deck << ": the deck holds no problem (its first header ends it): nothing solved, "
+        << "nothing written\n";
+    return false;
+  }
+  if (finished) return true;
   if (!results && !models.empty()) return true;  // the mesh was read before the run stopped
   err << "femtool: " << deck << ": " << why << " (femtool check " << deck << " lists the mistakes)\n";
   if (results) return false;

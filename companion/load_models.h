@@ -10,9 +10,12 @@
 
 namespace femtool {
 
-// loadModels - false, with a message on err, when the deck gives no model to work on.
+// loadModels - false, with a message on err, when the deck gives no model to work on; failStatus
+// is then femtool's exit status: 2 for a fault of the deck (the run stopped on it, a problem was
+// left unsolved, the deck holds no problem), 1 when the deck cannot be read or the run ended in
+// a run-time error or a trap.
 bool loadModels(const std::string& deck, const std::string& program, bool results,
-                std::vector<Model>& models, std::ostream& err);
+                std::vector<Model>& models, std::ostream& err, int& failStatus);
 
 // defaultOutput - the deck's path without its extension, followed by suffix.
 std::string defaultOutput(const std::string& deck, const std::string& suffix);

@@ -32,7 +32,8 @@ std::string readAll(const std::string& path) {
 
 }  // namespace
 
-bool runDeck(const std::string& deck, Program program, std::vector<Model>& models, std::string& why) {
+bool runDeck(const std::string& deck, Program program, std::vector<Model>& models, std::string& why,
+             int* runStatus) {
   char folder[] = "/tmp/femtool_run_XXXXXX";
   if (!mkdtemp(folder)) {
     why = "cannot make a scratch folder";
@@ -60,6 +61,7 @@ bool runDeck(const std::string& deck, Program program, std::vector<Model>& model
   std::string report = readAll(errors);
   std::filesystem::remove_all(folder);
   models = std::move(c.models);
+  if (runStatus) *runStatus = status;
   if (c.finished) return true;
   why = "the " + std::string(programName(program)) + " run stopped " +
         (c.stoppedAt.empty() ? "early" : "at " + c.stoppedAt) +

@@ -5,6 +5,7 @@
 #include <string>  // std::string
 
 #include "companion/node_codes.h"
+#include "companion/result_fields.h"
 #include "companion/run_deck.h"
 #include "companion/stiffness.h"
 #include "recordio/recordio.h"
@@ -48,9 +49,10 @@ void keepResults(const korvel::Deck& d, const korvel::System& S, const korvel::E
   Field u{"displacement", 2, {}};
   for (int k = 1; k <= S.NEQ; ++k) u.values.push_back(S.R[k]);
   r.nodeFields.push_back(u);
-  const char* names[] = {"sigma_x", "sigma_y", "tau_xy", "sigma_theta", "sigma_1", "sigma_2", "angle"};
-  for (int k = 0; k < 7; ++k) {
-    Field f{names[k], 1, {}};
+  for (int k = 0; k < 7; ++k) {  // SIG 1 to 7 under the idealisation's names; no hoop stress in the plane
+    const char* name = stressName(d.NTYPE, kStressFields[k].stress);
+    if (!name) continue;
+    Field f{name, 1, {}};
     for (int e = 1; e <= d.NUMEL; ++e) f.values.push_back(w.SIG[e][k + 1]);
     r.elementFields.push_back(f);
   }
@@ -65,6 +67,7 @@ int runKorvelCapture(int argc, char** argv) {
   korvel::Deck deck{};
   korvel::System system{};
   korvel::ElementWork work{};
+  korvel::Shadow shadow{};
   korvel::Deck loadDeck{};      // a copy for the load vector, which scales its intensities
   korvel::System loads{};       // the load vector alone
   recordio::openUnit(5, c.deck, "OLD");
@@ -91,7 +94,7 @@ int runKorvelCapture(int argc, char** argv) {
   if (!korvel::assembleSystem(deck, system, work)) recordio::stopRun();
   addKorvelStiffness(c.models.back(), s);  // every element has passed the program's area test
   c.stoppedAt = "the band solution";
-  if (!korvel::solveSystem(system)) recordio::stopRun(2);
+  if (!korvel::solveSystem(deck, system, shadow)) recordio::stopRun(2);
   korvel::writeDisplacements(deck, system, work.LIST);
   c.stoppedAt = "the centroid stresses";
   if (!korvel::centroidStresses(deck, system, work)) recordio::stopRun();

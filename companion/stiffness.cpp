@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};  // corners and Gauss points
 
+}  // namespace
+
 void corners(const Model& m, const Element& e, double x[4], double y[4]) {
   for (int k = 0; k < 4; ++k) {
     x[k] = m.nodes[e.corners[k] - 1].x;
@@ -16,7 +18,12 @@ void corners(const Model& m, const Element& e, double x[4], double y[4]) {
   }
 }
 
-// elasticity - korvel's constitutive matrix for NTYPE 1, 2, 3.
+void gaussPoint(int k, double& s, double& t) {
+  const double g = 1 / std::sqrt(3.0);
+  s = kSigns[k][0] * g;
+  t = kSigns[k][1] * g;
+}
+
 void elasticity(int NTYPE, double E, double nu, double C[4][4]) {
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) C[i][j] = 0;
@@ -29,8 +36,6 @@ void elasticity(int NTYPE, double E, double nu, double C[4][4]) {
     C[3][3] = (1 - nu) * f;
   }
 }
-
-}  // namespace
 
 ShapeAt shapeAt(const double x[4], const double y[4], double s, double t) {
   ShapeAt a{};
@@ -53,6 +58,23 @@ ShapeAt shapeAt(const double x[4], const double y[4], double s, double t) {
   return a;
 }
 
+StrainAt strainAt(const double x[4], const double y[4], double s, double t, int NSTR) {
+  ShapeAt a = shapeAt(x, y, s, t);
+  StrainAt b{};
+  for (int k = 0; k < 4; ++k) {
+    b.x += a.N[k] * x[k];
+    b.y += a.N[k] * y[k];
+  }
+  for (int k = 0; k < 4; ++k) {
+    b.N[k] = a.N[k];
+    b.B[0][2 * k] = b.B[2][2 * k + 1] = a.dx[k];
+    b.B[1][2 * k + 1] = b.B[2][2 * k] = a.dy[k];
+    if (NSTR == 4) b.B[3][2 * k] = a.N[k] / b.x;
+  }
+  b.weight = a.det * (NSTR == 4 ? b.x : 1);  // about the axis the integrand holds r
+  return b;
+}
+
 void addKorvelStiffness(const Model& m, LinearSystem& s) {
   const double g = 1 / std::sqrt(3.0);
   int NSTR = m.NTYPE == 3 ? 4 : 3;
@@ -62,19 +84,11 @@ void addKorvelStiffness(const Model& m, LinearSystem& s) {
     elasticity(m.NTYPE, mat[0], mat[1], C);
     corners(m, e, x, y);
     for (const auto& p : kSigns) {
-      ShapeAt a = shapeAt(x, y, p[0] * g, p[1] * g);
-      double B[4][8] = {}, r = 0;
-      for (int k = 0; k < 4; ++k) r += a.N[k] * x[k];
-      for (int k = 0; k < 4; ++k) {
-        B[0][2 * k] = B[2][2 * k + 1] = a.dx[k];
-        B[1][2 * k + 1] = B[2][2 * k] = a.dy[k];
-        if (NSTR == 4) B[3][2 * k] = a.N[k] / r;
-      }
-      double weight = a.det * (NSTR == 4 ? r : 1);  // about the axis the integrand holds r
+      StrainAt a = strainAt(x, y, p[0] * g, p[1] * g, NSTR);
       for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j)
           for (int k = 0; k < NSTR; ++k)
-            for (int l = 0; l < NSTR; ++l) QK[i][j] += B[k][i] * C[k][l] * B[l][j] * weight;
+            for (int l = 0; l < NSTR; ++l) QK[i][j] += a.B[k][i] * C[k][l] * a.B[l][j] * a.weight;
     }
     for (int i = 0; i < 8; ++i)  // all eight rows: a repeated corner merges into its node
       for (int j = 0; j < 8; ++j)

@@ -22,4 +22,21 @@ struct ShapeAt {
 };
 ShapeAt shapeAt(const double x[4], const double y[4], double s, double t);
 
+// corners - the coordinates of the element's four corners (a repeated corner twice).
+void corners(const Model& m, const Element& e, double x[4], double y[4]);
+
+// gaussPoint - the k-th (0..3) of the 2 x 2 Gauss points, in the order of the corners.
+void gaussPoint(int k, double& s, double& t);
+
+// elasticity - korvel's constitutive matrix for NTYPE 1, 2, 3: rows and columns R/X, Z/Y,
+// shear and (about the axis) hoop.
+void elasticity(int NTYPE, double E, double nu, double C[4][4]);
+
+// The strain matrix of korvel at (s, t) with NSTR rows (4 about the axis, the hoop strain u/r),
+// the shape functions, the point (x, y) and its integration weight (det J, times r about the axis).
+struct StrainAt {
+  double B[4][8], N[4], x, y, weight;
+};
+StrainAt strainAt(const double x[4], const double y[4], double s, double t, int NSTR);
+
 }  // namespace femtool

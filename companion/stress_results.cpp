@@ -1,9 +1,12 @@
-// companion/stress_results.cpp - korvel's derived stresses: sigma_z (nu (sx + sy) in plane
-// strain, 0 in plane stress, the hoop stress in axisymmetry), von Mises from the three normal
-// stresses and the shear, and nodal values averaged over the elements around each node.
-#include <cmath>  // std::sqrt
+// companion/stress_results.cpp - korvel's derived stresses, under the names of the idealisation
+// (result_fields.h): sigma_z across the plane (nu (sx + sy) in plane strain, 0 in plane stress),
+// von Mises from the three normal stresses and the shear, the nodal stresses recovered from the
+// Gauss points (stress_recovery.h) and the element error indicator with its sums; and the maxima.
+#include <cmath>  // std::sqrt, std::fabs
 
 #include "companion/derived.h"
+#include "companion/result_fields.h"
+#include "companion/stress_recovery.h"
 
 namespace femtool {
 
@@ -13,53 +16,70 @@ double vonMises(double sx, double sy, double sz, double txy) {
   return std::sqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx)) / 2 + 3 * txy * txy);
 }
 
-}  // namespace
+// The four stresses a point's von Mises needs, in the order of the Gauss-point components.
+constexpr Stress kParts[4] = {Stress::Normal1, Stress::Normal2, Stress::Shear, Stress::Hoop};
 
-void addStressResults(const Model& m, ResultSet& r) {
-  const Field* sx = findField(r.elementFields, "sigma_x");
-  const Field* sy = findField(r.elementFields, "sigma_y");
-  const Field* txy = findField(r.elementFields, "tau_xy");
-  const Field* hoop = findField(r.elementFields, "sigma_theta");
-  if (!sx || !sy || !txy || !hoop) return;
+Stress fourthStress(int NTYPE) { return NTYPE == 3 ? Stress::Hoop : Stress::OutOfPlane; }
+
+// addElementStresses - sigma_z across the plane and von Mises at each centroid; false when the
+// run gave no centroid stresses.
+bool addElementStresses(const Model& m, ResultSet& r) {
+  const Field* sx = findField(r.elementFields, stressName(m.NTYPE, Stress::Normal1));
+  const Field* sy = findField(r.elementFields, stressName(m.NTYPE, Stress::Normal2));
+  const Field* txy = findField(r.elementFields, stressName(m.NTYPE, Stress::Shear));
+  const Field* hoop = m.NTYPE == 3 ? findField(r.elementFields, stressName(3, Stress::Hoop)) : nullptr;
+  if (!sx || !sy || !txy || (m.NTYPE == 3 && !hoop)) return false;
   size_t count = m.elements.size();
-  Field sz{"sigma_z", 1, std::vector<double>(count)}, vm{"von_mises", 1, std::vector<double>(count)};
+  Field sz{stressName(m.NTYPE, Stress::OutOfPlane) ? stressName(m.NTYPE, Stress::OutOfPlane) : "",
+           1, std::vector<double>(count)};
+  Field vm{stressName(m.NTYPE, Stress::VonMises), 1, std::vector<double>(count)};
   for (size_t e = 0; e < count; ++e) {
     double nu = m.materialValues[(m.elements[e].material - 1) * 4 + 1];
     double x = sx->values[e], y = sy->values[e];
-    sz.values[e] = m.NTYPE == 1 ? nu * (x + y) : m.NTYPE == 3 ? hoop->values[e] : 0;
-    vm.values[e] = vonMises(x, y, sz.values[e], txy->values[e]);
+    double fourth = m.NTYPE == 1 ? nu * (x + y) : m.NTYPE == 3 ? hoop->values[e] : 0;
+    sz.values[e] = fourth;
+    vm.values[e] = vonMises(x, y, fourth, txy->values[e]);
   }
-  // Averages at the nodes: each distinct corner of an element takes its values once.
-  const Field* parts[] = {sx, sy, txy, &sz};
-  std::vector<double> sum(m.nodes.size() * 4, 0.0), around(m.nodes.size(), 0.0);
-  for (size_t e = 0; e < count; ++e) {
-    const Element& el = m.elements[e];
-    for (int c = 0; c < el.cornerCount; ++c) {
-      size_t n = static_cast<size_t>(el.corners[c] - 1);
-      around[n] += 1;
-      for (int k = 0; k < 4; ++k) sum[n * 4 + k] += parts[k]->values[e];
-    }
-  }
-  const char* names[] = {"nodal_sigma_x", "nodal_sigma_y", "nodal_tau_xy", "nodal_sigma_z"};
-  std::vector<Field> nodal;
-  for (const char* name : names) nodal.push_back({name, 1, std::vector<double>(m.nodes.size())});
-  Field nodalVm{"nodal_von_mises", 1, std::vector<double>(m.nodes.size())};
-  for (size_t n = 0; n < m.nodes.size(); ++n) {
-    if (around[n] == 0) continue;
-    for (int k = 0; k < 4; ++k) nodal[k].values[n] = sum[n * 4 + k] / around[n];
-    nodalVm.values[n] = vonMises(nodal[0].values[n], nodal[1].values[n], nodal[3].values[n], nodal[2].values[n]);
-  }
-  r.elementFields.push_back(sz);
+  if (m.NTYPE != 3) r.elementFields.push_back(sz);
   r.elementFields.push_back(vm);
-  for (Field& f : nodal) r.nodeFields.push_back(f);
-  r.nodeFields.push_back(nodalVm);
+  return true;
 }
 
-void addMaxima(ResultSet& r) {
+// addRecoveredStresses - the nodal stresses, nodal von Mises, the error indicator per element
+// and, as scalars, the estimated error's energy norm and its size relative to the solution's.
+void addRecoveredStresses(const Model& m, const std::vector<double>& u, ResultSet& r) {
+  std::vector<GaussStresses> g = gaussStresses(m, u);
+  std::vector<double> nodal = recoverNodalStresses(m, g);
+  size_t count = m.nodes.size();
+  Field vm{nodalName(m.NTYPE, Stress::VonMises), 1, std::vector<double>(count)};
+  for (int c = 0; c < 4; ++c) {
+    Stress s = c == 3 ? fourthStress(m.NTYPE) : kParts[c];
+    Field f{nodalName(m.NTYPE, s), 1, std::vector<double>(count)};
+    for (size_t n = 0; n < count; ++n) f.values[n] = nodal[n * 4 + c];
+    r.nodeFields.push_back(f);
+  }
+  for (size_t n = 0; n < count; ++n)
+    vm.values[n] = vonMises(nodal[n * 4], nodal[n * 4 + 1], nodal[n * 4 + 3], nodal[n * 4 + 2]);
+  r.nodeFields.push_back(vm);
+  ErrorEstimate estimate = estimateError(m, g, nodal);
+  r.elementFields.push_back({stressName(m.NTYPE, Stress::Error), 1, estimate.element});
+  double total = estimate.energy2 + estimate.error2;
+  r.scalars.push_back({"error_energy_norm", std::sqrt(estimate.error2)});
+  r.scalars.push_back({"relative_error", total > 0 ? std::sqrt(estimate.error2 / total) : 0});
+}
+
+}  // namespace
+
+void addStressResults(const Model& m, const std::vector<double>& u, ResultSet& r) {
+  if (!addElementStresses(m, r)) return;
+  if (u.size() == 2 * m.nodes.size()) addRecoveredStresses(m, u, r);
+}
+
+void addMaxima(const Model& m, ResultSet& r) {
   for (bool atNode : {true, false}) {
     for (const Field& f : atNode ? r.nodeFields : r.elementFields) {
       for (int c = 0; c < f.components; ++c) {
-        Extreme x{f.components == 1 ? f.name : f.name + (c == 0 ? "_x" : "_y"), 0, atNode, 0};
+        Extreme x{f.components == 1 ? f.name : f.name + componentSuffix(m, c), 0, atNode, 0};
         for (size_t k = c; k < f.values.size(); k += f.components)
           if (x.number == 0 || std::fabs(f.values[k]) > std::fabs(x.value)) {
             x.value = f.values[k];

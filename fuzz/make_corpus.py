@@ -53,6 +53,11 @@ def main():
         write_statement(b"\x10\x00\x01\x00" + text.encode() + b"\n" + values + b"\x00\x00\x00\x03")
     write_statement(b"\x10\x00\x01\x00(^(2X,E10.4))\n" + values + b"\x00\x00\x00\x03")
     write_statement(b"\x07\x00\x00\x00(1P,6E12.4,/,2X,'ANGLE',/,E12.4)\n" + values)
+    # NaN, -NaN, infinity and -infinity among normal values, through the quick editors of single
+    # fields and of rows, which must write them as the walker does.
+    nonfinite = b"\x7f\xc0\x00\x00\xff\xc0\x00\x00\x7f\x80\x00\x00\xff\x80\x00\x00" + values[-12:]
+    for text in (b"(E13.6)", b"(E15.4)", b"(F10.2)", b"(8(2X, E10.4))", b"(3(2X,E10.4))", b"(E10.4)"):
+        write_statement(b"\x07\x00\x00\x00" + text + b"\n" + nonfinite)
     for deck in decks():
         data = deck.read_bytes()[:4096]
         for fmt in (b"(I5,A104)", b"(A104)", b"(A14)", b"(A80)", b"(16I5)"):

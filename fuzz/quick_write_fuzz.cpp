@@ -16,6 +16,7 @@
 #include "fuzz/scratch_file.h"
 #include "recordio/format_items.h"
 #include "recordio/in_process.h"
+#include "recordio/run_end.h"
 #include "recordio/units.h"
 #include "recordio/write_formatted.h"
 
@@ -29,21 +30,23 @@ Statement statement;
 
 constexpr int unit = 17;
 
-// begin - connects the unit and writes its first record, so that its output has begun.
-void begin() {
+// begin - starts the run as a program does (the floating-point trap on), connects the unit and
+// writes its first record, so that its output has begun.
+void begin(int argc, char** argv) {
+  recordio::startRun(argc, argv);
   recordio::openUnit(unit, statement.path, "REPLACE");
   recordio::putRecord(unit, "begun");
 }
 
-int quickRun(int, char**) {
-  begin();
+int quickRun(int argc, char** argv) {
+  begin(argc, argv);
   recordio::writeFormatted(unit, std::string_view(statement.text), statement.values,
                            statement.counts);
   return 0;
 }
 
-int walkerRun(int, char**) {
-  begin();
+int walkerRun(int argc, char** argv) {
+  begin(argc, argv);
   recordio::writeFormatted(unit, statement.spec, statement.values, statement.counts);
   return 0;
 }

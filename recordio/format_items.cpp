@@ -93,27 +93,30 @@ Step parseLiteral(std::string_view text, size_t pos, FormatItem& item) {
   }
 }
 
-// parseDescriptor - Iw[.m], Ew.d[Ee], Fw.d, A[w]; pos is at the letter.
+// parseDescriptor - a data descriptor as its rule has it: Iw[.m], Ew.d[Ee], Fw.d, A[w]; pos is
+// at the letter, which findDescriptor knows.
 Step parseDescriptor(Parser& p, size_t pos, FormatItem& item) {
   pos = skipBlanks(p.text, pos);
   item.kind = ItemKind::Data;
   item.descriptor = upper(p.text[pos++]);
-  item.d = Count{item.descriptor == 'I' ? 1 : 0, false};
-  item.e = Count{2, false};
-  if (item.descriptor == 'A' && !startsCount(p.text, pos)) {
+  const DescriptorRule& rule = *findDescriptor(item.descriptor);
+  item.rule = &rule;
+  item.d = Count{rule.defaultDigits, false};
+  item.e = Count{kExponentDigits, false};
+  if (rule.widthOptional && !startsCount(p.text, pos)) {
     item.w = Count{0, false};
     item.hasWidth = false;
     return {pos};
   }
   Step step = parseAtLeast(p, pos, item.w, 1, "width must be at least 1");
-  if (step.error || item.descriptor == 'A') return step;
-  if (item.descriptor == 'I') {
+  if (step.error || !rule.digits) return step;
+  if (!rule.digitsRequired) {
     if (peek(p.text, step.next) != '.') return step;
     return parseCount(p, skipBlanks(p.text, step.next) + 1, item.d);
   }
   step = expect(p.text, step.next, '.', "point and digit count expected");
   if (!step.error) step = parseCount(p, step.next, item.d);
-  if (step.error || item.descriptor == 'F' || peek(p.text, step.next) != 'E') return step;
+  if (step.error || !rule.exponent || peek(p.text, step.next) != 'E') return step;
   return parseAtLeast(p, skipBlanks(p.text, step.next) + 1, item.e, 1,
                       "exponent digits must be at least 1");
 }
@@ -178,7 +181,7 @@ Step parseCounted(Parser& p, size_t pos, int depth, FormatItem& item) {
     return {at + 1};
   }
   if (c == '(') return parseGroup(p, at, depth, item);
-  if (c == 'I' || c == 'E' || c == 'F' || c == 'A') return parseDescriptor(p, at, item);
+  if (findDescriptor(c) != nullptr) return parseDescriptor(p, at, item);
   return {at, "descriptor expected after the count"};
 }
 
@@ -194,7 +197,7 @@ Step parseItem(Parser& p, size_t pos, int depth, FormatItem& item) {
   if (isDigit(c) || c == '^') return parseCounted(p, pos, depth, item);
   if (c == 'X' || c == 'T') return parsePosition(p, pos, item);
   if (c == '(') return parseGroup(p, pos, depth, item);
-  if (c == 'I' || c == 'E' || c == 'F' || c == 'A') return parseDescriptor(p, pos, item);
+  if (findDescriptor(c) != nullptr) return parseDescriptor(p, pos, item);
   return {pos, "unknown descriptor"};
 }
 
@@ -239,22 +242,21 @@ void describeItem(const FormatItem& item, std::string& out) {
     case ItemKind::Scale: out += std::to_string(item.scale) + "P"; break;
     case ItemKind::Colon: out += ':'; break;
     case ItemKind::Group: describeItems(item.items, out); break;
-    case ItemKind::Data:
+    case ItemKind::Data: {
+      const DescriptorRule& rule = *item.rule;
       out += item.descriptor;
       if (item.hasWidth) describeCount(item.w, out);
-      if (item.descriptor == 'E' || item.descriptor == 'F') {
+      const bool givenDigits = item.d.runtime || item.d.value != rule.defaultDigits;
+      if (rule.digitsRequired || (rule.digits && givenDigits)) {
         out += '.';
         describeCount(item.d, out);
       }
-      if (item.descriptor == 'I' && (item.d.runtime || item.d.value != 1)) {
-        out += '.';
-        describeCount(item.d, out);
-      }
-      if (item.descriptor == 'E' && (item.e.runtime || item.e.value != 2)) {
+      if (rule.exponent && (item.e.runtime || item.e.value != kExponentDigits)) {
         out += 'E';
         describeCount(item.e, out);
       }
       break;
+    }
   }
   if (repeated && item.kind != ItemKind::Group) out += ']';
 }

@@ -7,6 +7,8 @@
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
+#include "recordio/descriptors.h"
+
 namespace recordio {
 
 // Limits of one statement, checked as it is performed (a run-time count may bring a number that
@@ -38,7 +40,8 @@ struct FormatItem {
   ItemKind kind = ItemKind::Literal;
   Count repeat;          // Data, Slash, Group
   Count n;               // SkipRight, SkipLeft, Column: the column count or column
-  char descriptor = 0;   // Data: 'I', 'E', 'F' or 'A'
+  char descriptor = 0;   // Data: the letter of its rule, upper case ('I', 'E', 'F' or 'A')
+  const DescriptorRule* rule = nullptr;  // Data: what the letter takes (recordio/descriptors.h)
   Count w;               // Data: width; for A without a width, w.value = 0 and hasWidth is false
   bool hasWidth = true;
   Count d;               // Data: digits after the point (E, F) or minimum digits m (I, default 1)

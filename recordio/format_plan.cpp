@@ -9,10 +9,11 @@ namespace {
 bool fits(const Count& c, int minimum) { return !c.runtime && c.value >= minimum; }
 
 // constantCounts - whether a data step's width and digits are numbers of the text that the
-// walker's checks pass (A without a width takes its width from the value).
+// walker's checks pass (a descriptor without a width takes its width from the value).
 bool constantCounts(const PlanStep& s) {
-  const bool width = (s.descriptor == 'A' && !s.hasWidth) || fits(s.n, 1);
-  return width && (s.descriptor == 'A' || fits(s.d, 0)) && (s.descriptor != 'E' || fits(s.e, 1));
+  const DescriptorRule& rule = *s.rule;
+  const bool width = (rule.widthOptional && !s.hasWidth) || fits(s.n, 1);
+  return width && (!rule.digits || fits(s.d, 0)) && (!rule.exponent || fits(s.e, 1));
 }
 
 // markOneField - notes on the Open step of a group whether the group is one field: a data
@@ -48,11 +49,9 @@ void addItems(const std::vector<FormatItem>& items, FormatPlan& plan, std::vecto
       case ItemKind::Scale: step.kind = StepKind::Scale, step.scale = item.scale; break;
       case ItemKind::Colon: step.kind = StepKind::Colon; break;
       case ItemKind::Data:
-        step.kind = StepKind::Data, step.descriptor = item.descriptor;
+        step.kind = StepKind::Data, step.descriptor = item.descriptor, step.rule = item.rule;
         step.hasWidth = item.hasWidth, step.n = item.w, step.d = item.d, step.e = item.e;
-        step.wanted = item.descriptor == 'I'   ? ValueKind::Integer
-                      : item.descriptor == 'A' ? ValueKind::Text
-                                               : ValueKind::Real;
+        step.wanted = item.rule->value;
         break;
       case ItemKind::Group: {
         const uint32_t open = static_cast<uint32_t>(plan.steps.size());
@@ -69,7 +68,8 @@ void addItems(const std::vector<FormatItem>& items, FormatPlan& plan, std::vecto
       }
     }
     step.constant = step.kind == StepKind::Data && constantCounts(step);
-    step.shortExponent = step.constant && step.descriptor == 'E' && step.e.value == 2 &&
+    step.shortExponent = step.constant && step.rule->editor == FieldEditor::Exponent &&
+                         step.e.value == kExponentDigits &&
                          step.d.value >= 1 && step.d.value <= 7 && step.n.value >= 6 &&
                          step.n.value <= 16;
     plan.steps.push_back(step);

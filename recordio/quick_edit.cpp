@@ -55,7 +55,7 @@ static_assert([] {
 [[gnu::always_inline]] inline bool heldDigits(float magnitude, uint32_t& n8, int& x) {
   const uint32_t bits = std::bit_cast<uint32_t>(magnitude);
   const int biased = static_cast<int>(bits >> 23);
-  if (biased == 0) return false;  // a denormal value
+  if (biased == 0 || biased == 255) return false;  // a denormal value, an infinity or a NaN
   const uint64_t m = (bits & 0x7fffffu) | 0x800000u;
   const int e = biased - 150;  // magnitude = m x 2^e
   x = floorLog10Pow2(e + 23) + 1;  // x or x - 1
@@ -93,10 +93,13 @@ struct Held {
   bool negative = false;
 };
 
-// holdDigits - the held digits of a nonzero value; false beyond the reach of heldDigits.
+// holdDigits - the held digits of a nonzero value; false beyond the reach of heldDigits (an
+// infinity or a NaN among them). The sign comes from the bits: no comparison that a NaN would
+// make signal under the trap.
 [[gnu::always_inline]] inline bool holdDigits(float value, Held& h) {
-  h.negative = value < 0.0f;
-  return heldDigits(h.negative ? -value : value, h.n8, h.x);
+  const uint32_t bits = std::bit_cast<uint32_t>(value);
+  h.negative = (bits >> 31) != 0;
+  return heldDigits(std::bit_cast<float>(bits & 0x7fffffffu), h.n8, h.x);
 }
 
 // roundAt - the 8 held digits n rounded half up at keep significant digits, 0 <= keep <= 7: the
@@ -337,28 +340,14 @@ bool quickShortExponent(float value, int d, char* field, int w) {
 
 namespace {
 
-// Edited - a field of shortExponent edited before: the bits of the value, d, and the field as it
-// prints 16 wide, len characters after the blanks.
-struct Edited {
-  uint32_t bits = 0;
-  uint8_t d = 0;  // none yet: no field has d = 0
-  uint8_t len = 0;
-  char text[16];
-};
-
-// edited - the fields edited last, one a slot of the bits of the value. A report prints the same
-// values again and again (zeros, the two halves of a symmetric matrix, the like elements of a
-// regular mesh), and such a field is then copied, not edited anew. The record layer runs on one
-// thread.
-std::array<Edited, 512> edited;
-
 // editedField - the entry of the table that holds Ew.d of value, edited now when it does not hold
 // it yet; nullptr beyond the reach of shortExponent. D as in exponentRun.
 template <int D>
-[[gnu::always_inline]] inline const Edited* editedField(float value, int d) {
+[[gnu::always_inline]] inline const EditedField* editedField(EditedFields& edited, float value,
+                                                             int d) {
   if constexpr (D != 0) d = D;
   const uint32_t bits = std::bit_cast<uint32_t>(value);
-  Edited& e = edited[(bits * 0x9e3779b1u) >> 23];  // the high bits of a Fibonacci hash
+  EditedField& e = edited.slots[(bits * 0x9e3779b1u) >> 23];  // the high bits of a Fibonacci hash
   if (e.bits != bits || e.d != d) {
     if (!shortExponent(value, d, e.text, 16)) return nullptr;  // it wrote nothing
     const int len = d + 5 + (e.text[16 - (d + 6)] == '-' ? 1 : 0);  // [-].d1...dd E+xx
@@ -371,11 +360,12 @@ template <int D>
 // quickShortExponent), 0 for any other d. Where the blanks and the field together are at most
 // 16 characters, the blanks at the front of the edited field serve for the blanks before it.
 template <int D>
-char* exponentRun(std::span<const Value> values, size_t skip, int d, int w, char* at) {
+char* exponentRun(EditedFields& edited, std::span<const Value> values, size_t skip, int d, int w,
+                  char* at) {
   const int both = static_cast<int>(skip) + w;
   for (const Value& v : values) {
     if (v.kind != ValueKind::Real) return nullptr;
-    const Edited* e = editedField<D>(v.real, d);
+    const EditedField* e = editedField<D>(edited, v.real, d);
     if (e != nullptr && both <= 16 && e->len <= w) {
       copyShort(at, e->text + 16 - both, both);
     } else {
@@ -392,11 +382,12 @@ char* exponentRun(std::span<const Value> values, size_t skip, int d, int w, char
 
 }  // namespace
 
-char* quickExponentRun(std::span<const Value> values, size_t skip, int d, int w, char* at) {
+char* quickExponentRun(EditedFields& edited, std::span<const Value> values, size_t skip, int d,
+                       int w, char* at) {
   switch (d) {
-    case 4: return exponentRun<4>(values, skip, d, w, at);
-    case 6: return exponentRun<6>(values, skip, d, w, at);
-    default: return exponentRun<0>(values, skip, d, w, at);
+    case 4: return exponentRun<4>(edited, values, skip, d, w, at);
+    case 6: return exponentRun<6>(edited, values, skip, d, w, at);
+    default: return exponentRun<0>(edited, values, skip, d, w, at);
   }
 }
 

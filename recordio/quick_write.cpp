@@ -3,8 +3,8 @@
 // unit_table.h), each followed by CR LF, with the rules of write_formatted.cpp and record.cpp:
 // blanks owed by X, T and TR become characters only when a character follows in the same record,
 // "/" and the final ) end a record, the final ) with values left goes on at the reversion point,
-// the scale factor starts at 0. They join the unit's kept records only when the whole statement
-// is built, so a refusal leaves nothing behind. Whatever could meet a limit of format_items.h is
+// the scale factor starts at 0. They join the unit's kept records (keepBuilt, the hand-over of
+// every record) only when the whole statement is built, so a refusal leaves nothing behind. Whatever could meet a limit of format_items.h is
 // refused and left to the walker, which reports it: a column past maxRecordLength, and more than
 // maxStatementItems counted here, where every step taken, every value edited and every record
 // ended counts one (never fewer than the walker counts); the room is far smaller than
@@ -12,16 +12,11 @@
 #include "recordio/internal/quick_write.h"
 
 #include <algorithm>  // std::min
-#include <atomic>     // std::atomic_signal_fence
 #include <cstring>    // std::memcpy, std::memset
 
-#include "recordio/internal/descriptor_io.h"
 #include "recordio/internal/edit.h"
-#include "recordio/internal/error_numbers.h"
 #include "recordio/internal/quick_edit.h"
-#include "recordio/internal/stop_signals.h"
 #include "recordio/internal/unit_table.h"
-#include "recordio/run_end.h"
 
 namespace recordio {
 namespace {
@@ -34,6 +29,7 @@ struct QuickWalk {
   std::span<const int> counts;
   char* record;               // the first character of the record being built
   char* const end;            // the end of the room the statement is built in
+  EditedFields& edited;       // the fields of E runs the file kept
   size_t next = 0;            // index of the next value
   int k = 0;                  // the scale factor
   size_t length = 0;          // characters written in the record
@@ -101,14 +97,14 @@ struct QuickWalk {
 
 // edit - one value into the field of its descriptor.
 inline bool QuickWalk::edit(const PlanStep& s, const Value& v) {
-  if (v.kind != s.wanted) return false;
+  if (v.kind != s.wanted || !s.rule->writes) return false;
   int w = s.n.value, d = s.d.value, e = s.e.value;
-  if (s.descriptor == 'A' && !s.hasWidth) {
+  if (s.rule->widthOptional && !s.hasWidth) {
     w = static_cast<int>(v.text.size());
   } else if (!s.constant) {
     if (!count(s.n, 1, w)) return false;
-    if (s.descriptor != 'A' && !count(s.d, 0, d)) return false;
-    if (s.descriptor == 'E' && !count(s.e, 1, e)) return false;
+    if (s.rule->digits && !count(s.d, 0, d)) return false;
+    if (s.rule->exponent && !count(s.e, 1, e)) return false;
   }
   if (w == 0) return true;  // an empty text without a width: nothing, the blanks stay pending
   char* at = nullptr;
@@ -121,19 +117,19 @@ inline bool QuickWalk::edit(const PlanStep& s, const Value& v) {
 [[gnu::always_inline]] inline void putField(const PlanStep& s, const Value& v, char* at, int w, int d,
                                            int e, int k) {
   const std::span<char> span(at, static_cast<size_t>(w));
-  switch (s.descriptor) {
-    case 'I':
+  switch (s.rule->editor) {
+    case FieldEditor::Integer:
       if (!quickInteger(v.integer, d, at, w)) editInteger(v.integer, d, span);
       break;
-    case 'E':
+    case FieldEditor::Exponent:
       if (s.shortExponent && k == 0 ? !quickShortExponent(v.real, d, at, w)
                                     : !quickExponent(v.real, d, e, k, at, w))
         editExponent(v.real, d, e, k, span);
       break;
-    case 'F':
+    case FieldEditor::Fixed:
       if (!quickFixed(v.real, d, k, at, w)) editFixed(v.real, d, k, span);
       break;
-    default: editText(v.text, span); break;
+    case FieldEditor::Text: editText(v.text, span); break;
   }
 }
 
@@ -158,7 +154,7 @@ size_t QuickWalk::plainRepeats(const PlanStep& open, const PlanStep& data, int n
 // found; the blanks owed before the first (count >= 1) are written first.
 bool QuickWalk::exponentRun(const PlanStep& data, size_t skip, size_t count) {
   if (column > length) blanks(column - length);
-  char* const after = quickExponentRun(values.subspan(next, count), skip, data.d.value,
+  char* const after = quickExponentRun(edited, values.subspan(next, count), skip, data.d.value,
                                        data.n.value, record + column);
   if (after == nullptr) return false;
   next += count;
@@ -283,21 +279,12 @@ bool QuickWalk::run() {
   return false;
 }
 
-Connection* lastConnection = nullptr;  // the connection the last quick statement used
-
-// diskConnection - the connection of unit, looked up in the table only when the unit changes.
-Connection* diskConnection(int unit) {
-  if (lastConnection != nullptr && lastConnection->inUse && lastConnection->unit == unit)
-    return lastConnection;
-  lastConnection = findConnection(unit);
-  return lastConnection;
-}
-
 // oneField - "(Iw)", "(Ew.d)" and the like with its one value: the field and the record end at
 // `at`; the count of characters written, or 0 when the walker is to perform the statement.
 size_t oneField(const PlanStep& s, const Value& v, char* at) {
-  if (v.kind != s.wanted) return 0;
-  const size_t w = s.descriptor == 'A' && !s.hasWidth ? v.text.size() : static_cast<size_t>(s.n.value);
+  if (v.kind != s.wanted || !s.rule->writes) return 0;
+  const size_t w = s.rule->widthOptional && !s.hasWidth ? v.text.size()
+                                                        : static_cast<size_t>(s.n.value);
   if (w > static_cast<size_t>(maxRecordLength)) return 0;
   if (w > 0) putField(s, v, at, static_cast<int>(w), s.d.value, s.e.value, 0);
   at[w] = '\r', at[w + 1] = '\n';
@@ -310,7 +297,8 @@ size_t oneField(const PlanStep& s, const Value& v, char* at) {
 // statement. The walk does the same: the final ) with values left ends the record and goes back
 // to the group, the only item and so the reversion point, and the blanks owed after the last
 // field of a record print nowhere. Within the room the items stay far below maxStatementItems.
-size_t exponentRows(const FormatPlan& plan, std::span<const Value> values, char* at) {
+size_t exponentRows(EditedFields& edited, const FormatPlan& plan, std::span<const Value> values,
+                    char* at) {
   const PlanStep& open = plan.steps[0];
   const PlanStep& data = plan.steps[open.link - 1];
   const size_t row = static_cast<size_t>(plan.rowFields);
@@ -321,8 +309,8 @@ size_t exponentRows(const FormatPlan& plan, std::span<const Value> values, char*
     return 0;
   char* p = at;
   for (size_t first = 0; first < values.size(); first += row) {
-    p = quickExponentRun(values.subspan(first, std::min(row, values.size() - first)), open.skip,
-                         data.d.value, data.n.value, p);
+    const std::span<const Value> fields = values.subspan(first, std::min(row, values.size() - first));
+    p = quickExponentRun(edited, fields, open.skip, data.d.value, data.n.value, p);
     if (p == nullptr) return 0;
     p[0] = '\r', p[1] = '\n';
     p += 2;
@@ -334,29 +322,20 @@ size_t exponentRows(const FormatPlan& plan, std::span<const Value> values, char*
 
 bool writeQuickly(int unit, const FormatPlan& plan, std::span<const Value> values,
                   std::span<const int> counts) {
-  Connection* c = diskConnection(unit);
+  Connection* c = findConnection(unit);
   if (c == nullptr || !c->written) return false;
   char* const start = c->output.end();  // quickRoom bytes past the kept records
   size_t written = 0;
   if (plan.oneValue && values.size() == 1) {
     written = oneField(plan.steps[0], values[0], start);
   } else if (plan.rowFields > 0 && !values.empty()) {
-    written = exponentRows(plan, values, start);
+    written = exponentRows(*c->edited, plan, values, start);
   } else if (counts.size() >= static_cast<size_t>(plan.carets)) {
-    QuickWalk walk{plan, values, counts, start, start + quickRoom};
+    QuickWalk walk{plan, values, counts, start, start + quickRoom, *c->edited};
     if (walk.run()) written = static_cast<size_t>(walk.record - start);
   }
   if (written == 0) return false;  // (every record ends with CR LF)
-  // The stop-signal handler writes the kept records: the statement's characters are all stored
-  // before the one store of the size counts them in, and the hand-over keeps the handler off.
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  c->output.size += written;
-  if (c->output.size >= handOverSize) {
-    const SignalHold hold;
-    const bool taken = writeAll(c->fd, c->output.view());
-    c->output.size = 0;  // when refused, nothing more is tried at the end of the run
-    if (!taken) reportRuntimeError(errWriteFailed, StatementKind::Write, c->name);
-  }
+  keepBuilt(*c, written);
   return true;
 }
 

@@ -164,9 +164,9 @@ Flow Scanner::walkData(const FormatItem& item) {
     if (next == targets.size()) return Flow::End;
     if (i > 0 && !spend()) return Flow::Fail;
     const Target& target = targets[next++];
-    const bool integer = item.descriptor == 'I';
-    if (!integer && item.descriptor != 'A') return fail(errFormat);
-    if (target.kind != (integer ? ValueKind::Integer : ValueKind::Text)) return fail(errValueKind);
+    if (!item.rule->reads) return fail(errFormat);
+    const bool integer = item.rule->value == ValueKind::Integer;
+    if (target.kind != item.rule->value) return fail(errValueKind);
     const Flow flow = integer ? readInteger(item, target) : readText(item, target);
     if (flow != Flow::Go) return flow;
   }

@@ -4,6 +4,7 @@
 // Unconnected units 0, 5 (reading) and 6 (writing) and consoleUnit mean the console.
 #include "recordio/units.h"
 
+#include <atomic>    // std::atomic_signal_fence
 #include <cstring>   // std::memcpy
 #include <memory>    // std::make_unique_for_overwrite
 #include <string>    // std::to_string
@@ -56,17 +57,27 @@ void startWriting(Connection& c) {
   c.input.ended = true;
   c.output.bytes = std::make_unique_for_overwrite<char[]>(RecordBlock::capacity);
   c.output.size = 0;
+  c.edited = std::make_unique<EditedFields>();
   c.written = true;
+}
+
+// refuseRecords - the system refused the records of c: nothing more is tried at the end of the
+// run, which ends here with the write error.
+[[noreturn]] void refuseRecords(Connection& c) {
+  c.output.size = 0;
+  reportRuntimeError(errWriteFailed, StatementKind::Write, c.name);
+}
+
+// handOverFull - the kept records of c to the system once they reach handOverSize.
+void handOverFull(Connection& c) {
+  if (c.output.size >= handOverSize && !handOver(c)) refuseRecords(c);
 }
 
 void putDiskRecord(Connection& c, std::string_view record) {
   const SignalHold hold;  // the stop-signal handler writes c.output: never while it changes
   if (!c.written) startWriting(c);
-  const bool kept = keep(c, record) && keep(c, "\r\n");
-  if (!kept || (c.output.size >= handOverSize && !handOver(c))) {
-    c.output.size = 0;  // nothing more is tried at the end of the run
-    reportRuntimeError(errWriteFailed, StatementKind::Write, c.name);
-  }
+  if (!keep(c, record) || !keep(c, "\r\n")) refuseRecords(c);
+  handOverFull(c);
 }
 
 // getConsoleRecord - the next unused command-line argument, as it stands and of any length, or
@@ -91,6 +102,16 @@ bool getConsoleRecord(std::string& record) {
 }
 
 }  // namespace
+
+void keepBuilt(Connection& c, size_t count) {
+  // The stop-signal handler writes the kept records: the statement's characters are all stored
+  // before the one store of the size counts them in, and the hand-over keeps the handler off.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  c.output.size += count;
+  if (c.output.size < handOverSize) return;
+  const SignalHold hold;
+  handOverFull(c);
+}
 
 Connection* findConnection(int unit) {
   for (Connection& c : table)

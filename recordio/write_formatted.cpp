@@ -87,28 +87,28 @@ struct Walker {
 
 // edit - one value into the field of its descriptor.
 Flow Walker::edit(const FormatItem& item, const Value& v) {
-  const ValueKind wanted = item.descriptor == 'I'   ? ValueKind::Integer
-                           : item.descriptor == 'A' ? ValueKind::Text
-                                                    : ValueKind::Real;
-  if (v.kind != wanted) {
+  const DescriptorRule& rule = *item.rule;
+  if (!rule.writes) return fail(errFormat, std::string("descriptor ") + item.descriptor +
+                                               " in a write statement");
+  if (v.kind != rule.value) {
     return fail(errValueKind, std::string(kindName(v.kind)) + " value meets the descriptor " +
                                   item.descriptor);
   }
   int w = 0, d = 0, e = 0;
-  if (item.descriptor == 'A' && !item.hasWidth) {
+  if (rule.widthOptional && !item.hasWidth) {
     w = static_cast<int>(v.text.size());
   } else if (!count(item.w, 1, w)) {
     return Flow::Fail;
   }
-  if (item.descriptor != 'A' && !count(item.d, 0, d)) return Flow::Fail;
-  if (item.descriptor == 'E' && !count(item.e, 1, e)) return Flow::Fail;
+  if (rule.digits && !count(item.d, 0, d)) return Flow::Fail;
+  if (rule.exponent && !count(item.e, 1, e)) return Flow::Fail;
   if (!reaches(static_cast<long long>(record.column()) + w)) return Flow::Fail;
   const std::span<char> field = record.field(static_cast<size_t>(w));
-  switch (item.descriptor) {
-    case 'I': editInteger(v.integer, d, field); break;
-    case 'E': editExponent(v.real, d, e, k, field); break;
-    case 'F': editFixed(v.real, d, k, field); break;
-    default: editText(v.text, field); break;
+  switch (rule.editor) {
+    case FieldEditor::Integer: editInteger(v.integer, d, field); break;
+    case FieldEditor::Exponent: editExponent(v.real, d, e, k, field); break;
+    case FieldEditor::Fixed: editFixed(v.real, d, k, field); break;
+    case FieldEditor::Text: editText(v.text, field); break;
   }
   return Flow::Go;
 }

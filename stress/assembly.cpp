@@ -6,6 +6,7 @@
 #include <cmath>        // std::sqrt
 #include <span>         // std::span
 #include <string_view>  // std::string_view
+#include <type_traits>  // std::is_same_v
 
 #include "bandsolve/band.h"
 #include "quadrature/gauss.h"
@@ -19,7 +20,9 @@ namespace korvel {
 namespace {
 
 // addStiffness - scatters QK of element e into the upper band by its equation numbers LM.
-void addStiffness(const Deck& deck, bandsolve::BandMatrix& K, int e, const ElementWork& w) {
+template <class Real>
+void addStiffness(const Deck& deck, bandsolve::Band<Real>& K, int e,
+                  const ElementMatrices<Real>& w) {
   int LM[9] = {};
   for (int c = 1; c <= 4; ++c) {
     LM[2 * c - 1] = 2 * deck.NOD[e][c] - 1;
@@ -28,78 +31,114 @@ void addStiffness(const Deck& deck, bandsolve::BandMatrix& K, int e, const Eleme
   bandsolve::addElementMatrix(K, LM, w.QK);
 }
 
+// placeElement - GEOM of element e: in 32 bits through the area test of elementGeometry (which
+// refuses the element), in the shadow's double as formed (every element has passed that test).
+template <class Real>
+bool placeElement(const Deck& deck, int e, ElementMatrices<Real>& w) {
+  if constexpr (std::is_same_v<Real, float>) {
+    return elementGeometry(deck, e, w);
+  } else {
+    w.GEOM = formGeometry<Real>(deck, e);
+    return true;
+  }
+}
+
 // addPlaneWeight - a quarter (a third for a triangle) of RHO x THICK x AREA on each corner.
-void addPlaneWeight(const Deck& deck, int e, System& S, const ElementWork& w) {
-  const float F = -(deck.RHO[w.MAT] * deck.THICK[w.MAT] * w.GEOM.AREA);
+template <class Real>
+void addPlaneWeight(const Deck& deck, int e, Real* R, const ElementMatrices<Real>& w) {
+  const Real F = -(Real(deck.RHO[w.MAT]) * Real(deck.THICK[w.MAT]) * w.GEOM.AREA);
   const bool triangle = deck.NOD[e][3] == deck.NOD[e][4];
   for (int c = 1; c <= (triangle ? 3 : 4); ++c) {
     const int n = deck.NOD[e][c];
-    S.R[2 * n] = S.R[2 * n] + (triangle ? F / 3.0f : F / 4.0f);
+    R[2 * n] = R[2 * n] + (triangle ? F / Real(3) : F / Real(4));
   }
 }
 
 // addAxisymmetricWeight - the integral of Ni r by the 2 x 2 rule on each corner, so the repeated
 // corner of a triangle hands its share to the third node.
-void addAxisymmetricWeight(const Deck& deck, int e, System& S, ElementWork& w) {
-  float W[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};  // integral of Ni r over the element
+template <class Real>
+void addAxisymmetricWeight(const Deck& deck, int e, Real* R, ElementMatrices<Real>& w) {
+  Real W[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};  // integral of Ni r over the element
   for (int g = 1; g <= quadrature::kGaussPoints; ++g) {
-    const float s = quadrature::kGaussS[g];
-    const float t = quadrature::kGaussT[g];
-    float N[5];
+    const Real s = Real(quadrature::kGaussS[g]);
+    const Real t = Real(quadrature::kGaussT[g]);
+    Real N[5];
     formStrainMatrix(deck.NTYPE, s, t, w);
     shapeFunctions(s, t, N);
     for (int c = 1; c <= 4; ++c) W[c] = W[c] + N[c] * w.RADIUS * w.DET;
   }
   for (int c = 1; c <= 4; ++c) {
     const int n = deck.NOD[e][c];
-    S.R[2 * n] = S.R[2 * n] + -(deck.RHO[w.MAT] * deck.THICK[w.MAT] * W[c]);
+    R[2 * n] = R[2 * n] + -(Real(deck.RHO[w.MAT]) * Real(deck.THICK[w.MAT]) * W[c]);
   }
 }
 
 // addBodyForce - self-weight in -Z/Y on the corners of every element.
-bool addBodyForce(const Deck& deck, System& S, ElementWork& w) {
+template <class Real>
+bool addBodyForce(const Deck& deck, Real* R, ElementMatrices<Real>& w) {
   for (int e = 1; e <= deck.NUMEL; ++e) {
     w.MAT = deck.NOD[e][5];
-    if (!elementGeometry(deck, e, w)) return false;
+    if (!placeElement(deck, e, w)) return false;
     if (deck.NTYPE != 3) {
-      addPlaneWeight(deck, e, S, w);
+      addPlaneWeight(deck, e, R, w);
     } else {
-      addAxisymmetricWeight(deck, e, S, w);
+      addAxisymmetricWeight(deck, e, R, w);
     }
   }
   return true;
 }
 
-// scaleByRadius - about the axis both intensities of load l, each by the radius of its node.
-void scaleByRadius(Deck& deck, int l) {
-  const int I = deck.NODI[l];
-  const int J = deck.NODJ[l];
-  deck.XI[l] = deck.XI[l] * deck.X[I];
-  deck.XJ[l] = deck.XJ[l] * deck.X[J];
-  deck.YI[l] = deck.YI[l] * deck.X[I];
-  deck.YJ[l] = deck.YJ[l] * deck.X[J];
-}
-
 // addSurfaceLoads - the consistent nodal loads of tractions varying linearly from node I to
 // node J, on the thickness of the first element that holds both nodes. About the axis both
-// intensities of each node are first scaled, in place, by the radius of that node.
-void addSurfaceLoads(Deck& deck, System& S) {
+// intensities of each node are first scaled by the radius of that node.
+template <class Real>
+void addSurfaceLoads(const Deck& deck, Real* R) {
   for (int l = 1; l <= deck.NUMSL; ++l) {
     const int I = deck.NODI[l];
     const int J = deck.NODJ[l];
-    const float dx = deck.X[J] - deck.X[I];
-    const float dy = deck.Y[J] - deck.Y[I];
-    const float L = std::sqrt(dx * dx + dy * dy);
-    if (deck.NTYPE == 3) scaleByRadius(deck, l);
-    const float h = deck.THICK[deck.NOD[edgeElement(deck, I, J)][5]];
-    const float PXI = deck.XI[l] * h * L;
-    const float PXJ = deck.XJ[l] * h * L;
-    const float PYI = deck.YI[l] * h * L;
-    const float PYJ = deck.YJ[l] * h * L;
-    S.R[2 * I - 1] = S.R[2 * I - 1] + (PXI / 3.0f + PXJ / 6.0f);
-    S.R[2 * J - 1] = S.R[2 * J - 1] + (PXI / 6.0f + PXJ / 3.0f);
-    S.R[2 * I] = S.R[2 * I] + (PYI / 3.0f + PYJ / 6.0f);
-    S.R[2 * J] = S.R[2 * J] + (PYI / 6.0f + PYJ / 3.0f);
+    const Real dx = Real(deck.X[J]) - Real(deck.X[I]);
+    const Real dy = Real(deck.Y[J]) - Real(deck.Y[I]);
+    const Real L = std::sqrt(dx * dx + dy * dy);
+    Real XI = Real(deck.XI[l]), XJ = Real(deck.XJ[l]), YI = Real(deck.YI[l]), YJ = Real(deck.YJ[l]);
+    if (deck.NTYPE == 3) {
+      XI = XI * Real(deck.X[I]);
+      XJ = XJ * Real(deck.X[J]);
+      YI = YI * Real(deck.X[I]);
+      YJ = YJ * Real(deck.X[J]);
+    }
+    const Real h = Real(deck.THICK[deck.NOD[edgeElement(deck, I, J)][5]]);
+    const Real PXI = XI * h * L;
+    const Real PXJ = XJ * h * L;
+    const Real PYI = YI * h * L;
+    const Real PYJ = YJ * h * L;
+    R[2 * I - 1] = R[2 * I - 1] + (PXI / Real(3) + PXJ / Real(6));
+    R[2 * J - 1] = R[2 * J - 1] + (PXI / Real(6) + PXJ / Real(3));
+    R[2 * I] = R[2 * I] + (PYI / Real(3) + PYJ / Real(6));
+    R[2 * J] = R[2 * J] + (PYI / Real(6) + PYJ / Real(3));
+  }
+}
+
+// formLoads - R(1..NEQ): zero, then body force, nodal loads and surface loads.
+template <class Real>
+bool formLoads(const Deck& deck, Real* R, int NEQ, ElementMatrices<Real>& w) {
+  for (int i = 1; i <= NEQ; ++i) R[i] = Real(0);
+  if (deck.NBODY == 1 && !addBodyForce(deck, R, w)) return false;
+  for (int n = 1; n <= deck.NUMNP; ++n) {
+    if (deck.KODE[n] == 0 || deck.KODE[n] == 2) R[2 * n - 1] = R[2 * n - 1] + Real(deck.UX[n]);
+    if (deck.KODE[n] == 0 || deck.KODE[n] == 1) R[2 * n] = R[2 * n] + Real(deck.UY[n]);
+  }
+  if (deck.NUMSL > 0) addSurfaceLoads(deck, R);
+  return true;
+}
+
+// imposeDisplacements - every prescribed displacement of the deck, node by node, X/R first.
+template <class Real>
+void imposeDisplacements(const Deck& deck, bandsolve::Band<Real>& K, Real* R, int NEQ, int IBAND) {
+  for (int n = 1; n <= deck.NUMNP; ++n) {
+    if (deck.KODE[n] == 1 || deck.KODE[n] == 3)
+      bandsolve::imposeValue(K, R, NEQ, IBAND, 2 * n - 1, Real(deck.UX[n]));
+    if (deck.KODE[n] == 2 || deck.KODE[n] == 3)
+      bandsolve::imposeValue(K, R, NEQ, IBAND, 2 * n, Real(deck.UY[n]));
   }
 }
 
@@ -128,14 +167,8 @@ void traceVector(const System& S, std::string_view fx, std::string_view fy,
   recordio::writeList(7, {end});
 }
 
-bool formLoadVector(Deck& deck, System& S, ElementWork& w) {
-  for (int i = 1; i <= S.NEQ; ++i) S.R[i] = 0.0f;
-  if (deck.NBODY == 1 && !addBodyForce(deck, S, w)) return false;
-  for (int n = 1; n <= deck.NUMNP; ++n) {
-    if (deck.KODE[n] == 0 || deck.KODE[n] == 2) S.R[2 * n - 1] = S.R[2 * n - 1] + deck.UX[n];
-    if (deck.KODE[n] == 0 || deck.KODE[n] == 1) S.R[2 * n] = S.R[2 * n] + deck.UY[n];
-  }
-  if (deck.NUMSL > 0) addSurfaceLoads(deck, S);
+bool formLoadVector(const Deck& deck, System& S, ElementWork& w) {
+  if (!formLoads(deck, S.R, S.NEQ, w)) return false;
   recordio::writeFormatted(7, kTraceLoad);
   traceVector(S, kTraceQx, kTraceQy, "");
   return true;
@@ -146,7 +179,7 @@ void imposeDisplacement(System& S, float V, int n) {
   bandsolve::imposeValue(K, S.R, S.NEQ, S.IBAND, n, V);
 }
 
-bool assembleSystem(Deck& deck, System& S, ElementWork& w) {
+bool assembleSystem(const Deck& deck, System& S, ElementWork& w) {
   bandsolve::BandMatrix K = S.matrix();
   for (int i = 1; i <= S.NEQ; ++i)
     for (int j = 1; j <= S.IBAND; ++j) K.at(i, j) = 0.0f;
@@ -155,12 +188,22 @@ bool assembleSystem(Deck& deck, System& S, ElementWork& w) {
     addStiffness(deck, K, e, w);
   }
   if (!formLoadVector(deck, S, w)) return false;
-  for (int n = 1; n <= deck.NUMNP; ++n) {
-    if (deck.KODE[n] == 1 || deck.KODE[n] == 3) imposeDisplacement(S, deck.UX[n], 2 * n - 1);
-    if (deck.KODE[n] == 2 || deck.KODE[n] == 3) imposeDisplacement(S, deck.UY[n], 2 * n);
-  }
+  imposeDisplacements(deck, K, S.R, S.NEQ, S.IBAND);
   traceSystem(S, w.LIST);
   return true;
+}
+
+void assembleShadow(const Deck& deck, const System& S, Shadow& H) {
+  bandsolve::Band<double> K = H.matrix();
+  for (int i = 1; i <= S.NEQ; ++i)
+    for (int j = 1; j <= S.IBAND; ++j) K.at(i, j) = 0.0;
+  for (int e = 1; e <= deck.NUMEL; ++e) {
+    formStiffness(deck, e, H.WORK);
+    addStiffness(deck, K, e, H.WORK);
+  }
+  formLoads(deck, H.R, S.NEQ, H.WORK);
+  imposeDisplacements(deck, K, H.R, S.NEQ, S.IBAND);
+  bandsolve::keepDiagonal(K, S.NEQ, H.DIAG);
 }
 
 }  // namespace korvel

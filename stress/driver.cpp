@@ -17,6 +17,7 @@
 #include "stress/deck.h"
 #include "stress/formats.h"
 #include "stress/results.h"
+#include "stress/shadow.h"
 
 namespace korvel {
 
@@ -93,10 +94,8 @@ bool checkBandwidth(const Deck& deck, System& S) {
   return false;
 }
 
-bool solveSystem(System& S) {
-  bandsolve::BandMatrix K = S.matrix();
-  bandsolve::BandMatrix KEPT = S.kept();
-  if (const int failed = bandsolve::keepAndFactor(K, KEPT, S.R, S.RKEPT, S.NEQ, S.IBAND)) {
+bool solveSystem(const Deck& deck, System& S, Shadow& H) {
+  if (const int failed = solveShadow(deck, S, H)) {
     const int32_t node = (failed + 1) / 2;
     const std::string_view direction = failed % 2 == 1 ? "R/X" : "Z/Y";
     for (int unit : {6, consoleUnit}) {
@@ -105,37 +104,37 @@ bool solveSystem(System& S) {
     }
     return false;
   }
+  bandsolve::BandMatrix K = S.matrix();
+  const float* noPivotTest = nullptr;  // the shadow has found the system regular
+  bandsolve::factorBand(K, S.NEQ, S.IBAND, noPivotTest);
   recordio::writeList(consoleUnit, {""});
-  const double error =
-      bandsolve::substituteAndEstimate(KEPT, S.RKEPT, K, S.R, S.CORR, S.NEQ, S.IBAND);
-  if (error > bandsolve::kErrorWarning)
-    recordio::writeWarning("korvel", "estimated relative error of the displacements " +
-                                         recordio::percentText(error) +
-                                         " from 32-bit rounding; try a finer mesh through the "
-                                         "thickness, elements closer to square or a stiffer "
-                                         "support arrangement");
+  bandsolve::substituteBand(K, S.R, S.NEQ, S.IBAND);
   return true;
 }
 
 // The console marks each step of the solution with an empty record. A stage that returns false
 // has written its messages; nothing more is written before the stop, whose status 2 says that
-// the deck was refused.
+// the deck was refused. A run whose 32-bit results the shadow finds unusable writes its report
+// in full and ends with the stop too.
 int run(int argc, char** argv) {
   recordio::startRun(argc, argv);
   if (recordio::answerInfoOption(argc, argv, kUsage, kVersion)) return recordio::endRun();
   Deck deck{};
   System system{};
   ElementWork work{};
+  Shadow shadow{};
   openFiles();
   if (!readDeck(deck)) recordio::stopRun(2);
   if (!checkBandwidth(deck, system)) recordio::stopRun(2);
   recordio::writeList(consoleUnit, {""});
   if (!assembleSystem(deck, system, work)) recordio::stopRun(2);
   recordio::writeList(consoleUnit, {""});
-  if (!solveSystem(system)) recordio::stopRun(2);
+  if (!solveSystem(deck, system, shadow)) recordio::stopRun(2);
   writeDisplacements(deck, system, work.LIST);
   if (!centroidStresses(deck, system, work)) recordio::stopRun(2);
+  const bool unusable = reportRunLoss(deck, system, work, shadow);
   recordio::writeList(consoleUnit, {"Analysis Complete"});
+  if (unusable) recordio::stopRun(2);
   return recordio::endRun();
 }
 

@@ -16,11 +16,11 @@ int run(int argc, char** argv);
 // REPLACE) and PREFIX.mtx (unit 7, REPLACE).
 void openFiles();
 
-// solveSystem - factorises AK (keeping the assembled AK and R for the checks) and substitutes.
-// A pivot that rounding cannot tell from zero writes the node and direction of its equation to
-// the report and the console and returns false; a solution whose estimated relative error
-// exceeds bandsolve::kErrorWarning is kept, with a warning on standard error.
-bool solveSystem(System& system);
+// solveSystem - solves the shadow first (solveShadow): a double pivot that fails the singular
+// test writes the node and direction of its equation to the report and the console and returns
+// false. Otherwise factorises AK in 32 bits (no pivot test: an exactly zero pivot traps) and
+// substitutes, R then the displacements.
+bool solveSystem(const Deck& deck, System& system, Shadow& shadow);
 
 // bandWidth - IBAND = 2 x (largest node-number difference within an element) + 2.
 int bandWidth(const Deck& deck);

@@ -1,7 +1,9 @@
 // stress/element.cpp - element matrices of the quadrilateral from closed-form derivatives: the
 // Jacobian determinant and the eight shape-function derivatives are bilinear in (s, t) and the
-// six coordinate differences of the corners, so no Jacobian is inverted. All arithmetic is
-// 32-bit, each formula evaluated left to right; the trace blocks are written apart from it.
+// six coordinate differences of the corners, so no Jacobian is inverted. Each formula is written
+// once on the scalar type and evaluated left to right, every literal of that type: the float
+// instantiation is the report's arithmetic, the double one the shadow's. The trace blocks are
+// written apart from it, in 32 bits only.
 #include "stress/element.h"
 
 #include <span>         // std::span
@@ -36,7 +38,8 @@ void rejectElement(int e) {
 }
 
 // formDifferences - the six coordinate differences Xi - Xj and Yi - Yj of the corners.
-void formDifferences(ElementGeometry& g) {
+template <class Real>
+void formDifferences(GeometryOf<Real>& g) {
   g.X12 = g.XE[1] - g.XE[2];
   g.X13 = g.XE[1] - g.XE[3];
   g.X14 = g.XE[1] - g.XE[4];
@@ -52,65 +55,71 @@ void formDifferences(ElementGeometry& g) {
 }
 
 // hoopRow - the radius at (s, t) and row 4 of [B], the hoop strain N_i / r.
-void hoopRow(const ElementGeometry& g, float s, float t, ElementWork& w) {
-  float N[5];
+template <class Real>
+void hoopRow(const GeometryOf<Real>& g, Real s, Real t, ElementMatrices<Real>& w) {
+  Real N[5];
   shapeFunctions(s, t, N);
   w.RADIUS = g.XE[1] * N[1] + g.XE[2] * N[2] + g.XE[3] * N[3] + g.XE[4] * N[4];
   for (int i = 1; i <= 4; ++i) w.B[4][2 * i - 1] = N[i] / w.RADIUS;
 }
 
 // planeStressEntries, solidEntries - the entries of C before its factor, upper triangle.
-void planeStressEntries(float nu, float C[5][5]) {
-  C[1][1] = 1.0f;
+template <class Real>
+void planeStressEntries(Real nu, Real C[5][5]) {
+  C[1][1] = Real(1);
   C[1][2] = nu;
-  C[2][2] = 1.0f;
-  C[3][3] = (1.0f - nu) / 2.0f;
+  C[2][2] = Real(1);
+  C[3][3] = (Real(1) - nu) / Real(2);
 }
 
-void solidEntries(int ntype, float nu, float C[5][5]) {  // plane strain and axisymmetric
-  C[1][1] = 1.0f - nu;
+template <class Real>
+void solidEntries(int ntype, Real nu, Real C[5][5]) {  // plane strain and axisymmetric
+  C[1][1] = Real(1) - nu;
   C[1][2] = nu;
-  C[2][2] = 1.0f - nu;
-  C[3][3] = (1.0f - 2.0f * nu) / 2.0f;
+  C[2][2] = Real(1) - nu;
+  C[3][3] = (Real(1) - Real(2) * nu) / Real(2);
   if (ntype != 3) return;
   C[1][4] = nu;
   C[2][4] = nu;
-  C[4][4] = 1.0f - nu;
+  C[4][4] = Real(1) - nu;
 }
 
 }  // namespace
 
 int stressRows(int ntype) { return ntype == 3 ? 4 : 3; }
 
-ElementGeometry formGeometry(const Deck& deck, int e) {
-  ElementGeometry g{};
+template <class Real>
+GeometryOf<Real> formGeometry(const Deck& deck, int e) {
+  GeometryOf<Real> g{};
   for (int c = 1; c <= 4; ++c) {
     g.I[c] = deck.NOD[e][c];
-    g.XE[c] = deck.X[g.I[c]];
-    g.YE[c] = deck.Y[g.I[c]];
+    g.XE[c] = Real(deck.X[g.I[c]]);
+    g.YE[c] = Real(deck.Y[g.I[c]]);
   }
   formDifferences(g);
-  g.XC = (g.XE[2] + g.XE[3] + g.XE[4] + g.XE[1]) / 4.0f;
-  g.YC = (g.YE[2] + g.YE[3] + g.YE[4] + g.YE[1]) / 4.0f;
-  g.AREA = (g.X13 * g.Y24 - g.Y13 * g.X24) / 2.0f;
+  g.XC = (g.XE[2] + g.XE[3] + g.XE[4] + g.XE[1]) / Real(4);
+  g.YC = (g.YE[2] + g.YE[3] + g.YE[4] + g.YE[1]) / Real(4);
+  g.AREA = (g.X13 * g.Y24 - g.Y13 * g.X24) / Real(2);
   return g;
 }
 
-void shapeFunctions(float s, float t, float N[5]) {
-  N[1] = (1.0f - s) * (1.0f - t) * 0.25f;
-  N[2] = (s + 1.0f) * (1.0f - t) * 0.25f;
-  N[3] = (s + 1.0f) * (t + 1.0f) * 0.25f;
-  N[4] = (t + 1.0f) * (1.0f - s) * 0.25f;
+template <class Real>
+void shapeFunctions(Real s, Real t, Real N[5]) {
+  N[1] = (Real(1) - s) * (Real(1) - t) * Real(0.25);
+  N[2] = (s + Real(1)) * (Real(1) - t) * Real(0.25);
+  N[3] = (s + Real(1)) * (t + Real(1)) * Real(0.25);
+  N[4] = (t + Real(1)) * (Real(1) - s) * Real(0.25);
 }
 
-void formStrainMatrix(int ntype, float s, float t, ElementWork& w) {
-  const ElementGeometry& g = w.GEOM;
+template <class Real>
+void formStrainMatrix(int ntype, Real s, Real t, ElementMatrices<Real>& w) {
+  const GeometryOf<Real>& g = w.GEOM;
   for (auto& row : w.B)
-    for (float& b : row) b = 0.0f;
+    for (Real& b : row) b = Real(0);
   w.DET = ((g.X13 * g.Y24 - g.Y13 * g.X24) + (g.Y12 * g.X34 - g.Y34 * g.X12) * s +
-           (g.Y14 * g.X23 - g.Y23 * g.X14) * t) / 8.0f;
-  const float D = 8.0f * w.DET;
-  float dNdx[5], dNdy[5];  // derivatives of the shape functions of corners 1..4
+           (g.Y14 * g.X23 - g.Y23 * g.X14) * t) / Real(8);
+  const Real D = Real(8) * w.DET;
+  Real dNdx[5], dNdy[5];  // derivatives of the shape functions of corners 1..4
   dNdx[1] = (g.Y24 - g.Y34 * s - g.Y23 * t) / D;
   dNdy[1] = (-g.X24 + g.X34 * s + g.X23 * t) / D;
   dNdx[2] = (-g.Y13 + g.Y34 * s + g.Y14 * t) / D;
@@ -128,18 +137,19 @@ void formStrainMatrix(int ntype, float s, float t, ElementWork& w) {
   if (ntype == 3) hoopRow(g, s, t, w);
 }
 
-void formConstitutiveMatrix(const Deck& deck, int e, ElementWork& w) {
+template <class Real>
+void formConstitutiveMatrix(const Deck& deck, int e, ElementMatrices<Real>& w) {
   w.MAT = deck.NOD[e][5];
-  const float nu = deck.PR[w.MAT];
+  const Real nu = Real(deck.PR[w.MAT]);
   for (auto& row : w.C)
-    for (float& c : row) c = 0.0f;
-  float factor = 0.0f;
+    for (Real& c : row) c = Real(0);
+  Real factor = Real(0);
   if (deck.NTYPE == 2) {
     planeStressEntries(nu, w.C);
-    factor = deck.E[w.MAT] / (1.0f - nu * nu);
+    factor = Real(deck.E[w.MAT]) / (Real(1) - nu * nu);
   } else {  // plane strain and axisymmetric share the factor
     solidEntries(deck.NTYPE, nu, w.C);
-    factor = deck.E[w.MAT] / ((1.0f - 2.0f * nu) * (1.0f + nu));
+    factor = Real(deck.E[w.MAT]) / ((Real(1) - Real(2) * nu) * (Real(1) + nu));
   }
   const int n = stressRows(deck.NTYPE);
   for (int i = 1; i <= n; ++i) {
@@ -150,13 +160,14 @@ void formConstitutiveMatrix(const Deck& deck, int e, ElementWork& w) {
   }
 }
 
-void formStressStrainProduct(int ntype, ElementWork& w) {
+template <class Real>
+void formStressStrainProduct(int ntype, ElementMatrices<Real>& w) {
   const int n = stressRows(ntype);
   for (auto& row : w.CB)
-    for (float& cb : row) cb = 0.0f;
+    for (Real& cb : row) cb = Real(0);
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= 8; ++j) {
-      float sum = 0.0f;
+      Real sum = Real(0);
       for (int k = 1; k <= n; ++k) sum = sum + w.C[i][k] * w.B[k][j];
       w.CB[i][j] = sum;
     }
@@ -165,12 +176,13 @@ void formStressStrainProduct(int ntype, ElementWork& w) {
 
 // The eight sums of a row go along side by side, k outermost: each is still its own sum over k in
 // order, so it has the bits of one sum taken at a time.
-void addPointStiffness(int ntype, ElementWork& w) {
+template <class Real>
+void addPointStiffness(int ntype, ElementMatrices<Real>& w) {
   const int n = stressRows(ntype);
   for (int i = 1; i <= 8; ++i) {
-    float sum[9] = {};
+    Real sum[9] = {};
     for (int k = 1; k <= n; ++k) {
-      const float b = w.B[k][i];
+      const Real b = w.B[k][i];
       if (ntype == 3) {  // about the axis the integrand carries r
         for (int j = 1; j <= 8; ++j) sum[j] = sum[j] + b * w.CB[k][j] * w.DET * w.RADIUS;
       } else {
@@ -181,10 +193,41 @@ void addPointStiffness(int ntype, ElementWork& w) {
   }
 }
 
-void scaleStiffness(float h, ElementWork& w) {
+template <class Real>
+void scaleStiffness(Real h, ElementMatrices<Real>& w) {
   for (int i = 1; i <= 8; ++i)
     for (int j = 1; j <= 8; ++j) w.QK[i][j] = w.QK[i][j] * h;
 }
+
+// formStiffness - the stiffness stage without its trace or area test, for the double shadow:
+// the same matrices in the same order as elementStiffness forms them.
+template <class Real>
+void formStiffness(const Deck& deck, int e, ElementMatrices<Real>& w) {
+  for (auto& row : w.QK)
+    for (Real& q : row) q = Real(0);
+  formConstitutiveMatrix(deck, e, w);
+  w.GEOM = formGeometry<Real>(deck, e);
+  for (int g = 1; g <= quadrature::kGaussPoints; ++g) {
+    formStrainMatrix(deck.NTYPE, Real(quadrature::kGaussS[g]), Real(quadrature::kGaussT[g]), w);
+    formStressStrainProduct(deck.NTYPE, w);
+    addPointStiffness(deck.NTYPE, w);
+  }
+  scaleStiffness(Real(deck.THICK[deck.NOD[e][5]]), w);
+}
+
+// Both instantiations: float for the report, double for the shadow.
+#define KORVEL_ELEMENT_FORMS(Real)                                                          \
+  template GeometryOf<Real> formGeometry<Real>(const Deck&, int);                          \
+  template void shapeFunctions<Real>(Real, Real, Real[5]);                                 \
+  template void formStrainMatrix<Real>(int, Real, Real, ElementMatrices<Real>&);           \
+  template void formConstitutiveMatrix<Real>(const Deck&, int, ElementMatrices<Real>&);    \
+  template void formStressStrainProduct<Real>(int, ElementMatrices<Real>&);                \
+  template void addPointStiffness<Real>(int, ElementMatrices<Real>&);                      \
+  template void scaleStiffness<Real>(Real, ElementMatrices<Real>&);
+KORVEL_ELEMENT_FORMS(float)
+KORVEL_ELEMENT_FORMS(double)
+#undef KORVEL_ELEMENT_FORMS
+template void formStiffness<double>(const Deck&, int, ElementMatrices<double>&);
 
 void traceStrainMatrix(int ntype, int e, float s, float t, const ElementWork& w) {
   recordio::writeFormatted(7, kTraceB, {e});
@@ -210,8 +253,8 @@ void traceStiffness(std::string_view heading, std::string_view title, int e,
   traceRows(w.QK, 8, 8, kTraceRow8);
 }
 
-bool elementGeometry(const Deck& deck, int e, ElementWork& w) {
-  w.GEOM = formGeometry(deck, e);
+bool elementGeometry(const Deck& deck, int e, ElementMatrices<float>& w) {
+  w.GEOM = formGeometry<float>(deck, e);
   if (w.GEOM.AREA > 0.0f) return true;
   rejectElement(e);
   return false;

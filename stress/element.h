@@ -13,26 +13,39 @@ namespace korvel {
 // stressRows - NSTR, the strain and stress rows in use: 4 when axisymmetric, else 3.
 int stressRows(int ntype);
 
+// The forms, on the scalar type of the arithmetic (float: the report; double: the shadow).
 // formGeometry - corners, coordinate differences, centroid and AREA of element e.
-ElementGeometry formGeometry(const Deck& deck, int e);
+template <class Real>
+GeometryOf<Real> formGeometry(const Deck& deck, int e);
 
 // formStrainMatrix - B, DET (and RADIUS when axisymmetric) at (s, t) of the current GEOM.
-void formStrainMatrix(int ntype, float s, float t, ElementWork& work);
+template <class Real>
+void formStrainMatrix(int ntype, Real s, Real t, ElementMatrices<Real>& work);
 
 // formConstitutiveMatrix - MAT and C of element e for NTYPE.
-void formConstitutiveMatrix(const Deck& deck, int e, ElementWork& work);
+template <class Real>
+void formConstitutiveMatrix(const Deck& deck, int e, ElementMatrices<Real>& work);
 
 // formStressStrainProduct - CB = C x B over rows 1..NSTR, the other rows zero.
-void formStressStrainProduct(int ntype, ElementWork& work);
+template <class Real>
+void formStressStrainProduct(int ntype, ElementMatrices<Real>& work);
 
 // addPointStiffness - QK += B^T CB |J| at one Gauss point (times the radius when axisymmetric).
-void addPointStiffness(int ntype, ElementWork& work);
+template <class Real>
+void addPointStiffness(int ntype, ElementMatrices<Real>& work);
 
 // scaleStiffness - QK times the thickness h.
-void scaleStiffness(float h, ElementWork& work);
+template <class Real>
+void scaleStiffness(Real h, ElementMatrices<Real>& work);
 
 // shapeFunctions - N1..N4 at (s, t) into N[1..4].
-void shapeFunctions(float s, float t, float N[5]);
+template <class Real>
+void shapeFunctions(Real s, Real t, Real N[5]);
+
+// formStiffness - QK of element e as elementStiffness forms it, without the trace and the area
+// test (the 32-bit stage has passed every element); instantiated for double, the shadow.
+template <class Real>
+void formStiffness(const Deck& deck, int e, ElementMatrices<Real>& work);
 
 // The trace blocks of element e, each closed by an empty record.
 void traceStrainMatrix(int ntype, int e, float s, float t, const ElementWork& work);
@@ -43,7 +56,7 @@ void traceStiffness(std::string_view heading, std::string_view title, int e,
 
 // elementGeometry - GEOM of element e; an AREA not above 0 (clockwise corners, zero area)
 // writes the messages on the report, the trace and the console and returns false.
-bool elementGeometry(const Deck& deck, int e, ElementWork& work);
+bool elementGeometry(const Deck& deck, int e, ElementMatrices<float>& work);
 
 // strainMatrix, constitutiveMatrix, stressStrainProduct - each matrix formed, then traced.
 void strainMatrix(const Deck& deck, int e, float s, float t, ElementWork& work);

@@ -3,7 +3,8 @@
 // Mohr-circle angle of the in-plane stresses, in degrees between -90 and +90.
 #include "stress/results.h"
 
-#include <cmath>  // std::sqrt, std::atan2
+#include <algorithm>  // std::max
+#include <cmath>      // std::sqrt, std::atan2, std::fabs
 
 #include "recordio/recordio.h"
 #include "stress/assembly.h"
@@ -18,10 +19,11 @@ constexpr float kHalfAngleDegrees = 28.648f;  // 180/pi/2 as the report's digits
 
 // gatherDisplacements - Q of element e from R; a triangle's fourth corner is its third node.
 // Returns NNODE, the number of distinct corners.
-int gatherDisplacements(const Deck& deck, const System& S, int e, ElementWork& w) {
+template <class Real>
+int gatherDisplacements(const Deck& deck, const Real* R, int e, ElementMatrices<Real>& w) {
   for (int c = 1; c <= 4; ++c) {
-    w.Q[2 * c - 1] = S.R[2 * deck.NOD[e][c] - 1];
-    w.Q[2 * c] = S.R[2 * deck.NOD[e][c]];
+    w.Q[2 * c - 1] = R[2 * deck.NOD[e][c] - 1];
+    w.Q[2 * c] = R[2 * deck.NOD[e][c]];
   }
   return deck.NOD[e][4] == deck.NOD[e][3] ? 3 : 4;
 }
@@ -33,15 +35,27 @@ void traceDisplacements(int e, int NNODE, const ElementWork& w) {
   recordio::writeList(7, {""});
 }
 
-// formStresses - SIG(1..4) of element e as CB x Q, then the principal stresses.
-void formStresses(int e, ElementWork& w) {
-  float* sig = w.SIG[e];
+// principalStressesOf - SIG(5), SIG(6) and the angle SIG(7) from SIG(1..3).
+template <class Real>
+void principalStressesOf(Real sig[8]) {
+  const Real AVG = (sig[1] + sig[2]) / Real(2);
+  const Real DIFF = (sig[1] - sig[2]) / Real(2);
+  const Real RAD = std::sqrt(sig[3] * sig[3] + DIFF * DIFF);
+  sig[5] = RAD + AVG;
+  sig[6] = AVG - RAD;
+  const Real shear = sig[3] == Real(0) ? Real(0) : sig[3];  // a zero shear of either sign is +0
+  sig[7] = std::atan2(shear, DIFF) * Real(kHalfAngleDegrees);
+}
+
+// formStresses - SIG(1..4) as CB x Q, then the principal stresses.
+template <class Real>
+void formStresses(const ElementMatrices<Real>& w, Real sig[8]) {
   for (int i = 1; i <= 4; ++i) {
-    float sum = 0.0f;
+    Real sum = Real(0);
     for (int j = 1; j <= 8; ++j) sum = sum + w.CB[i][j] * w.Q[j];
     sig[i] = sum;
   }
-  principalStresses(sig);
+  principalStressesOf(sig);
 }
 
 // writeElementStresses - the centroid record, the heading and the stresses of element e.
@@ -70,30 +84,41 @@ void writeDisplacements(const Deck& deck, const System& S, StatementValues& list
   recordio::writeFormatted(6, kTable1, list.view());
 }
 
-void principalStresses(float sig[8]) {
-  const float AVG = (sig[1] + sig[2]) / 2.0f;
-  const float DIFF = (sig[1] - sig[2]) / 2.0f;
-  const float RAD = std::sqrt(sig[3] * sig[3] + DIFF * DIFF);
-  sig[5] = RAD + AVG;
-  sig[6] = AVG - RAD;
-  const float shear = sig[3] == 0.0f ? 0.0f : sig[3];  // a zero shear of either sign is +0
-  sig[7] = std::atan2(shear, DIFF) * kHalfAngleDegrees;
-}
+void principalStresses(float sig[8]) { principalStressesOf(sig); }
 
 bool centroidStresses(const Deck& deck, const System& S, ElementWork& w) {
   recordio::writeFormatted(7, kTraceDisp);
   traceVector(S, kTraceU, kTraceV, " ");
   recordio::writeFormatted(6, kTable2);
   for (int e = 1; e <= deck.NUMEL; ++e) {
-    traceDisplacements(e, gatherDisplacements(deck, S, e, w), w);
+    traceDisplacements(e, gatherDisplacements(deck, S.R, e, w), w);
     if (!elementGeometry(deck, e, w)) return false;
     strainMatrix(deck, e, 0.0f, 0.0f, w);
     constitutiveMatrix(deck, e, w);
     stressStrainProduct(deck, e, w);
-    formStresses(e, w);
+    formStresses(w, w.SIG[e]);
     writeElementStresses(deck.NTYPE, e, w.GEOM, w.SIG[e]);
   }
   return true;
+}
+
+double shadowStresses(const Deck& deck, const double* R, ElementMatrices<double>& w,
+                      double SIG[][8]) {
+  double terms = 0.0;
+  for (int e = 1; e <= deck.NUMEL; ++e) {
+    gatherDisplacements(deck, R, e, w);
+    w.GEOM = formGeometry<double>(deck, e);
+    formStrainMatrix(deck.NTYPE, 0.0, 0.0, w);
+    formConstitutiveMatrix(deck, e, w);
+    formStressStrainProduct(deck.NTYPE, w);
+    formStresses(w, SIG[e]);
+    for (int i = 1; i <= stressRows(deck.NTYPE); ++i) {
+      double sum = 0.0;
+      for (int j = 1; j <= 8; ++j) sum += std::fabs(w.CB[i][j] * w.Q[j]);
+      terms = std::max(terms, sum);
+    }
+  }
+  return terms;
 }
 
 }  // namespace korvel

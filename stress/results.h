@@ -18,4 +18,11 @@ void principalStresses(float sig[8]);
 // [C] and [C][B] at the centroid (traced), SIG into the SIG table, and writes output table 2.
 bool centroidStresses(const Deck& deck, const System& system, ElementWork& work);
 
+// shadowStresses - the centroid stresses of every element in double from the shadow's
+// displacements R, as centroidStresses forms them (without trace or report), into SIG(e, 1..7).
+// Returns the largest sum of |CB(i,j) Q(j)| over the terms of one stress: the scale of the
+// displacement field that the stresses are taken from.
+double shadowStresses(const Deck& deck, const double* R, ElementMatrices<double>& work,
+                      double SIG[][8]);
+
 }  // namespace korvel

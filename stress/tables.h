@@ -1,7 +1,8 @@
-// stress/tables.h - the limits of korvel and the plain structs of one run: the deck, the system
-// and the current element's work. run() owns one of each, value-initialised, and passes them to
-// the stages. Every table is 1-based (size N+1, index 1..N, entry 0 unused) and starts at zero,
-// which the stages rely on (for instance row 4 of CB in plane work); nothing is allocated later.
+// stress/tables.h - the limits of korvel and the plain structs of one run: the deck, the system,
+// the current element's work and the double shadow of the system. run() owns one of each,
+// value-initialised, and passes them to the stages. Every table is 1-based (size N+1, index
+// 1..N, entry 0 unused) and starts at zero, which the stages rely on (for instance row 4 of CB
+// in plane work); nothing is allocated later.
 #pragma once
 
 #include "bandsolve/band.h"
@@ -52,41 +53,63 @@ struct Deck {
 struct System {
   float AK[MAXEQ * MAXBW];          // upper band of the stiffness, row-major, viewed by matrix()
   float R[MAXEQ + 1];               // loads, then right-hand side, then displacements
-  float AKKEPT[MAXEQ * MAXBW];      // AK after the prescribed displacements, before factorisation
-  float RKEPT[MAXEQ + 1];           // R at that time
-  float CORR[MAXEQ + 1];            // the correction of the error estimate
   int NEQ;                          // number of equations, 2 x NUMNP
   int IBAND;                        // band columns in use: 2 x largest node difference + 2
 
   // matrix - the view of AK that the band solver works on: MAXEQ rows, MAXBW columns.
   bandsolve::BandMatrix matrix() { return bandsolve::BandMatrix{AK, MAXEQ, MAXBW}; }
-  // kept - the same view of AKKEPT.
-  bandsolve::BandMatrix kept() { return bandsolve::BandMatrix{AKKEPT, MAXEQ, MAXBW}; }
 };
 
-// The corners of the current element and what follows from them alone.
-struct ElementGeometry {
+// The corners of the current element and what follows from them alone, in the scalar type of
+// the arithmetic (float for the report, double for the shadow).
+template <class Real>
+struct GeometryOf {
   int I[5];                         // global node numbers of corners 1..4
-  float XE[5], YE[5];               // their R/X and Z/Y coordinates
-  float X12, X13, X14, X23, X24, X34;  // coordinate differences Xi - Xj
-  float Y12, Y13, Y14, Y23, Y24, Y34;  // coordinate differences Yi - Yj
-  float XC, YC;                     // centroid, the repeated corner of a triangle counted twice
-  float AREA;                       // positive for counter-clockwise corners
+  Real XE[5], YE[5];                // their R/X and Z/Y coordinates
+  Real X12, X13, X14, X23, X24, X34;  // coordinate differences Xi - Xj
+  Real Y12, Y13, Y14, Y23, Y24, Y34;  // coordinate differences Yi - Yj
+  Real XC, YC;                      // centroid, the repeated corner of a triangle counted twice
+  Real AREA;                        // positive for counter-clockwise corners
+};
+using ElementGeometry = GeometryOf<float>;
+
+// The matrices of the current element (overwritten element by element).
+template <class Real>
+struct ElementMatrices {
+  GeometryOf<Real> GEOM;            // the element last given to elementGeometry
+  Real C[5][5];                     // constitutive matrix, rows and columns 1..4
+  Real B[5][9];                     // strain-displacement matrix at one point, 4 x 8
+  Real DET;                         // Jacobian determinant at that point
+  Real RADIUS;                      // radius at that point (axisymmetric only)
+  Real CB[5][9];                    // C x B, rows 1..NSTR
+  Real QK[9][9];                    // element stiffness, 8 x 8
+  int MAT;                          // material of the element last given to constitutiveMatrix
+  Real Q[9];                        // displacements of the current element's corners
 };
 
-// The current element's matrices (overwritten element by element) and the results.
-struct ElementWork {
-  ElementGeometry GEOM;             // the element last given to elementGeometry
-  float C[5][5];                    // constitutive matrix, rows and columns 1..4
-  float B[5][9];                    // strain-displacement matrix at one point, 4 x 8
-  float DET;                        // Jacobian determinant at that point
-  float RADIUS;                     // radius at that point (axisymmetric only)
-  float CB[5][9];                   // C x B, rows 1..NSTR
-  float QK[9][9];                   // element stiffness, 8 x 8
-  int MAT;                          // material of the element last given to constitutiveMatrix
-  float Q[9];                       // displacements of the current element's corners
+// The report's element work: the matrices in 32 bits and the results.
+struct ElementWork : ElementMatrices<float> {
   float SIG[MAXEL + 1][8];          // per element: sx, sy, txy, hoop, s1, s2, angle (degrees)
   StatementValues LIST;             // the values of the statement being written
+};
+
+// kPrintedStresses - the stresses of output table 2 that the shadow measures, per element: sx,
+// sy, txy, hoop, s1, s2 (the angle is not measured; the hoop stress is 0 in plane work).
+constexpr int kPrintedStresses = 6;
+
+// The double shadow of a run: the same system formed, solved and derived in double from the
+// deck's values as they were read, beside the report's 32-bit one (see docs/korvel.md, Accuracy).
+struct Shadow {
+  double AK[MAXEQ * MAXBW];         // the band in double, viewed by matrix()
+  double R[MAXEQ + 1];              // loads, then right-hand side, then displacements
+  double DIAG[MAXEQ + 1];           // the diagonal as assembled, for the singular test
+  ElementMatrices<double> WORK;     // the current element in double
+  double SIG[MAXEL + 1][8];         // per element, as ElementWork::SIG, in double
+  float STRESS32[MAXEL * kPrintedStresses];   // the printed stresses, element by element, 32-bit
+  double STRESS64[MAXEL * kPrintedStresses];  // the same from SIG
+  bool FAILED;                      // an operation of the shadow divided by zero or overflowed
+
+  bandsolve::Band<double> matrix() { return bandsolve::Band<double>{AK, MAXEQ, MAXBW}; }
 };
 
 }  // namespace korvel

@@ -17,18 +17,21 @@ constexpr double kMargin = 24;
 struct Canvas {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
-  std::string path;
+  std::string path;       // the picture's name
+  std::string temporary;  // the file written until the picture is complete
   bool png = false;
 };
 
-// openCanvas - a white page for path (.svg, .png or .pdf); false for another extension or a
-// file that cannot be created.
+// openCanvas - a white page for path (.svg, .png or .pdf), written to a temporary name beside
+// it; false for another extension or a file that cannot be created.
 bool openCanvas(const std::string& path, Canvas& canvas);
 
-// closeCanvas - finishes the page and writes the file; false when writing failed.
+// closeCanvas - finishes the page and renames the temporary file to the picture's name; false
+// when drawing or writing failed, and then no file is left.
 bool closeCanvas(Canvas& canvas);
 
-// drawTitle - the title (the deck's) and a subtitle (what the picture shows) in the title band.
+// drawTitle - the title (the deck's, without its leading and trailing blanks) and a subtitle
+// (what the picture shows) in the title band, each cut to the width of the page.
 void drawTitle(Canvas& canvas, const std::string& title, const std::string& subtitle);
 
 }  // namespace femtool

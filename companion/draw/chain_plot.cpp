@@ -1,15 +1,62 @@
 // companion/draw/chain_plot.cpp - umbrik's chain of line elements along Y, drawn across the
 // page: each element a bar whose height grows with its area, node and element numbers, fixed
-// nodes as prescribed-value squares, nodal loads and tractions as arrows along the chain.
+// nodes as prescribed-value squares, nodal loads and tractions as arrows along the chain with
+// their values, and the Y axis under it.
 #include <algorithm>  // std::max
 #include <cmath>      // std::sqrt, std::fabs
 #include <string>     // std::to_string
 
+#include "companion/draw/axes.h"
 #include "companion/draw/plot.h"
-#include "companion/draw/symbols.h"
-#include "companion/draw/view.h"
+#include "companion/draw/ticks.h"
 
 namespace femtool {
+
+namespace {
+
+constexpr Rgb kLoadColour{0.8, 0.1, 0.1}, kTractionColour{0.85, 0.45, 0.0};
+
+// drawChainLoads - nodal loads above the chain, the largest 50 points long, and tractions below
+// it at the middle of their elements, each labelled with its value.
+void drawChainLoads(cairo_t* cr, const Model& m, const View& v, double middle) {
+  Labels labels = labelsIn(drawingBox());
+  double f = 0;
+  int count = static_cast<int>(m.nodes.size());
+  for (const NodalLoad& l : m.loads) f = std::max(f, std::fabs(l.fx));
+  for (const NodalLoad& l : m.loads) {
+    if (l.node < 1 || l.node > count || f == 0) continue;
+    double x = v.px(m.nodes[l.node - 1].y), dx = l.fx / f * 50;
+    drawArrow(cr, x, middle - 50, dx, 0, kLoadColour);
+    setColour(cr, kLoadColour);
+    placeLabel(cr, labels, x - dx / 2, middle - 62, formatNumber(l.fx), 9.5, 0.5);
+  }
+  for (const EdgeLoad& t : m.edgeLoads) {
+    if (t.nodeI < 1 || t.nodeJ < 1 || t.nodeI > count || t.nodeJ > count) continue;
+    double x0 = v.px(m.nodes[t.nodeI - 1].y), x1 = v.px(m.nodes[t.nodeJ - 1].y), mid = (x0 + x1) / 2;
+    drawArrow(cr, mid + 10 * (t.xi > 0 ? 1 : -1), middle + 45, t.xi > 0 ? 20 : -20, 0, kTractionColour, 1.2);
+    setColour(cr, kTractionColour);
+    placeLabel(cr, labels, mid, middle + 57, formatNumber(t.xi), 9.5, 0.5);
+  }
+}
+
+// drawAlongAxis - the Y axis under the chain at page height y, with round ticks.
+void drawAlongAxis(cairo_t* cr, const View& v, double y) {
+  cairo_set_source_rgb(cr, kAxisColour, kAxisColour, kAxisColour);
+  cairo_set_line_width(cr, 1);
+  cairo_move_to(cr, v.px(v.x0), y);
+  cairo_line_to(cr, v.px(v.x1), y);
+  cairo_stroke(cr);
+  Ticks t = roundTicks(v.x0, v.x1, 8);
+  for (double value : t.values) {
+    cairo_move_to(cr, v.px(value), y);
+    cairo_line_to(cr, v.px(value), y + 4);
+    cairo_stroke(cr);
+    drawText(cr, v.px(value), y + 12, tickLabel(value, t.step), 9.5, 0.5);
+  }
+  drawText(cr, v.px(v.x1) + 4, y + 12, "Y", 11);
+}
+
+}  // namespace
 
 void drawChain(Canvas& canvas, const Model& m, const PlotOptions& o) {
   cairo_t* cr = canvas.cr;
@@ -40,18 +87,10 @@ void drawChain(Canvas& canvas, const Model& m, const PlotOptions& o) {
     cairo_fill(cr);
     if (o.numbers) drawText(cr, x, middle + 34, std::to_string(n + 1), 9.5, 0.5);
   }
-  for (const Support& s : m.supports) drawPrescribed(cr, v.px(m.nodes[s.node - 1].y), middle);
-  double f = 0;
-  for (const NodalLoad& l : m.loads) f = std::max(f, std::fabs(l.fx));
-  for (const NodalLoad& l : m.loads)
-    drawArrow(cr, v.px(m.nodes[l.node - 1].y), middle - 50, l.fx / f * 50, 0, Rgb{0.8, 0.1, 0.1});
-  for (const EdgeLoad& t : m.edgeLoads) {
-    double x0 = v.px(m.nodes[t.nodeI - 1].y), x1 = v.px(m.nodes[t.nodeJ - 1].y);
-    drawArrow(cr, (x0 + x1) / 2 + 10 * (t.xi > 0 ? 1 : -1), middle + 55, t.xi > 0 ? 20 : -20, 0, Rgb{0.85, 0.45, 0.0}, 1.2);
-  }
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  drawText(cr, v.px(m.nodes.front().y), middle + 60, "Y = " + formatNumber(m.nodes.front().y), 11, 0.5);
-  drawText(cr, v.px(m.nodes.back().y), middle + 60, "Y = " + formatNumber(m.nodes.back().y), 11, 0.5);
+  for (const Support& s : m.supports)
+    if (s.node >= 1 && s.node <= static_cast<int>(m.nodes.size())) drawPrescribed(cr, v.px(m.nodes[s.node - 1].y), middle);
+  drawChainLoads(cr, m, v, middle);
+  drawAlongAxis(cr, v, middle + 80);
   Legend l = startLegend(kTitleBand + 30);
   int materials = m.materialStride ? static_cast<int>(m.materialValues.size()) / m.materialStride : 0;
   for (int k = 1; k <= materials; ++k) legendSwatch(cr, l, materialColour(k), "material " + std::to_string(k));
@@ -59,13 +98,13 @@ void drawChain(Canvas& canvas, const Model& m, const PlotOptions& o) {
   drawText(cr, kBarLeft + 24, l.y, "prescribed value", 11.5);
   l.y += 20;
   if (!m.loads.empty()) {
-    drawArrow(cr, kBarLeft + 18, l.y, 16, 0, Rgb{0.8, 0.1, 0.1});
-    drawText(cr, kBarLeft + 24, l.y, "nodal load", 11.5);
+    drawArrow(cr, kBarLeft + 18, l.y, 16, 0, kLoadColour);
+    drawText(cr, kBarLeft + 24, l.y, "nodal load, its value", 11.5);
     l.y += 20;
   }
   if (!m.edgeLoads.empty()) {
-    drawArrow(cr, kBarLeft + 18, l.y, 16, 0, Rgb{0.85, 0.45, 0.0}, 1.2);
-    drawText(cr, kBarLeft + 24, l.y, "traction", 11.5);
+    drawArrow(cr, kBarLeft + 18, l.y, 16, 0, kTractionColour, 1.2);
+    drawText(cr, kBarLeft + 24, l.y, "traction, its value", 11.5);
   }
 }
 

@@ -1,14 +1,16 @@
 // companion/draw/curve_plot.cpp - umbrik's results: the nodal values along Y, one curve per
-// printed time; for consolidation beside it the degree of consolidation against the time
-// factor (logarithmic) with the classical curve for the same drainage.
+// printed time; beside it for the steady types the element result (stress or velocity) along Y,
+// for consolidation the degree of consolidation against the time factor (logarithmic) with the
+// classical curve for the same drainage.
 #include <algorithm>  // std::max, std::min
-#include <cmath>      // std::log10, std::pow, std::floor
+#include <cmath>      // std::log10, std::pow, std::ceil
 #include <string>     // std::string
 
 #include "companion/consolidation.h"
 #include "companion/derived.h"
 #include "companion/draw/plot.h"
 #include "companion/draw/symbols.h"
+#include "companion/draw/ticks.h"
 
 namespace femtool {
 
@@ -25,23 +27,35 @@ struct Axes {
   double py(double y) const { return top + height - (y - ymin) / (ymax - ymin) * height; }
 };
 
+void gridLine(cairo_t* cr, double x0, double y0, double x1, double y1, bool zero) {
+  cairo_set_source_rgba(cr, 0, 0, 0, zero ? 0.6 : 0.12);
+  cairo_set_line_width(cr, zero ? 1.2 : 1);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+}
+
+// drawAxes - the box, grid lines and labels at the round ticks of each range (decades on a
+// logarithmic axis), the zero line heavier.
 void drawAxes(cairo_t* cr, const Axes& a, const std::string& xlabel, const std::string& ylabel) {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 1);
   cairo_rectangle(cr, a.left, a.top, a.width, a.height);
   cairo_stroke(cr);
-  for (int k = 0; k <= 5; ++k) {
-    double tx = a.xmin + (a.xmax - a.xmin) * k / 5, x = a.left + a.width * k / 5;
-    double ty = a.ymin + (a.ymax - a.ymin) * k / 5, y = a.top + a.height * (1 - k / 5.0);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.12);
-    cairo_move_to(cr, x, a.top);
-    cairo_line_to(cr, x, a.top + a.height);
-    cairo_move_to(cr, a.left, y);
-    cairo_line_to(cr, a.left + a.width, y);
-    cairo_stroke(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    drawText(cr, x, a.top + a.height + 12, formatNumber(a.logX ? std::pow(10, tx) : tx), 10, 0.5);
-    drawText(cr, a.left - 6, y, formatNumber(ty), 10, 1);
+  Ticks tx = a.logX ? Ticks{1, {}} : roundTicks(a.xmin, a.xmax, 6);
+  if (a.logX)
+    for (double k = std::ceil(a.xmin); k <= a.xmax; ++k) tx.values.push_back(k);
+  for (double t : tx.values) {
+    double value = a.logX ? std::pow(10, t) : t, x = a.px(value);
+    gridLine(cr, x, a.top, x, a.top + a.height, !a.logX && t == 0);
+    drawText(cr, x, a.top + a.height + 12, a.logX ? formatNumber(value) : tickLabel(t, tx.step), 10, 0.5);
+  }
+  Ticks ty = roundTicks(a.ymin, a.ymax, 6);
+  for (double t : ty.values) {
+    double y = a.py(t);
+    gridLine(cr, a.left, y, a.left + a.width, y, t == 0 && a.ymin < 0 && a.ymax > 0);
+    drawText(cr, a.left - 6, y, tickLabel(t, ty.step), 10, 1);
   }
   drawText(cr, a.left + a.width / 2, a.top + a.height + 30, xlabel, 11.5, 0.5);
   cairo_save(cr);
@@ -65,7 +79,7 @@ void valueCurves(cairo_t* cr, const Model& m, const Axes& a, Legend& legend) {
       else cairo_line_to(cr, x, y);
     }
     cairo_stroke(cr);
-    legendSwatch(cr, legend, c, m.results[k].label);
+    legendLine(cr, legend, c, m.results[k].label);
   }
 }
 
@@ -76,10 +90,16 @@ Axes valueAxes(const Model& m, double left, double top, double width, double hei
     if (const Field* f = findField(r.nodeFields, kValue))
       for (double v : f->values) a.ymin = std::min(a.ymin, v), a.ymax = std::max(a.ymax, v);
   if (!(a.ymax > a.ymin)) a.ymax = a.ymin + 1;
-  double pad = (a.ymax - a.ymin) * 0.05;
+  if (a.xmin > a.xmax) std::swap(a.xmin, a.xmax);
+  double step = roundStep(a.ymin, a.ymax, 6);  // round ends, then the curves clear of the box
+  a.ymin = roundDown(a.ymin, step);
+  a.ymax = roundUp(a.ymax, step);
+  double pad = (a.ymax - a.ymin) * 0.03;
   a.ymin -= pad;
   a.ymax += pad;
-  if (a.xmin > a.xmax) std::swap(a.xmin, a.xmax);
+  step = roundStep(a.xmin, a.xmax, 6);
+  a.xmin = roundDown(a.xmin, step);
+  a.xmax = roundUp(a.xmax, step);
   return a;
 }
 
@@ -115,24 +135,73 @@ void consolidationPanel(cairo_t* cr, const Model& m, const Axes& a) {
   drawText(cr, a.left + 8, a.top + 30, "dots: umbrik's printed degree", 10.5);
 }
 
+// elementPanel - the element result of a steady type (stress or velocity) along Y, constant
+// over each element, with its name on the value axis.
+void elementPanel(cairo_t* cr, const Model& m, const Field& f, Axes a) {
+  a.ymin = 1e300;
+  a.ymax = -1e300;
+  for (double v : f.values) a.ymin = std::min(a.ymin, v), a.ymax = std::max(a.ymax, v);
+  if (!(a.ymax > a.ymin)) a.ymin -= 1, a.ymax += 1;
+  const double step = roundStep(a.ymin, a.ymax, 6);  // round ends, then the curve clear of the box
+  a.ymin = roundDown(a.ymin, step);
+  a.ymax = roundUp(a.ymax, step);
+  const double pad = (a.ymax - a.ymin) * 0.03;
+  a.ymin -= pad;
+  a.ymax += pad;
+  drawAxes(cr, a, "Y", f.name + " per element");
+  setColour(cr, colourAt(0));
+  cairo_set_line_width(cr, 1.8);
+  for (size_t e = 0; e < m.elements.size() && e < f.values.size(); ++e) {
+    double y0 = m.nodes[m.elements[e].corners[0] - 1].y, y1 = m.nodes[m.elements[e].corners[1] - 1].y;
+    if (e == 0) cairo_move_to(cr, a.px(y0), a.py(f.values[e]));
+    else cairo_line_to(cr, a.px(y0), a.py(f.values[e]));
+    cairo_line_to(cr, a.px(y1), a.py(f.values[e]));
+  }
+  cairo_stroke(cr);
+}
+
+// nodeNumbers - the node numbers along the top of the box at their Y, where they do not overlap.
+Labels nodeNumbers(cairo_t* cr, const Model& m, const Axes& a) {
+  Labels labels = labelsIn(Box{a.left - 10, a.top - 14, a.left + a.width + 10, a.top});
+  cairo_set_source_rgb(cr, 0.1, 0.25, 0.7);
+  for (size_t n = 0; n < m.nodes.size(); ++n) {
+    double x = a.px(m.nodes[n].y);
+    cairo_move_to(cr, x, a.top);
+    cairo_line_to(cr, x, a.top + 4);
+    cairo_stroke(cr);
+    placeLabel(cr, labels, x, a.top - 7, std::to_string(n + 1), 8.5, 0.5);
+  }
+  return labels;
+}
+
 }  // namespace
 
-void drawCurves(Canvas& canvas, const Model& m, const PlotOptions&) {
+void drawCurves(Canvas& canvas, const Model& m, const PlotOptions& o) {
   cairo_t* cr = canvas.cr;
   bool consolidation = m.NTYPE == 4;
+  const Field* element = m.results.size() == 1 && !m.results[0].elementFields.empty() ? &m.results[0].elementFields[0]
+                                                                                      : nullptr;
   static const char* names[] = {"", "displacement", "potential", "temperature", "pore pressure"};
   std::string name = m.NTYPE >= 1 && m.NTYPE <= 4 ? names[m.NTYPE] : "value";
-  drawTitle(canvas, m.title, name + " along Y" + (m.results.size() > 1 ? ", one curve per printed time" : ""));
+  drawTitle(canvas, m.title, name + " along Y" + (m.results.size() > 1 ? ", one curve per printed time" : "") +
+                                 (element ? ", beside it " + element->name + " per element" : ""));
   double right = kPageWidth - kLegendWidth - kMargin;
-  double left = 90, top = kTitleBand + 20, width = consolidation ? (right - left) / 2 - 50 : right - left;
+  double left = 90, top = kTitleBand + 20, width = consolidation || element ? (right - left) / 2 - 50 : right - left;
   double height = kPageHeight - top - 70;
   Axes a = valueAxes(m, left, top, width, height);
   drawAxes(cr, a, "Y", name);
   Legend legend = startLegend(kTitleBand + 30);
   valueCurves(cr, m, a, legend);
+  if (o.numbers) {
+    legend.y += 6;
+    legendText(cr, legend, "above the box: node numbers");
+    noteNumbersLeftOut(cr, legend, nodeNumbers(cr, m, a));
+  }
   if (consolidation) {
     Axes c{left + width + 100, top, width, height, -3, 1, 0, 1, true};
     consolidationPanel(cr, m, c);
+  } else if (element) {
+    elementPanel(cr, m, *element, Axes{left + width + 100, top, width, height, a.xmin, a.xmax, 0, 1});
   }
 }
 

@@ -1,15 +1,20 @@
-// companion/draw/field_plot.cpp - tessan's results: a colour map of the nodal values (each
-// element shaded bilinearly from its corners), contour lines at ten levels, the centroid
-// pair as arrows, and the lines of flow drawn through their elements with their totals.
-#include <algorithm>  // std::minmax_element, std::max
-#include <cmath>      // std::hypot, std::sqrt
+// companion/draw/field_plot.cpp - tessan's results: a colour map of the nodal values and contour
+// lines at round values, both from the bilinear field of each element evaluated on a grid of
+// sub-cells about 8 points wide (so neither is blocky); the centroid pair of each element as an
+// arrow named by what it is for the problem type, spaced out, with an arrow of a round value as
+// its scale; the lines of flow with their totals; numbers and coordinate axes.
+#include <algorithm>  // std::minmax_element, std::max, std::clamp
+#include <array>      // std::array
+#include <cmath>      // std::hypot, std::ceil, std::lround
+#include <map>        // std::map
 #include <string>     // std::to_string
-#include <utility>    // std::pair
 
 #include "companion/derived.h"
+#include "companion/draw/axes.h"
 #include "companion/draw/plot.h"
-#include "companion/draw/symbols.h"
-#include "companion/draw/view.h"
+#include "companion/draw/spread.h"
+#include "companion/draw/text.h"
+#include "companion/draw/ticks.h"
 
 namespace femtool {
 
@@ -17,40 +22,63 @@ namespace {
 
 constexpr Rgb kFlowColour{0.55, 0.0, 0.55};
 
-// fillElement - the element in 5 x 5 bilinear sub-cells, each of the colour of the value at its
-// middle: vector output in every format (a shaded mesh pattern would be rasterised in SVG).
-void fillElement(cairo_t* cr, const Model& m, const Element& e, const View& v, const Field& f, double vmin, double vmax) {
-  const int n = 5;
+// The value of the bilinear field and its page position at (s, t) in [0, 1]^2 of an element,
+// corners 1, 2, 3, 4 counter-clockwise.
+struct Patch {
   Point p[4];
   double z[4];
+  Point at(double s, double t) const {
+    double w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
+    return {w[0] * p[0].x + w[1] * p[1].x + w[2] * p[2].x + w[3] * p[3].x,
+            w[0] * p[0].y + w[1] * p[1].y + w[2] * p[2].y + w[3] * p[3].y};
+  }
+  double value(double s, double t) const {
+    return (1 - s) * (1 - t) * z[0] + s * (1 - t) * z[1] + s * t * z[2] + (1 - s) * t * z[3];
+  }
+};
+
+Patch patchOf(const Model& m, const Element& e, const View& v, const Field& f) {
+  Patch patch;
   for (int k = 0; k < 4; ++k) {
     Point q = m.nodes[e.corners[k] - 1];
-    p[k] = {v.px(q.x), v.py(q.y)};
-    z[k] = f.values[e.corners[k] - 1];
+    patch.p[k] = {v.px(q.x), v.py(q.y)};
+    patch.z[k] = f.values[e.corners[k] - 1];
   }
-  auto at = [&](double s, double t) {  // s, t in [0, 1]; corners 1, 2, 3, 4 counter-clockwise
-    double w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
-    Point q{};
-    double value = 0;
-    for (int k = 0; k < 4; ++k) {
-      q.x += w[k] * p[k].x;
-      q.y += w[k] * p[k].y;
-      value += w[k] * z[k];
-    }
-    return std::pair<Point, double>{q, value};
-  };
-  cairo_set_line_width(cr, 0.6);
+  return patch;
+}
+
+// subdivisions - sub-cells per side: about one per 8 points of the element's longest side.
+int subdivisions(const Patch& patch) {
+  double longest = 0;
+  for (int k = 0; k < 4; ++k)
+    longest = std::max(longest, std::hypot(patch.p[k].x - patch.p[(k + 1) % 4].x, patch.p[k].y - patch.p[(k + 1) % 4].y));
+  return std::clamp(static_cast<int>(std::ceil(longest / 8)), 4, 32);
+}
+
+// fillElement - each sub-cell in the colour of the value at its middle, the colours in 256
+// steps and the cells of one colour filled as one path: vector output in every format (a shaded
+// mesh pattern would be rasterised in SVG) that stays small.
+void fillElement(cairo_t* cr, const Patch& patch, double vmin, double vmax) {
+  int n = subdivisions(patch);
+  std::map<int, std::vector<std::array<Point, 4>>> cells;  // by colour step
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       double s0 = double(i) / n, s1 = double(i + 1) / n, t0 = double(j) / n, t1 = double(j + 1) / n;
-      Point c[4] = {at(s0, t0).first, at(s1, t0).first, at(s1, t1).first, at(s0, t1).first};
-      setColour(cr, colourAt((at((s0 + s1) / 2, (t0 + t1) / 2).second - vmin) / (vmax - vmin)));
+      double t = (patch.value((s0 + s1) / 2, (t0 + t1) / 2) - vmin) / (vmax - vmin);
+      int step = static_cast<int>(std::lround(std::clamp(t, 0.0, 1.0) * 255));
+      cells[step].push_back({patch.at(s0, t0), patch.at(s1, t0), patch.at(s1, t1), patch.at(s0, t1)});
+    }
+  cairo_set_line_width(cr, 0.6);
+  for (const auto& [step, quads] : cells) {
+    for (const auto& c : quads) {
       cairo_move_to(cr, c[0].x, c[0].y);
       for (int k = 1; k < 4; ++k) cairo_line_to(cr, c[k].x, c[k].y);
       cairo_close_path(cr);
-      cairo_fill_preserve(cr);
-      cairo_stroke(cr);  // the same colour over the seams
     }
+    setColour(cr, colourAt(step / 255.0));
+    cairo_fill_preserve(cr);
+    cairo_stroke(cr);  // the same colour over the seams
+  }
 }
 
 // contourTriangle - the segment where the linear field of a triangle crosses level.
@@ -69,32 +97,49 @@ void contourTriangle(cairo_t* cr, const Point p[3], const double z[3], double le
   cairo_line_to(cr, ends[1].x, ends[1].y);
 }
 
-void drawContours(cairo_t* cr, const Model& m, const View& v, const Field& f, double vmin, double vmax) {
-  cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 0.85);
-  cairo_set_line_width(cr, 0.9);
-  for (int level = 1; level < 10; ++level) {
-    double z0 = vmin + (vmax - vmin) * level / 10;
-    for (const Element& e : m.elements) {
+// contourElement - the level's line through the element's sub-cells, each split in two triangles.
+void contourElement(cairo_t* cr, const Patch& patch, double level) {
+  int n = subdivisions(patch);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      double s[4] = {double(i) / n, double(i + 1) / n, double(i + 1) / n, double(i) / n};
+      double t[4] = {double(j) / n, double(j) / n, double(j + 1) / n, double(j + 1) / n};
       Point p[4];
       double z[4];
       for (int k = 0; k < 4; ++k) {
-        p[k] = {v.px(m.nodes[e.corners[k] - 1].x), v.py(m.nodes[e.corners[k] - 1].y)};
-        z[k] = f.values[e.corners[k] - 1];
+        p[k] = patch.at(s[k], t[k]);
+        z[k] = patch.value(s[k], t[k]);
       }
       Point a[3] = {p[0], p[1], p[2]}, b[3] = {p[0], p[2], p[3]};
       double za[3] = {z[0], z[1], z[2]}, zb[3] = {z[0], z[2], z[3]};
-      contourTriangle(cr, a, za, z0);
-      contourTriangle(cr, b, zb, z0);
+      contourTriangle(cr, a, za, level);
+      contourTriangle(cr, b, zb, level);
     }
+}
+
+// drawContours - lines at the round values of a step about a tenth of the range, the zero line
+// (when the range spans zero) heavier; the step, for the legend.
+double drawContours(cairo_t* cr, const std::vector<Patch>& patches, double vmin, double vmax) {
+  Ticks levels = roundTicks(vmin, vmax, 10);
+  for (double level : levels.values) {
+    if (level <= vmin || level >= vmax) continue;
+    for (const Patch& patch : patches) contourElement(cr, patch, level);
+    cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 0.85);
+    cairo_set_line_width(cr, level == 0 ? 2 : 0.9);
+    cairo_stroke(cr);
   }
-  cairo_stroke(cr);
+  return levels.step;
 }
 
 Point midpoint(const Model& m, int a, int b) {
   return {(m.nodes[a - 1].x + m.nodes[b - 1].x) / 2, (m.nodes[a - 1].y + m.nodes[b - 1].y) / 2};
 }
 
-void drawFlowLines(cairo_t* cr, const Model& m, const View& v, Legend& legend) {
+std::string flowText(const Model& m, size_t l) {
+  return "line " + std::to_string(l + 1) + ": total " + formatNumber(m.flowLines[l].total);
+}
+
+void drawFlowLines(cairo_t* cr, const Model& m, const View& v, Labels& labels) {
   for (size_t l = 0; l < m.flowLines.size(); ++l) {
     const FlowLine& line = m.flowLines[l];
     setColour(cr, kFlowColour);
@@ -109,59 +154,117 @@ void drawFlowLines(cairo_t* cr, const Model& m, const View& v, Legend& legend) {
       last = b;
     }
     cairo_stroke(cr);
-    std::string text = "line " + std::to_string(l + 1) + ": total " + formatNumber(line.total);
-    drawText(cr, v.px(last.x) + 4, v.py(last.y) - 8 - 14 * double(l), text, 11);
-    legendText(cr, legend, "flow " + text);
+    double x = v.px(last.x) + 4, y = v.py(last.y) - 8 - 14 * double(l);
+    drawText(cr, x, y, flowText(m, l), 11);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, flowText(m, l).c_str(), &e);
+    reserve(labels, {x, y - 7, x + e.x_advance, y + 7});  // numbers keep off it
   }
 }
 
-void drawPairs(cairo_t* cr, const Model& m, const View& v, const Field& vx, const Field& vy) {
-  double largest = 0;
-  for (size_t e = 0; e < m.elements.size(); ++e) largest = std::max(largest, std::hypot(vx.values[e], vy.values[e]));
-  if (largest == 0) return;
-  double arm = 0.8 * std::sqrt(v.size * v.size / std::max<size_t>(m.elements.size(), 1)) * v.scale;
+// The arrows of the pair: the longest as long as the marks' spacing, and the round value whose
+// arrow the legend shows.
+struct ArrowScale {
+  double largest = 0;  // largest magnitude of the pair
+  double length = 0;   // page length of the largest
+  double reference = 0;
+};
+
+ArrowScale drawPairs(cairo_t* cr, const Model& m, const View& v, const Field& vx, const Field& vy, Labels& labels) {
+  ArrowScale a;
+  std::vector<double> magnitude;
   for (size_t e = 0; e < m.elements.size(); ++e) {
-    const Element& el = m.elements[e];
-    Point c{};
-    for (int k = 0; k < 4; ++k) {
-      c.x += m.nodes[el.corners[k] - 1].x / 4;
-      c.y += m.nodes[el.corners[k] - 1].y / 4;
-    }
-    double dx = vx.values[e] / largest * arm, dy = -vy.values[e] / largest * arm;
-    drawArrow(cr, v.px(c.x) + dx / 2, v.py(c.y) + dy / 2, dx, dy, Rgb{0, 0, 0}, 1.0);
+    magnitude.push_back(std::hypot(vx.values[e], vy.values[e]));
+    a.largest = std::max(a.largest, magnitude.back());
   }
+  if (!(a.largest > 0)) return a;
+  std::vector<Point> page;
+  for (const Point& p : m.nodes) page.push_back({v.px(p.x), v.py(p.y)});
+  double spacing = std::max(18.0, 0.9 * typicalSide(m, page, 1));
+  a.length = 0.9 * spacing;
+  a.reference = roundValue(a.largest);
+  std::vector<Point> centres = markCentres(m, [&](int n) { return page[n - 1]; });
+  for (size_t e : spreadOut(centres, magnitude, spacing, labels.area)) {
+    double dx = vx.values[e] / a.largest * a.length, dy = -vy.values[e] / a.largest * a.length;
+    drawArrow(cr, centres[e].x + dx / 2, centres[e].y + dy / 2, dx, dy, Rgb{0, 0, 0}, 1.0);
+    double hx = std::fabs(dx) / 2 + 3, hy = std::fabs(dy) / 2 + 3;
+    reserve(labels, {centres[e].x - hx, centres[e].y - hy, centres[e].x + hx, centres[e].y + hy});
+  }
+  return a;
+}
+
+// pairName - what the centroid pair of output table 2 is for the problem type.
+std::string pairName(int NTYPE) {
+  switch (NTYPE) {
+    case 1: return "shear stress (tau_xz, tau_yz)";
+    case 2: return "velocity (dphi/dx, dphi/dy)";
+    case 3: return "velocity (-dpsi/dy, dpsi/dx)";
+    case 4: return "seepage velocity";
+    case 5: return "heat flux";
+    default: return "gradient turned clockwise (dphi/dy, -dphi/dx)";  // treated like torsion
+  }
+}
+
+void arrowLegend(cairo_t* cr, Legend& l, const ArrowScale& a, int NTYPE) {
+  legendText(cr, l, "arrows: " + pairName(NTYPE));
+  if (!(a.largest > 0)) return;
+  double length = a.reference / a.largest * a.length;
+  drawArrow(cr, kBarLeft + length, l.y, length, 0, Rgb{0, 0, 0}, 1.0);
+  drawText(cr, kBarLeft + length + 6, l.y, formatNumber(a.reference), 11);
+  l.y += 19;
+}
+
+// drawMap - the colour map, the element outlines in light white over it and the contours; the
+// contours' step.
+double drawMap(cairo_t* cr, const Model& m, const View& v, const std::vector<Patch>& patches, double vmin,
+               double vmax) {
+  for (const Patch& patch : patches) fillElement(cr, patch, vmin, vmax);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+  cairo_set_line_width(cr, 0.5);
+  for (const Element& e : m.elements)
+    elementPath(cr, m, e, [&](int n) { return Point{v.px(m.nodes[n - 1].x), v.py(m.nodes[n - 1].y)}; });
+  cairo_stroke(cr);
+  return drawContours(cr, patches, vmin, vmax);
 }
 
 }  // namespace
 
-void drawField(Canvas& canvas, const Model& m, const PlotOptions&) {
+void drawField(Canvas& canvas, const Model& m, const PlotOptions& o) {
   cairo_t* cr = canvas.cr;
   const ResultSet& r = m.results.front();
   const Field* f = findField(r.nodeFields, kValue);
   if (!f) return;
   static const char* names[] = {"", "stress function", "velocity potential", "stream function", "head", "temperature"};
   std::string name = m.NTYPE >= 1 && m.NTYPE <= 5 ? names[m.NTYPE] : "value";
-  drawTitle(canvas, "PROBLEM " + std::to_string(m.problem) + ": " + m.title,
-            name + ": colour map and contours; arrows: the centroid pair of output table 2");
-  View v = fitDrawingArea(m.nodes);
-  auto [low, high] = std::minmax_element(f->values.begin(), f->values.end());
-  double vmin = *low, vmax = *high > *low ? *high : *low + 1;
-  for (const Element& e : m.elements) fillElement(cr, m, e, v, *f, vmin, vmax);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-  cairo_set_line_width(cr, 0.5);
-  for (const Element& e : m.elements)
-    elementPath(cr, m, e, [&](int n) { return Point{v.px(m.nodes[n - 1].x), v.py(m.nodes[n - 1].y)}; });
-  cairo_stroke(cr);
-  drawContours(cr, m, v, *f, vmin, vmax);
   const Field* vx = findField(r.elementFields, "vx");
   const Field* vy = findField(r.elementFields, "vy");
-  if (vx && vy) drawPairs(cr, m, v, *vx, *vy);
+  drawTitle(canvas, "PROBLEM " + std::to_string(m.problem) + ": " + trimmed(showable(m.title)),
+            name + ": colour map and contours" + (vx && vy ? "; arrows: " + pairName(m.NTYPE) : ""));
+  View v = fitDrawingArea(m.nodes, 0.08, o.window);
+  auto [low, high] = std::minmax_element(f->values.begin(), f->values.end());
+  double vmin = *low, vmax = *high > *low ? *high : *low + 1;
+  std::vector<Patch> patches;
+  for (const Element& e : m.elements) patches.push_back(patchOf(m, e, v, *f));
+  cairo_save(cr);
+  clipToArea(cr, v, o);
+  double step = drawMap(cr, m, v, patches, vmin, vmax);
+  Labels labels = labelsIn(pictureArea(v, o));
+  ArrowScale arrows;
+  if (vx && vy) arrows = drawPairs(cr, m, v, *vx, *vy, labels);
+  drawFlowLines(cr, m, v, labels);
+  std::vector<Point> page;
+  for (const Point& p : m.nodes) page.push_back({v.px(p.x), v.py(p.y)});
+  if (o.numbers) drawNumbers(cr, m, page, v.scale, labels);
+  cairo_restore(cr);
+  drawCoordinateAxes(cr, v, "X", "Y");
   drawScaleBar(cr, vmin, vmax, name);
-  Legend legend = startLegend(kBarTop + kBarHeight + 30);
-  legendText(cr, legend, "contours: 10 equal steps");
-  drawFlowLines(cr, m, v, legend);
+  Legend legend = startLegend(kBelowBar);
+  legendText(cr, legend, "contours every " + formatNumber(step));
+  for (size_t l = 0; l < m.flowLines.size(); ++l) legendText(cr, legend, "flow " + flowText(m, l));
+  if (vx && vy) arrowLegend(cr, legend, arrows, m.NTYPE);
   for (const auto& [key, value] : r.scalars)
     if (key == "torque" || key == "torque_constant") legendText(cr, legend, key + " " + formatNumber(value));
+  if (o.numbers) noteNumbersLeftOut(cr, legend, labels);
 }
 
 }  // namespace femtool

@@ -18,6 +18,15 @@ bool elementIsBad(const Model& m, const Element& e) {
   return !(area > 0);
 }
 
+Box pictureArea(const View& v, const PlotOptions& o) { return o.window.set() ? boxOf(v) : drawingBox(); }
+
+void clipToArea(cairo_t* cr, const View& v, const PlotOptions& o) {
+  if (!o.window.set()) return;
+  Box b = boxOf(v);
+  cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+  cairo_clip(cr);
+}
+
 bool drawPicture(const Model& m, const PlotOptions& o, const std::string& path, std::string& why) {
   if (o.results && m.results.empty()) {
     why = "the deck has no results to draw (the run did not reach them)";

@@ -6,6 +6,9 @@
 #include <string>  // std::string
 
 #include "companion/draw/canvas.h"
+#include "companion/draw/labels.h"
+#include "companion/draw/symbols.h"
+#include "companion/draw/view.h"
 #include "companion/model.h"
 
 namespace femtool {
@@ -13,9 +16,10 @@ namespace femtool {
 struct PlotOptions {
   bool results = false;             // false: the mesh; true: the results
   bool numbers = true;              // node and element numbers on the mesh
-  std::string field = "von_mises";  // korvel: sigma_x sigma_y tau sigma_1 sigma_2 von_mises
+  std::string field = "von_mises";  // korvel: a stress of result_fields.h, element or nodal_*
   double scale = 0;                 // korvel deformation scale; 0 chooses one
   bool principal = true;            // korvel: principal directions as crosses
+  Window window;                    // 2-D pictures: the region to draw; unset, the whole model
 };
 
 // drawPicture - the picture of m into path; false, with why, when it cannot be made.
@@ -26,6 +30,19 @@ void drawChain(Canvas& c, const Model& m, const PlotOptions& o);
 void drawStresses(Canvas& c, const Model& m, const PlotOptions& o);
 void drawField(Canvas& c, const Model& m, const PlotOptions& o);
 void drawCurves(Canvas& c, const Model& m, const PlotOptions& o);
+
+// drawNumbers - element numbers at the centroids and node numbers beside the nodes, at their
+// page positions (page[n - 1] for node n), as labels that overlap none drawn before.
+void drawNumbers(cairo_t* cr, const Model& m, const std::vector<Point>& page, double scale, Labels& labels);
+
+// noteNumbersLeftOut - the legend's note of the numbers left out, when there are any.
+void noteNumbersLeftOut(cairo_t* cr, Legend& l, const Labels& labels);
+
+// pictureArea - the area of the labels of a picture of v: the drawing area, or the window's box.
+Box pictureArea(const View& v, const PlotOptions& o);
+
+// clipToArea - clips what follows to the window's box, when a window is set.
+void clipToArea(cairo_t* cr, const View& v, const PlotOptions& o);
 
 // elementIsBad - clockwise, of no area, or with corners repeated other than 4 = 3.
 bool elementIsBad(const Model& m, const Element& e);

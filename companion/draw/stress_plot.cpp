@@ -1,21 +1,20 @@
 // companion/draw/stress_plot.cpp - korvel's results: the undeformed mesh in grey under the
-// deformed one, whose elements are coloured by a stress component, with its scale bar and the
-// principal directions as crosses (red tension, blue compression, arm length by magnitude).
+// deformed one, whose elements are coloured by a stress component, with its scale bar, the
+// principal directions as crosses (red tension, blue compression, arm length by magnitude,
+// spaced out and inside the body), node and element numbers and the coordinate axes.
 #include <algorithm>  // std::max, std::minmax_element
 #include <cmath>      // std::cos, std::sin, std::fabs
 #include <numbers>    // std::numbers::pi
 #include <string>     // std::string
 
 #include "companion/derived.h"
+#include "companion/draw/axes.h"
 #include "companion/draw/plot.h"
-#include "companion/draw/symbols.h"
-#include "companion/draw/view.h"
+#include "companion/draw/spread.h"
 
 namespace femtool {
 
 namespace {
-
-std::string fieldOf(const std::string& option) { return option == "tau" ? "tau_xy" : option; }
 
 // deformationScale - the factor that makes the largest displacement 8 % of the model's size.
 double deformationScale(const Model& m, const Field& u) {
@@ -29,6 +28,27 @@ double deformationScale(const Model& m, const Field& u) {
   }
   double size = std::max(xmax - xmin, ymax - ymin);
   return largest > 0 ? 0.08 * size / largest : 1;
+}
+
+// shadeElement - fills the element's current path with the colours at its corners blended
+// across it (a mesh pattern of one patch; a triangle's third corner closes it twice); keeps the path.
+template <class Map, class ColourOf>
+void shadeElement(cairo_t* cr, const Element& e, Map map, ColourOf colourOf) {
+  cairo_pattern_t* shade = cairo_pattern_create_mesh();
+  cairo_mesh_pattern_begin_patch(shade);
+  for (int c = 0; c < 4; ++c) {
+    Point p = map(e.corners[c]);
+    if (c == 0) cairo_mesh_pattern_move_to(shade, p.x, p.y);
+    else cairo_mesh_pattern_line_to(shade, p.x, p.y);
+  }
+  for (int c = 0; c < 4; ++c) {
+    Rgb k = colourOf(e.corners[c]);
+    cairo_mesh_pattern_set_corner_color_rgb(shade, c, k.r, k.g, k.b);
+  }
+  cairo_mesh_pattern_end_patch(shade);
+  cairo_set_source(cr, shade);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(shade);
 }
 
 void drawCross(cairo_t* cr, double x, double y, double angle, double a1, double a2) {
@@ -45,32 +65,55 @@ void drawCross(cairo_t* cr, double x, double y, double angle, double a1, double 
   }
 }
 
-}  // namespace
+// clipToBody - clips what follows to the union of the elements at their page positions.
+void clipToBody(cairo_t* cr, const Model& m, const std::vector<Point>& page) {
+  for (const Element& e : m.elements)
+    if (!elementIsBad(m, e)) elementPath(cr, m, e, [&](int n) { return page[n - 1]; });
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_clip(cr);
+}
 
-void drawStresses(Canvas& canvas, const Model& m, const PlotOptions& o) {
-  cairo_t* cr = canvas.cr;
-  const ResultSet& r = m.results.front();
-  const Field* u = findField(r.nodeFields, kDisplacement);
-  const Field* f = findField(r.elementFields, fieldOf(o.field));
-  if (!u || !f) return;
-  double scale = o.scale > 0 ? o.scale : deformationScale(m, *u);
-  std::vector<Point> moved = m.nodes, all = m.nodes;
-  for (size_t n = 0; n < moved.size(); ++n) {
-    moved[n].x += scale * u->values[2 * n];
-    moved[n].y += scale * u->values[2 * n + 1];
-    all.push_back(moved[n]);
+// drawCrosses - the principal crosses at the centroids, spaced out so that they do not pile up
+// where the elements are small (the strongest kept), the longest arm 0.45 of the spacing, and
+// clipped to the body.
+void drawCrosses(cairo_t* cr, const Model& m, const std::vector<Point>& page, const Field& s1, const Field& s2,
+                 const Field& angle, Labels& labels) {
+  std::vector<Point> centres = markCentres(m, [&](int n) { return page[n - 1]; });
+  std::vector<double> strength;
+  double largest = 0;
+  for (size_t e = 0; e < m.elements.size(); ++e) {
+    strength.push_back(std::max(std::fabs(s1.values[e]), std::fabs(s2.values[e])));
+    largest = std::max(largest, strength.back());
   }
-  drawTitle(canvas, m.title, "deformed shape x " + formatNumber(scale) + " over the undeformed mesh; " +
-                                 o.field + " at the element centroids");
-  View v = fitDrawingArea(all);
-  auto [low, high] = std::minmax_element(f->values.begin(), f->values.end());
-  double vmin = *low, vmax = *high > *low ? *high : *low + 1;
+  if (!(largest > 0)) return;
+  double spacing = std::max(18.0, 0.8 * typicalSide(m, page, 1));
+  cairo_save(cr);
+  clipToBody(cr, m, page);
+  for (size_t e : spreadOut(centres, strength, spacing, labels.area)) {
+    double arm = 0.45 * spacing * strength[e] / largest;
+    drawCross(cr, centres[e].x, centres[e].y, angle.values[e] * std::numbers::pi / 180,
+              0.45 * spacing * s1.values[e] / largest, 0.45 * spacing * s2.values[e] / largest);
+    reserve(labels, {centres[e].x - arm, centres[e].y - arm, centres[e].x + arm, centres[e].y + arm});
+  }
+  cairo_restore(cr);
+}
+
+// drawMeshes - the deformed elements (page positions) coloured by f over vmin to vmax (a value
+// per element, or per node shaded between the corners when atNodes), and the undeformed ones
+// dashed.
+void drawMeshes(cairo_t* cr, const Model& m, const View& v, const std::vector<Point>& page, const Field& f,
+                bool atNodes, double vmin, double vmax) {
   auto original = [&](int n) { return Point{v.px(m.nodes[n - 1].x), v.py(m.nodes[n - 1].y)}; };
-  auto deformed = [&](int n) { return Point{v.px(moved[n - 1].x), v.py(moved[n - 1].y)}; };
+  auto deformed = [&](int n) { return page[n - 1]; };
+  auto colourOf = [&](double value) { return colourAt((value - vmin) / (vmax - vmin)); };
   for (size_t e = 0; e < m.elements.size(); ++e) {
     elementPath(cr, m, m.elements[e], deformed);
-    setColour(cr, colourAt((f->values[e] - vmin) / (vmax - vmin)));
-    cairo_fill_preserve(cr);
+    if (atNodes) {
+      shadeElement(cr, m.elements[e], deformed, [&](int n) { return colourOf(f.values[n - 1]); });
+    } else {
+      setColour(cr, colourOf(f.values[e]));
+      cairo_fill_preserve(cr);
+    }
     cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
     cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);
@@ -84,34 +127,49 @@ void drawStresses(Canvas& canvas, const Model& m, const PlotOptions& o) {
     cairo_stroke(cr);
   }
   cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+}  // namespace
+
+void drawStresses(Canvas& canvas, const Model& m, const PlotOptions& o) {
+  cairo_t* cr = canvas.cr;
+  const ResultSet& r = m.results.front();
+  const Field* u = findField(r.nodeFields, kDisplacement);
+  const Field* f = findField(r.elementFields, o.field);
+  const Field* atNodes = f ? nullptr : findField(r.nodeFields, o.field);  // recovered: shaded between corners
+  if (!f) f = atNodes;
+  if (!u || !f) return;
+  double scale = o.scale > 0 ? o.scale : deformationScale(m, *u);
+  std::vector<Point> moved = m.nodes, all = m.nodes;
+  for (size_t n = 0; n < moved.size(); ++n) {
+    moved[n].x += scale * u->values[2 * n];
+    moved[n].y += scale * u->values[2 * n + 1];
+    all.push_back(moved[n]);
+  }
+  drawTitle(canvas, m.title, "deformed shape x " + formatNumber(scale) + " over the undeformed mesh; " +
+                                 o.field + (atNodes ? " recovered at the nodes" : " at the element centroids"));
+  View v = fitDrawingArea(all, 0.08, o.window);
+  auto [low, high] = std::minmax_element(f->values.begin(), f->values.end());
+  double vmin = *low, vmax = *high > *low ? *high : *low + 1;
+  std::vector<Point> page;
+  for (const Point& p : moved) page.push_back({v.px(p.x), v.py(p.y)});
+  cairo_save(cr);
+  clipToArea(cr, v, o);
+  drawMeshes(cr, m, v, page, *f, atNodes != nullptr, vmin, vmax);
   const Field* s1 = findField(r.elementFields, "sigma_1");
   const Field* s2 = findField(r.elementFields, "sigma_2");
   const Field* angle = findField(r.elementFields, "angle");
-  if (o.principal && s1 && s2 && angle) {
-    double largest = 0;
-    for (size_t e = 0; e < m.elements.size(); ++e)
-      largest = std::max({largest, std::fabs(s1->values[e]), std::fabs(s2->values[e])});
-    double arm = 0.35 * std::sqrt(v.size * v.size / std::max<size_t>(m.elements.size(), 1)) * v.scale;
-    for (size_t e = 0; e < m.elements.size() && largest > 0; ++e) {
-      const Element& el = m.elements[e];
-      Point c{};
-      for (int k = 0; k < el.cornerCount; ++k) {
-        Point p = deformed(el.corners[k]);
-        c.x += p.x / el.cornerCount;
-        c.y += p.y / el.cornerCount;
-      }
-      drawCross(cr, c.x, c.y, angle->values[e] * std::numbers::pi / 180, arm * s1->values[e] / largest,
-                arm * s2->values[e] / largest);
-    }
-  }
+  Labels labels = labelsIn(pictureArea(v, o));
+  if (o.principal && s1 && s2 && angle) drawCrosses(cr, m, page, *s1, *s2, *angle, labels);
+  if (o.numbers) drawNumbers(cr, m, page, v.scale, labels);
+  cairo_restore(cr);
+  drawCoordinateAxes(cr, v, axisName(m, 0), axisName(m, 1));
   drawScaleBar(cr, vmin, vmax, o.field);
-  Legend l = startLegend(kBarTop + kBarHeight + 30);
+  Legend l = startLegend(kBelowBar);
   legendText(cr, l, "deformation scale " + formatNumber(scale));
   legendText(cr, l, "dashed: undeformed mesh");
-  if (o.principal) {
-    legendText(cr, l, "crosses: principal directions");
-    legendText(cr, l, "  red tension, blue compression");
-  }
+  if (o.principal) legendText(cr, l, "crosses: principal directions, red tension, blue compression");
+  if (o.numbers) noteNumbersLeftOut(cr, l, labels);
 }
 
 }  // namespace femtool

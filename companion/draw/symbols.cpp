@@ -5,6 +5,8 @@
 #include <cstdio>   // std::snprintf
 
 #include "companion/draw/canvas.h"
+#include "companion/draw/text.h"
+#include "companion/draw/ticks.h"
 
 namespace femtool {
 
@@ -50,17 +52,22 @@ void drawPrescribed(cairo_t* cr, double x, double y) {
 }
 
 void drawText(cairo_t* cr, double x, double y, const std::string& text, double size, double align) {
+  std::string s = showable(text);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t e;
-  cairo_text_extents(cr, text.c_str(), &e);
+  cairo_text_extents(cr, s.c_str(), &e);
   cairo_move_to(cr, x - align * e.x_advance, y + size * 0.35);
-  cairo_show_text(cr, text.c_str());
+  cairo_show_text(cr, s.c_str());
 }
 
 std::string formatNumber(double v) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.4g", v);
   return buffer;
+}
+
+double barY(double value, double vmin, double vmax) {
+  return kBarTop + kBarHeight * (1 - (value - vmin) / (vmax - vmin));
 }
 
 void drawScaleBar(cairo_t* cr, double vmin, double vmax, const std::string& label) {
@@ -75,14 +82,22 @@ void drawScaleBar(cairo_t* cr, double vmin, double vmax, const std::string& labe
   cairo_set_line_width(cr, 1);
   cairo_rectangle(cr, kBarLeft, kBarTop, kBarWidth, kBarHeight);
   cairo_stroke(cr);
-  drawText(cr, kBarLeft, kBarTop - 16, label, 12.5);
-  for (int k = 0; k <= 5; ++k) {
-    double y = kBarTop + kBarHeight * (1 - k / 5.0);
-    cairo_move_to(cr, kBarLeft + kBarWidth, y);
+  drawText(cr, kBarLeft, kBarTop - 30, label, 12.5);
+  drawText(cr, kBarLeft, kBarTop - 13, "max " + formatNumber(vmax), 10);
+  drawText(cr, kBarLeft, kBarTop + kBarHeight + 13, "min " + formatNumber(vmin), 10);
+  Ticks t = roundTicks(vmin, vmax, 6);
+  for (double value : t.values) {
+    double y = barY(value, vmin, vmax);
+    bool zero = value == 0 && vmin < 0 && vmax > 0;  // zero marked across the bar
+    cairo_set_line_width(cr, zero ? 2 : 1);
+    cairo_move_to(cr, zero ? kBarLeft : kBarLeft + kBarWidth, y);
     cairo_line_to(cr, kBarLeft + kBarWidth + 5, y);
     cairo_stroke(cr);
-    drawText(cr, kBarLeft + kBarWidth + 8, y, formatNumber(vmin + (vmax - vmin) * k / 5), 11);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                           zero ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    drawText(cr, kBarLeft + kBarWidth + 8, y, tickLabel(value, t.step), 11);
   }
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 }
 
 Legend startLegend(double top) { return Legend{top}; }
@@ -98,9 +113,37 @@ void legendSwatch(cairo_t* cr, Legend& l, Rgb fill, const std::string& text) {
   l.y += 19;
 }
 
-void legendText(cairo_t* cr, Legend& l, const std::string& text) {
+void legendLine(cairo_t* cr, Legend& l, Rgb colour, const std::string& text) {
+  setColour(cr, colour);
+  cairo_set_line_width(cr, 2.5);
+  cairo_move_to(cr, kBarLeft, l.y);
+  cairo_line_to(cr, kBarLeft + 18, l.y);
+  cairo_stroke(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  drawText(cr, kBarLeft, l.y, text, 11.5);
+  drawText(cr, kBarLeft + 24, l.y, text, 11.5);
+  l.y += 19;
+}
+
+void legendText(cairo_t* cr, Legend& l, const std::string& text) {
+  const double size = 11.5, width = kLegendWidth - 24;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_font_size(cr, size);
+  std::string line, rest = showable(text), indent;
+  while (!rest.empty()) {  // word by word, each line as full as the column allows
+    size_t blank = rest.find(' ', rest.find_first_not_of(' '));
+    std::string word = rest.substr(0, blank), trial = line + word;
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, trial.c_str(), &e);
+    if (e.x_advance > width && !trimmed(line).empty()) {
+      drawText(cr, kBarLeft, l.y, line, size);
+      l.y += 17;
+      line = "  " + trimmed(word);
+    } else {
+      line = trial;
+    }
+    rest = blank == std::string::npos ? "" : rest.substr(blank);
+  }
+  drawText(cr, kBarLeft, l.y, line, size);
   l.y += 17;
 }
 

@@ -30,7 +30,8 @@ enum class StepKind : uint8_t {
 
 struct PlanStep {
   StepKind kind = StepKind::End;
-  char descriptor = 0;    // Data: 'I', 'E', 'F' or 'A'
+  char descriptor = 0;    // Data: the letter of its rule ('I', 'E', 'F' or 'A')
+  const DescriptorRule* rule = nullptr;  // Data: what the letter takes
   bool hasWidth = true;   // Data: false for A without a width
   bool constant = false;  // Data: w, d and e are numbers of the text that pass their checks
   bool shortExponent = false;  // Data: a constant Ew.d that quickShortExponent edits

@@ -8,6 +8,7 @@
 #include <sys/types.h>  // dev_t, ino_t
 
 #include "recordio/internal/descriptor_io.h"
+#include "recordio/internal/quick_edit.h"
 
 namespace recordio {
 
@@ -39,6 +40,7 @@ struct Connection {
   bool written = false;  // output has started since the file was opened (and cut it)
   LineInput input;       // the block of the file being read
   RecordBlock output;    // records written, not yet handed to the system
+  std::unique_ptr<EditedFields> edited;  // the quick path's fields of this file, made with output
 };
 
 // findConnection - the connection of unit, or nullptr when it is not connected.
@@ -49,6 +51,11 @@ Connection* freeConnection();
 
 // sameFileConnection - the connection whose file is device/inode, or nullptr.
 Connection* sameFileConnection(dev_t device, ino_t inode);
+
+// keepBuilt - the count bytes that a statement built in place at c.output.end() join the kept
+// records; once they reach handOverSize they go to the system, as every record's do. A refusal
+// ends the run with the write error.
+void keepBuilt(Connection& c, size_t count);
 
 // closeAllUnits - completes (writes its buffered records) and closes every connected file.
 // Returns the connection of the first file that refused its records, or nullptr; its name stays

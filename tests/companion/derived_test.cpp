@@ -39,30 +39,31 @@ TEST(LinearSystem, RefinementReachesTheExactSolutionAndReactionsBalance) {
   EXPECT_NEAR(reactionAt(s, u, 0), -6, 1e-13);
 }
 
-TEST(StressResults, VonMisesSigmaZAndNodalAverages) {
+TEST(StressResults, VonMisesAndTheNormalStressAcrossThePlaneByIdealisation) {
+  // NTYPE 1 plane strain, 2 plane stress: sigma_z = nu (sx + sy) or 0 is added; about the axis
+  // (3) the hoop stress is the third normal stress and sigma_z stays the axial stress as read.
   const struct { int NTYPE; double sx, sy, txy, hoop, sz, vm; } cases[] = {
-      {2, 5, 0, 0, 0, 0, 5},                                // uniaxial, plane stress
-      {2, 0, 0, 2, 0, 0, 2 * std::sqrt(3.0)},               // pure shear
+      {2, 5, 0, 0, 0, 0, 5},                   // uniaxial, plane stress
+      {2, 0, 0, 2, 0, 0, 2 * std::sqrt(3.0)},  // pure shear
       {1, 4, 2, 0, 0, 0.25 * 6, std::sqrt(((4 - 2) * (4 - 2) + (2 - 1.5) * (2 - 1.5) + 2.5 * 2.5) / 2)},
-      {3, 1, 1, 0, 7, 7, 6},                                // about the axis: sigma_z is the hoop stress
+      {3, 1, 1, 0, 7, 1, 6},                   // sigma_r = sigma_z = 1, sigma_theta = 7
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.NTYPE);
     Model m;
     m.NTYPE = c.NTYPE;
-    m.nodes = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 0}, {2, 1}};
-    m.elements = {{{1, 2, 3, 4}, 4, 1}, {{2, 5, 6, 3}, 4, 1}};
+    m.nodes = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    m.elements = {{{1, 2, 3, 4}, 4, 1}};
     m.materialValues = {1, 0.25, 0, 1};
     m.materialStride = 4;
     ResultSet r;
-    r.elementFields = {{"sigma_x", 1, {c.sx, 3 * c.sx}}, {"sigma_y", 1, {c.sy, c.sy}},
-                       {"tau_xy", 1, {c.txy, c.txy}},    {"sigma_theta", 1, {c.hoop, c.hoop}}};
-    addStressResults(m, r);
+    bool axis = c.NTYPE == 3;
+    r.elementFields = {{axis ? "sigma_r" : "sigma_x", 1, {c.sx}}, {axis ? "sigma_z" : "sigma_y", 1, {c.sy}},
+                       {axis ? "tau_rz" : "tau_xy", 1, {c.txy}}};
+    if (axis) r.elementFields.push_back({"sigma_theta", 1, {c.hoop}});
+    addStressResults(m, {}, r);
     EXPECT_NEAR(findField(r.elementFields, "sigma_z")->values[0], c.sz, 1e-12);
     EXPECT_NEAR(findField(r.elementFields, "von_mises")->values[0], c.vm, 1e-12);
-    const Field* nodal = findField(r.nodeFields, "nodal_sigma_x");
-    EXPECT_DOUBLE_EQ(nodal->values[0], c.sx);      // node 1: element 1 alone
-    EXPECT_DOUBLE_EQ(nodal->values[1], 2 * c.sx);  // node 2: both elements
   }
 }
 

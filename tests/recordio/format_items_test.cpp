@@ -125,6 +125,34 @@ TEST(FormatSpecTest, RejectsMalformedTexts) {
   }
 }
 
+// The data descriptors are the letters of the descriptor table and no others: each of them, in
+// either case, parses to a data item with its rule; every other letter that is not a position
+// or scale (X, T, P) is refused where it stands, alone or after a count.
+TEST(FormatSpecTest, DataDescriptorsAreTheLettersOfTheTable) {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (letter == 'X' || letter == 'T' || letter == 'P') continue;
+    for (char c : {letter, static_cast<char>(letter - 'A' + 'a')}) {
+      SCOPED_TRACE(std::string(1, c));
+      const DescriptorRule* rule = findDescriptor(letter);
+      const std::string digits = rule != nullptr && rule->digitsRequired ? "5.1" : "5";
+      FormatSpec alone, counted;
+      const FormatStatus a = parseFormat("(" + std::string(1, c) + digits + ")", alone);
+      const FormatStatus b = parseFormat("(2" + std::string(1, c) + digits + ")", counted);
+      if (rule == nullptr) {
+        EXPECT_EQ(a.message, "unknown descriptor");
+        EXPECT_EQ(a.position, 1u);
+        EXPECT_EQ(b.message, "descriptor expected after the count");
+        EXPECT_EQ(b.position, 2u);
+        continue;
+      }
+      ASSERT_TRUE(a.ok && b.ok);
+      EXPECT_EQ(alone.items[0].rule, rule);
+      EXPECT_EQ(alone.items[0].descriptor, letter);
+      EXPECT_EQ(counted.items[0].rule, rule);
+    }
+  }
+}
+
 TEST(FormatSpecTest, FindFormatParsesOnce) {
   FormatStatus status;
   const std::string text = "(I5,A104)";

@@ -105,10 +105,11 @@ struct ExponentRun {
 
 // runAsEdited - whether the run of values writes each field as the editor writes it, after its
 // blanks, and nothing outside the fields.
-::testing::AssertionResult runAsEdited(const ExponentRun& r, std::span<const Value> values) {
+::testing::AssertionResult runAsEdited(EditedFields& edited, const ExponentRun& r,
+                                       std::span<const Value> values) {
   const size_t per = r.skip + static_cast<size_t>(r.w);
   Guarded quick(static_cast<int>(values.size() * per));
-  const char* end = quickExponentRun(values, r.skip, r.d, r.w, quick.field());
+  const char* end = quickExponentRun(edited, values, r.skip, r.d, r.w, quick.field());
   std::string expected;
   for (const Value& v : values) {
     std::string field(static_cast<size_t>(r.w), '!');
@@ -129,16 +130,17 @@ std::string named(const ExponentRun& r) {
 TEST(QuickEditTest, ExponentRunsAsTheEditorWritesEachField) {
   const std::vector<float> all = reals();
   const ExponentRun runs[] = {{2, 10, 4}, {0, 13, 6}, {0, 6, 1}, {1, 7, 2}, {8, 16, 7}};
+  EditedFields edited;
   for (const ExponentRun& r : runs) {
     SCOPED_TRACE(named(r));
     for (size_t at = 0; at + 8 <= all.size(); at += 8) {
       const std::vector<Value> values(all.begin() + static_cast<long>(at), all.begin() + static_cast<long>(at) + 8);
-      ASSERT_TRUE(runAsEdited(r, values));
+      ASSERT_TRUE(runAsEdited(edited, r, values));
     }
   }
   const Value mixed[] = {1.5f, 7};
   Guarded quick(24);
-  EXPECT_EQ(quickExponentRun(mixed, 2, 4, 10, quick.field()), nullptr);
+  EXPECT_EQ(quickExponentRun(edited, mixed, 2, 4, 10, quick.field()), nullptr);
 }
 
 // A run keeps the fields it edits and copies them when a value comes again: the same few values
@@ -152,10 +154,11 @@ TEST(QuickEditTest, ExponentRunsOfValuesSeenBefore) {
   }
   const ExponentRun runs[] = {{2, 10, 4}, {1, 9, 4}, {0, 16, 4}, {6, 10, 4},
                       {0, 6, 4},  {2, 10, 5}, {0, 13, 6}, {3, 12, 6}};
+  EditedFields edited;
   for (int round = 0; round < 3; ++round) {
     for (const ExponentRun& r : runs) {
       SCOPED_TRACE(named(r));
-      ASSERT_TRUE(runAsEdited(r, few));
+      ASSERT_TRUE(runAsEdited(edited, r, few));
     }
   }
 }

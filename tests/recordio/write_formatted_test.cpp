@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>  // std::exit
+#include <limits>   // std::numeric_limits
 #include <string>
 #include <vector>
 
 #include "deck_folder.h"
+#include "recordio/run_end.h"
 #include "recordio/units.h"
 
 namespace recordio {
@@ -295,6 +298,31 @@ TEST(WriteFormattedDeathTest, DiskStatementsKeepTheLimits) {
     for (size_t i = 0; i < list.size(); ++i) expected += std::string(list[i]) + "\r\n";
     EXPECT_EQ(folder.read("limits.out"), expected);
   }
+}
+
+// Under the floating-point trap, a NaN or an infinity written on a disk file whose output has
+// begun (the quick path of single fields and of rows) fills its field with asterisks as the
+// walker does, and the run goes on: no comparison on the value may signal.
+TEST(WriteFormattedDeathTest, NonFiniteValuesPrintAsterisksUnderTheTrap) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  DeckFolder folder;
+  auto statements = [&] {
+    startRun(0, nullptr);  // the trap on, as in every program
+    openUnit(7, folder.file("nonfinite.out"), "REPLACE");
+    writeFormatted(7, "('begun')");
+    for (const char* format : {"(E13.6)", "(E15.4)", "(F10.2)", "(8(2X, E10.4))"})
+      writeFormatted(7, format, {nan, -nan, inf, -inf});
+    closeUnit(7);
+    std::exit(0);
+  };
+  EXPECT_EXIT(statements(), testing::ExitedWithCode(0), "");
+  const std::string stars13(13, '*'), stars15(15, '*'), stars10(10, '*'), row = "  **********";
+  EXPECT_EQ(folder.read("nonfinite.out"),
+            "begun\r\n" + stars13 + "\r\n" + stars13 + "\r\n" + stars13 + "\r\n" + stars13 +
+                "\r\n" + stars15 + "\r\n" + stars15 + "\r\n" + stars15 + "\r\n" + stars15 +
+                "\r\n" + stars10 + "\r\n" + stars10 + "\r\n" + stars10 + "\r\n" + stars10 +
+                "\r\n" + row + row + row + row + "\r\n");
 }
 
 // The report names why the statement failed: the parse reason with its place, or the pairing.

@@ -16,6 +16,7 @@ struct Tables {
   Deck deck{};
   System system{};
   ElementWork work{};
+  Shadow shadow{};
 };
 
 struct Node { float x, y; int kode; float ux, uy; };
@@ -71,7 +72,7 @@ inline void setMesh(Tables& t, int ntype, float e, float pr, std::initializer_li
 inline bool solveMesh(Tables& t) {
   System& S = t.system;
   if (!assembleSystem(t.deck, S, t.work)) return false;
-  if (!solveSystem(S)) return false;  // a singular system
+  if (!solveSystem(t.deck, S, t.shadow)) return false;  // a singular system
   return centroidStresses(t.deck, S, t.work);
 }
 

@@ -3,7 +3,9 @@
 # korvel end-to-end cases, independently of the program: the records are composed from the
 # format texts by hand (see the comments), every real field is edited by tests/golden_f32.py
 # from the exact decimal value, and the arithmetic of a full run is redone here in 32-bit
-# steps, each formula left to right. Run it from this folder to (re)write the case folders; review any diff.
+# steps, each formula left to right. The double shadow of a run is the same steps in double
+# (in_double), and the warning lines compare the two. Run it from this folder to (re)write the
+# case folders; review any diff.
 import math
 import os
 import sys
@@ -199,9 +201,9 @@ class Analysis:
         QK = [[0.0] * 9 for _ in range(9)]
         self.constitutive(e)
         self.geometry(e)
-        root3 = sqrt(3.0)
+        g = GAUSS   # the 32-bit abscissa, in the shadow too (widened)
         for ss, st in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
-            self.strain(e, div(float(ss), root3), div(float(st), root3))
+            self.strain(e, ss * g, st * g)
             self.product(e)
             for i in range(1, 9):
                 for j in range(1, 9):
@@ -246,38 +248,8 @@ class Analysis:
         cons = console(band_block(iband, neq) + [listed('')] * 2 + msgs, stop=True)
         return echo(self.d) + msgs, self.trace, cons
 
-    def estimate(self, A, B, X, substitute, neq, iband, mr):
-        """The warning line, or '': the residual B - A X in double (row by row: (B - the
-        couplings with the equations above, from their rows) - the row itself, each sum of
-        products in four partial sums by position), scaled by 2^-e with e
-        the exponent of max |B|, rounded to floats, one substitution with the 32-bit factors;
-        the estimate is max |correction| / max |X|, written with two decimals as a percentage
-        (exact decimal of the double, rounded half to even)."""
-        xmax, bmax = max(abs(v) for v in X[1:]), max(abs(v) for v in B[1:])
-        if xmax == 0.0:
-            return ''
-        e = math.frexp(bmax if bmax > 0.0 else xmax)[1]
-        W = [0.0] * (neq + 1)
-        def dot(terms):   # four partial sums by position, added (s0 + s1) + (s2 + s3)
-            s = [0.0] * 4
-            for t, (a, x) in enumerate(terms):
-                s[t % 4] += a * x
-            return (s[0] + s[1]) + (s[2] + s[3])
-        for i in range(1, neq + 1):
-            above = dot([(A[c][i - c + 1], X[c]) for c in range(max(1, i - iband + 1), i)])
-            below = dot([(A[i][j], X[i + j - 1]) for j in range(1, mr(i) + 1)])
-            W[i] = f(math.ldexp((B[i] - above) - below, -e))
-        substitute(W)
-        est = math.ldexp(max(abs(v) for v in W[1:]), e) / xmax
-        if est <= 1.0e-3:
-            return ''
-        pct = (Decimal(est) * 100).quantize(Decimal('0.01'), rounding=ROUND_HALF_EVEN)
-        return ('korvel: warning: estimated relative error of the displacements %s%% from 32-bit '
-                'rounding; try a finer mesh through the thickness, elements closer to square or a '
-                'stiffer support arrangement\r\n') % pct
-
-    def run(self):
-        self.warning = ''
+    def assemble(self):
+        """Stiffness, loads and prescribed displacements, traced: (AK, R, neq, iband)."""
         d = self.d
         nn, ne = len(d.nodes) - 1, len(d.elements) - 1
         neq = 2 * nn
@@ -334,14 +306,17 @@ class Analysis:
         self.trace += [listed(''), listed('Array R() after adjusting for displacements:')]
         self.vector(R, 'Rx Node', 'Ry Node', neq)
         self.trace.append(listed(''))
+        return AK, R, neq, iband
+
+    def factor(self, AK, neq, iband, test):
+        """factorBand row by row; with test, returns the first equation whose pivot p has
+        |p| <= 2^-40 |d| (d its diagonal as assembled; p = 0 included), else 0."""
         mr = lambda i: min(neq - i + 1, iband)
-        AK0, R0 = [row[:] for row in AK], R[:]   # the assembled system, kept for the checks
-        # A pivot fails when it is not zero and at most 2^-18 of its equation's assembled
-        # diagonal (2^-18 |d| is exact in floats, so the comparison is exact here too).
-        fails = lambda i: AK[i][1] != 0.0 and abs(AK[i][1]) <= 2.0 ** -18 * abs(AK0[i][1])
-        for i in range(1, neq):       # factorBand
+        d0 = [row[1] for row in AK]
+        fails = lambda i: test and abs(AK[i][1]) <= 2.0 ** -40 * abs(d0[i])
+        for i in range(1, neq):
             if fails(i):
-                return self.singular(i, iband, neq)
+                return i
             p = AK[i][1]
             for j in range(2, mr(i) + 1):
                 c = div(AK[i][j], p)
@@ -349,11 +324,59 @@ class Analysis:
                 for k in range(j, mr(i) + 1):
                     AK[r][k - j + 1] = sub(AK[r][k - j + 1], mul(c, AK[i][k]))
                 AK[i][j] = c
-        if fails(neq):
-            return self.singular(neq, iband, neq)
-        substitute = lambda R: self.substitute(AK, R, neq, mr)
-        substitute(R)
-        self.warning = self.estimate(AK0, R0, R, substitute, neq, iband, mr)
+        return neq if fails(neq) else 0
+
+    def centroid(self, e, R):
+        """The centroid stage of element e: Q, [B] at the centroid, [C], [C][B], SIG(1..7), and
+        the largest sum of |CB(i,j) Q(j)| of its stresses (their terms)."""
+        el = self.d.elements[e]
+        Q = [None] + [R[v] for c in range(4) for v in (2 * el[c] - 1, 2 * el[c])]
+        nnode = 3 if el[3] == el[2] else 4
+        self.trace.append('Vector {q} for element:' + I(e, 4))
+        self.trace += [E(Q[j], 10, 4) for j in range(1, 2 * nnode + 1)] + [listed('')]
+        self.geometry(e)
+        self.strain(e, 0.0, 0.0)
+        self.constitutive(e)
+        self.product(e)
+        S = [None]
+        for i in range(1, 5):
+            acc = 0.0
+            for j in range(1, 9):
+                acc = add(acc, mul(self.CB[i][j] if i <= self.nstr else 0.0, Q[j]))
+            S.append(acc)
+        avg, diff = div(add(S[1], S[2]), 2.0), div(sub(S[1], S[2]), 2.0)
+        rad = sqrt(add(mul(S[3], S[3]), mul(diff, diff)))
+        shear = 0.0 if S[3] == 0 else S[3]
+        S += [add(rad, avg), sub(avg, rad), mul(f(math.atan2(shear, diff)), f(28.648))]
+        terms = max(sum(abs(self.CB[i][j] * Q[j]) for j in range(1, 9)) for i in range(1, self.nstr + 1))
+        return S, terms
+
+    def shadow(self):
+        """The double shadow (call through in_double): the failing equation, or the
+        displacements, the printed stresses of every element (sx, sy, txy, hoop, s1, s2) and
+        the largest of their terms."""
+        AK, R, neq, iband = self.assemble()
+        failed = self.factor(AK, neq, iband, True)
+        if failed:
+            return failed, None, None, 0.0
+        self.substitute(AK, R, neq, lambda i: min(neq - i + 1, iband))
+        stresses, terms = [], 0.0
+        for e in range(1, len(self.d.elements)):
+            S, t = self.centroid(e, R)
+            stresses += S[1:7]
+            terms = max(terms, t)
+        return 0, R, stresses, terms
+
+    def run(self):
+        self.warning = ''
+        d = self.d
+        nn, ne = len(d.nodes) - 1, len(d.elements) - 1
+        AK, R, neq, iband = self.assemble()
+        failed, R64, S64, terms = in_double(lambda: Analysis(d).shadow())
+        if failed:   # the singular test is the double elimination's
+            return self.singular(failed, iband, neq)
+        self.factor(AK, neq, iband, False)
+        self.substitute(AK, R, neq, lambda i: min(neq - i + 1, iband))
         report = echo(d) + ['', ' OUTPUT TABLE 1.. NODAL DISPLACEMENTS', '',
                             sp(13) + 'NODE' + sp(9) + 'U=R/X-DISP.' + sp(9) + 'V=R/Y-DISP.']
         report += [sp(5) + I(n, 12) + E(R[2 * n - 1], 20, 8) + E(R[2 * n], 20, 8) for n in range(1, nn + 1)]
@@ -361,26 +384,10 @@ class Analysis:
         self.vector(R, 'u for node', 'v for node', neq)
         self.trace.append(listed(' '))
         report += ['', '', 'OUTPUT TABLE 2.. STRESSES AT ELEMENT CENTROIDS']
+        S32 = []
         for e in range(1, ne + 1):
-            el = d.elements[e]
-            Q = [None] + [R[v] for c in range(4) for v in (2 * el[c] - 1, 2 * el[c])]
-            nnode = 3 if el[3] == el[2] else 4
-            self.trace.append('Vector {q} for element:' + I(e, 4))
-            self.trace += [E(Q[j], 10, 4) for j in range(1, 2 * nnode + 1)] + [listed('')]
-            self.geometry(e)
-            self.strain(e, 0.0, 0.0)
-            self.constitutive(e)
-            self.product(e)
-            S = [None]
-            for i in range(1, 5):
-                acc = 0.0
-                for j in range(1, 9):
-                    acc = add(acc, mul(self.CB[i][j] if i <= self.nstr else 0.0, Q[j]))
-                S.append(acc)
-            avg, diff = div(add(S[1], S[2]), 2.0), div(sub(S[1], S[2]), 2.0)
-            rad = sqrt(add(mul(S[3], S[3]), mul(diff, diff)))
-            shear = 0.0 if S[3] == 0 else S[3]
-            S += [add(rad, avg), sub(avg, rad), mul(f(math.atan2(shear, diff)), f(28.648))]
+            S, _ = self.centroid(e, R)
+            S32 += S[1:7]
             p = lambda v: E(v, 12, 4, 1)   # 1P,E12.4
             if d.ntype == 3:
                 report += ['', ' ELEMENT' + I(e, 5) + ',' + sp(2) + 'R = ' + F(self.g['XC'], 10, 2) + ',' + sp(2) + 'Z = ' + F(self.g['YC'], 10, 2),
@@ -390,8 +397,58 @@ class Analysis:
                 report += ['', ' ELEMENT' + I(e, 5) + ',' + sp(2) + 'X = ' + F(self.g['XC'], 10, 2) + ',' + sp(2) + 'Y = ' + F(self.g['YC'], 10, 2),
                            sp(3) + 'SIGMA(X)' + sp(4) + 'SIGMA(Y)' + sp(4) + 'TAU(X,Y)' + sp(4) + 'SIGMA(1)' + sp(4) + 'SIGMA(2)' + sp(4) + 'ANGLE',
                            ''.join(p(S[i]) for i in (1, 2, 3, 5, 6, 7))]
-        cons = console(band_block(iband, neq) + [listed('')] * 3 + [listed('Analysis Complete')])
+        stress_scale = terms if max(abs(v) for v in S64) <= 2.0 ** -40 * terms else 0.0
+        self.losses = [loss_of('displacements', 'node', R[1:], R64[1:], 2),
+                       loss_of('centroid stresses', 'element', S32, S64, 6, stress_scale)]
+        self.warning = ''.join(warning_line(*l) for l in self.losses)
+        self.unusable = any(l[2] > 0.1 for l in self.losses)
+        cons = console(band_block(iband, neq) + [listed('')] * 3 + [listed('Analysis Complete')],
+                       stop=self.unusable)
         return report, self.trace, cons
+
+
+# ---- the double shadow and the measured loss ------------------------------------------------
+GAUSS = div(1.0, sqrt(3.0))   # the Gauss abscissa as a 32-bit constant
+
+
+def in_double(run):
+    """run() with the arithmetic of this script in double: every operation the 32-bit steps
+    round to a float is left as the double result (Python floats), on the same values in the
+    same order, so the shadow of a run is the program's shadow operation for operation."""
+    g = globals()
+    saved = {k: g[k] for k in ('add', 'sub', 'mul', 'div', 'sqrt')}
+    g.update(add=lambda a, b: a + b, sub=lambda a, b: a - b, mul=lambda a, b: a * b,
+             div=lambda a, b: a / b, sqrt=math.sqrt)
+    try:
+        return run()
+    finally:
+        g.update(saved)
+
+
+def loss_of(kind, place, r32, r64, m, scale=0.0):
+    """(kind, place, loss, at): max |r32 - r64| over the kind / max(max |r64|, scale); at is the
+    item of the first largest difference."""
+    diff, at = 0.0, 0
+    for t, (a, b) in enumerate(zip(r32, r64)):
+        if abs(a - b) > diff:
+            diff, at = abs(a - b), 1 + t // m
+    divisor = max(max(abs(v) for v in r64), scale)
+    return kind, place, (diff / divisor if divisor > 0 else (1.0 if diff > 0 else 0.0)), at
+
+
+HINT = ('a slender part or long thin elements leave the 32-bit solution too few digits; femtool '
+        'export --csv gives the results of the double-precision solution')
+
+
+def warning_line(kind, place, loss, at):
+    """The line of one kind from 0.1%: the percentage with two decimals of the double 100 x loss
+    (its exact decimal, half to even); above 10% the results are said not usable."""
+    if loss < 1.0e-3:
+        return ''
+    pct = (Decimal(100.0 * loss)).quantize(Decimal('0.01'), rounding=ROUND_HALF_EVEN)
+    sep = ': the 32-bit results are not usable; ' if loss > 0.1 else '; '
+    return 'korvel: warning: 32-bit rounding moved the printed %s by up to %s%% (at %s %d)%s%s\r\n' % (
+        kind, pct, place, at, sep, HINT)
 
 
 # ---- writing a case folder ------------------------------------------------------------------
@@ -590,9 +647,10 @@ def main():
                stderr='\r\nrun-time error F6416: OPEN(nodeck.dat)\r\n- file not found\r\n', status=1)
 
     # Two elements in tension with no node held: the three rigid motions leave pivots of
-    # rounding size. Equation 9 (node 5, R/X) is the first whose pivot is at most 2^-18 of its
-    # diagonal (it keeps 8.0e-7 of it; 11 and 12 follow); the run stops with status 2 before any
-    # displacement is printed.
+    # rounding size. The singular test is the double elimination's: equation 9 (node 5, R/X) is
+    # the first whose double pivot is at most 2^-40 of its diagonal (it keeps 6.9e-16 of it; 11
+    # and 12 follow with 8.2e-16 and 1.6e-16, every regular pivot keeps at least 0.2);
+    # the run stops with status 2 before any displacement is printed.
     nodes = [(0, x, y, 0.0, 0.0) for x, y in ((0.0, 0.0), (0.0, 1.0), (1.0, 0.0), (1.0, 1.0), (2.0, 0.0), (2.0, 1.0))]
     deck = Deck('TWO ELEMENTS IN TENSION, NO NODE HELD', 2, [(1000.0, 0.3, 0.0, 1.0)], nodes,
                 [(1, 3, 4, 2, 1), (3, 5, 6, 4, 1)], [(5, 6, 1.0, 1.0, 0.0, 0.0)])
@@ -600,8 +658,8 @@ def main():
     write_case('singular_free', 'free', deck.text(), cons, {'free.out': disk(report), 'free.mtx': disk(trace)})
 
     # The slender cantilever 200 x 5, 10 x 1 elements, held at nodes 1 and 12, 50 down at the
-    # tip nodes 11 and 22: it solves (smallest pivot 2.0e-5 of its diagonal), and the residual
-    # check estimates 1.60% lost to the elimination: the warning on standard error, status 0.
+    # tip nodes 11 and 22: it solves, and against its double shadow the 32-bit run moved the
+    # displacements by 4.87% and the centroid stresses by 8.02%: two warning lines, status 0.
     nodes = [((3 if k in (0,) else 0), 20.0 * k, y, 0.0, (-50.0 if k == 10 else 0.0))
              for y in (-2.5, 2.5) for k in range(11)]
     deck = Deck('SLENDER CANTILEVER 200 X 5, 10 X 1 ELEMENTS', 2, [(200000.0, 0.3, 0.0, 1.0)], nodes,
@@ -610,6 +668,25 @@ def main():
     report, trace, cons = a.run()
     write_case('slender_cantilever', 'slender', deck.text(), cons,
                {'slender.out': disk(report), 'slender.mtx': disk(trace)}, stderr=a.warning)
+
+    # Four times as slender: 800 x 10, 10 x 1 elements. The 32-bit tip, -30.08, is 24.5% from the
+    # shadow's -39.83, the displacements' loss is above 10%: the report is written in full, the
+    # console ends with "Analysis Complete" and the stop, and the status is 2.
+    nodes = [((3 if k in (0,) else 0), 80.0 * k, y, 0.0, (-50.0 if k == 10 else 0.0))
+             for y in (-5.0, 5.0) for k in range(11)]
+    deck = Deck('CANTILEVER 800 X 10, 10 X 1 ELEMENTS', 2, [(200000.0, 0.3, 0.0, 1.0)], nodes,
+                [(e, e + 1, e + 12, e + 11, 1) for e in range(1, 11)])
+    a = Analysis(deck)
+    report, trace, cons = a.run()
+    write_case('unusable_cantilever', 'beam', deck.text(), cons,
+               {'beam.out': disk(report), 'beam.mtx': disk(trace)}, stderr=a.warning)
+
+    # The unit square with THICK 0: every stiffness is zero, so the first equation that is not
+    # prescribed (3: node 2, R/X) has a double pivot of exactly 0, which the singular test
+    # refuses (|0| <= 2^-40 |0|). The 32-bit elimination, which would divide 0 by 0, never runs.
+    deck = square((3, 2, 0, 1), title='ONE ELEMENT OF THICKNESS 0', mat=(1000.0, 0.0, 0.0, 0.0))
+    report, trace, cons = Analysis(deck).run()
+    write_case('thick_zero', 'thin', deck.text(), cons, {'thin.out': disk(report), 'thin.mtx': disk(trace)})
 
     # The prefix as the command-line argument: the run of one_element without the dialogue.
     deck = square((3, 2, 0, 1))

@@ -1,0 +1,127 @@
+// tests/companion/stress_recovery_test.cpp - patch recovery of nodal stresses and the error
+// indicator: a linear field recovered exactly at inner and boundary nodes of a distorted mesh,
+// the constant-stress patch test through the element formulas with no error left, an error
+// indicator small enough to know by hand, and the compliance against the elasticity matrix.
+#include <gtest/gtest.h>
+
+#include <cmath>  // std::sqrt
+
+#include "companion/derived.h"
+#include "companion/stiffness.h"
+#include "companion/stress_recovery.h"
+
+namespace femtool {
+namespace {
+
+// A 3 x 3 mesh of 16 nodes on the square 0..3 whose four inner nodes are moved off the grid,
+// and whose last element is split: element 9 becomes a triangle (corner 4 = corner 3) beside a
+// second triangle, so that degenerate elements take part in the patches.
+Model distortedMesh(int NTYPE) {
+  Model m;
+  m.NTYPE = NTYPE;
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) m.nodes.push_back({1.0 * i + 1, 1.0 * j});  // x from 1: r > 0 about the axis
+  m.nodes[5] = {2.3, 1.2};
+  m.nodes[6] = {3.1, 0.8};
+  m.nodes[9] = {1.8, 2.25};
+  m.nodes[10] = {2.9, 1.9};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      int n = 4 * j + i + 1;
+      if (i == 2 && j == 2) break;
+      m.elements.push_back({{n, n + 1, n + 5, n + 4}, 4, 1});
+    }
+  m.elements.push_back({{11, 12, 16, 16}, 3, 1});
+  m.elements.push_back({{11, 16, 15, 15}, 3, 1});
+  m.materialValues = {1000, 0.3, 0, 2};
+  m.materialStride = 4;
+  return m;
+}
+
+// A field of each component with the fit's terms: linear, and for components 2 and 3 an x y term.
+double linearField(int c, double x, double y) {
+  return 1.5 * c - 0.5 + (c + 1) * x - 2.0 * y * (c % 2 ? 1 : -1) + (c >= 2 ? 0.7 * x * y : 0);
+}
+
+TEST(StressRecovery, ALinearOrBilinearFieldIsRecoveredExactlyAtEveryNode) {
+  Model m = distortedMesh(3);
+  std::vector<GaussStresses> g = gaussStresses(m, std::vector<double>(2 * m.nodes.size(), 0.0));
+  for (GaussStresses& G : g)
+    for (int p = 0; p < 4; ++p)
+      for (int c = 0; c < 4; ++c) G.sigma[p][c] = linearField(c, G.x[p], G.y[p]);
+  std::vector<double> nodal = recoverNodalStresses(m, g);
+  for (size_t n = 0; n < m.nodes.size(); ++n)  // nodes 6, 7, 10, 11 inside, the rest on the boundary
+    for (int c = 0; c < 4; ++c)
+      EXPECT_NEAR(nodal[n * 4 + c], linearField(c, m.nodes[n].x, m.nodes[n].y), 1e-11) << "node " << n + 1;
+}
+
+TEST(StressRecovery, ConstantStrainPatchTestLeavesNoError) {
+  // u = 0.001 x + 0.002 y, v = -0.0005 x + 0.003 y: constant strain in the plane, so every Gauss
+  // point, every recovered node and the plane-stress formula agree, and no element has an error.
+  Model m = distortedMesh(2);
+  std::vector<double> u;
+  for (const Point& p : m.nodes) {
+    u.push_back(0.001 * p.x + 0.002 * p.y);
+    u.push_back(-0.0005 * p.x + 0.003 * p.y);
+  }
+  double ex = 0.001, ey = 0.003, gxy = 0.002 - 0.0005, E = 1000, nu = 0.3;
+  double sx = E / (1 - nu * nu) * (ex + nu * ey), sy = E / (1 - nu * nu) * (ey + nu * ex), txy = E / (2 * (1 + nu)) * gxy;
+  std::vector<GaussStresses> g = gaussStresses(m, u);
+  std::vector<double> nodal = recoverNodalStresses(m, g);
+  for (size_t n = 0; n < m.nodes.size(); ++n) {
+    EXPECT_NEAR(nodal[n * 4], sx, 1e-11);
+    EXPECT_NEAR(nodal[n * 4 + 1], sy, 1e-11);
+    EXPECT_NEAR(nodal[n * 4 + 2], txy, 1e-11);
+  }
+  ErrorEstimate estimate = estimateError(m, g, nodal);
+  for (double eta : estimate.element) EXPECT_NEAR(eta, 0, 1e-12);
+  // strain energy norm squared: sigma . epsilon over the area 9, thickness 2
+  EXPECT_NEAR(estimate.energy2, (sx * ex + sy * ey + txy * gxy) * 9 * 2, 1e-11);
+}
+
+TEST(StressRecovery, ErrorIndicatorOfOneElementByHand) {
+  // A unit square in plane stress, E = 2, nu = 0, thickness 3, no displacement: the element's
+  // stress is 0 and the recovered one 1 in X at every corner, so eta^2 = (1^2 / E) * area * t = 1.5.
+  Model m;
+  m.NTYPE = 2;
+  m.nodes = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  m.elements = {{{1, 2, 3, 4}, 4, 1}};
+  m.materialValues = {2, 0, 0, 3};
+  std::vector<GaussStresses> g = gaussStresses(m, std::vector<double>(8, 0.0));
+  std::vector<double> nodal(16, 0.0);
+  for (int n = 0; n < 4; ++n) nodal[n * 4] = 1;
+  ErrorEstimate estimate = estimateError(m, g, nodal);
+  EXPECT_NEAR(estimate.element[0], std::sqrt(1.5), 1e-14);
+  EXPECT_NEAR(estimate.error2, 1.5, 1e-14);
+}
+
+TEST(StressRecovery, ComplianceInvertsTheElasticityMatrix) {
+  for (int NTYPE : {1, 2, 3}) {
+    SCOPED_TRACE(NTYPE);
+    double C[4][4];
+    elasticity(NTYPE, 7, 0.27, C);
+    int NSTR = NTYPE == 3 ? 4 : 3;
+    for (int i = 0; i < NSTR; ++i)
+      for (int j = 0; j < NSTR; ++j) {
+        double column[4] = {C[0][i], C[1][i], C[2][i], C[3][i]}, unit[4] = {};
+        unit[j] = 1;
+        EXPECT_NEAR(compliance(NTYPE, 7, 0.27, column, unit), i == j ? 1 : 0, 1e-14) << i << ", " << j;
+      }
+  }
+}
+
+TEST(StressResults, RecoveredFieldsAndErrorUnderTheIdealisationsNames) {
+  Model m = distortedMesh(3);
+  ResultSet r;
+  size_t count = m.elements.size();
+  for (const char* name : {"sigma_r", "sigma_z", "tau_rz", "sigma_theta"})
+    r.elementFields.push_back({name, 1, std::vector<double>(count, 1.0)});
+  addStressResults(m, std::vector<double>(2 * m.nodes.size(), 0.0), r);
+  for (const char* name : {"nodal_sigma_r", "nodal_sigma_z", "nodal_tau_rz", "nodal_sigma_theta", "nodal_von_mises"})
+    EXPECT_NE(findField(r.nodeFields, name), nullptr) << name;
+  EXPECT_NE(findField(r.elementFields, "error_indicator"), nullptr);
+  EXPECT_EQ(findField(r.nodeFields, "nodal_sigma_x"), nullptr);
+}
+
+}  // namespace
+}  // namespace femtool
