@@ -106,9 +106,10 @@ ResultLoss printedStepLoss(const Deck& deck, const System& system, const TimeSta
 
 bool reportRunLoss(const ResultLoss& worst) {
   const char* hint =
-      "elements of very different stiffness side by side, or a large prescribed value, leave the "
-      "nodal values few digits; use units that bring the material constants nearer 1 and each "
-      "other, or more even elements; `femtool export --csv` gives the results in double";
+      "elements of very different stiffness or conductance side by side, or a large prescribed "
+      "value, leave the nodal values few digits; use units that bring the material constants "
+      "nearer 1 and each other, or more even elements; `femtool export --csv` gives the results in "
+      "double";
   if (worst.place != nullptr && std::strcmp(worst.place, "element") == 0)
     hint =
         "they are differences of nodal values that agree to many digits (a large prescribed value, "
