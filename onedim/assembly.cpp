@@ -9,36 +9,70 @@
 
 #include "onedim/elements.h"
 #include "onedim/formats.h"
+#include "onedim/singular.h"
 #include "recordio/recordio.h"
 
 namespace onedim {
 
 namespace {
 
+using bandsolve::Band;
+
 // scatter - adds element e's loads to RHS and its matrices to the stiffness (and the capacity).
-void scatter(const Deck& deck, System& system, int e, const ElementMatrices& M) {
+template <class Real>
+void scatter(const Deck& deck, BandSystem<Real>& system, int e, const Element<Real>& M) {
   const int LM[3] = {0, e, e + 1};  // the equations of the element's two rows
   system.RHS[e] += M.EF[1];
   system.RHS[e + 1] += M.EF[2];
-  bandsolve::BandMatrix SK = system.stiffness();
+  bandsolve::Band<Real> SK = system.stiffness();
   bandsolve::addElementMatrix(SK, LM, M.ESM);
   if (deck.NTYPE < 3) return;
-  bandsolve::BandMatrix CP = system.capacity();
+  bandsolve::Band<Real> CP = system.capacity();
   bandsolve::addElementMatrix(CP, LM, M.ECM);
 }
 
+// assembleTables - the element loop in one precision.
+template <class Real>
+void assembleTables(const Deck& deck, BandSystem<Real>& system) {
+  for (int e = 1; e <= deck.NUMNP - 1; ++e) {
+    Element<Real> M = {};
+    if (deck.NTYPE >= 3) transientElement(deck, e, M);
+    else steadyElement(deck, e, M);
+    scatter(deck, system, e, M);
+  }
+}
+
+// clearTables - RHS zero, UPREV the initial values (types 3 and 4), the band tables zero.
+template <class Real>
+void clearTables(const Deck& deck, BandSystem<Real>& system) {
+  bandsolve::Band<Real> SK = system.stiffness();
+  bandsolve::Band<Real> CP = system.capacity();
+  bandsolve::Band<Real> WK = system.work();
+  for (int i = 1; i <= deck.NUMNP; ++i) {
+    system.UPREV[i] = deck.NTYPE >= 3 ? Real(deck.VINIT[i]) : Real(0);
+    system.RHS[i] = 0;
+    for (int b = 1; b <= deck.MBAND; ++b) {
+      CP.at(i, b) = 0;
+      SK.at(i, b) = 0;
+      WK.at(i, b) = 0;
+    }
+  }
+}
+
 // addNodalLoads - the loads of the free nodes into RHS, as formPass adds them.
-void addNodalLoads(const Deck& deck, System& system) {
+template <class Real>
+void addNodalLoads(const Deck& deck, BandSystem<Real>& system) {
   for (int i = 1; i <= deck.NUMNP; ++i)
-    if (deck.KODE[i] == 0) system.RHS[i] += deck.DISP_FORCE[i];
+    if (deck.KODE[i] == 0) system.RHS[i] += Real(deck.DISP_FORCE[i]);
 }
 
 // formPass - WK = stiffness + capacity (zero for the steady types, added all the same), the
 // loads of the free nodes into RHS, then the prescribed values imposed.
-void formPass(const Deck& deck, System& system) {
-  bandsolve::BandMatrix SK = system.stiffness();
-  bandsolve::BandMatrix CP = system.capacity();
-  bandsolve::BandMatrix WK = system.work();
+template <class Real>
+void formPass(const Deck& deck, BandSystem<Real>& system) {
+  bandsolve::Band<Real> SK = system.stiffness();
+  bandsolve::Band<Real> CP = system.capacity();
+  bandsolve::Band<Real> WK = system.work();
   for (int i = 1; i <= deck.NUMNP; ++i)
     for (int b = 1; b <= deck.MBAND; ++b) WK.at(i, b) = SK.at(i, b);
   addNodalLoads(deck, system);
@@ -48,36 +82,38 @@ void formPass(const Deck& deck, System& system) {
   for (int n = 1; n <= deck.NUMNP; ++n)
     if (deck.KODE[n] != 0)
       bandsolve::imposeValueRecorded(WK, system.RHS, deck.NUMNP, deck.MBAND, n,
-                                     deck.DISP_FORCE[n], system.IMPOSED, system.NIMPOSED);
+                                     Real(deck.DISP_FORCE[n]), system.IMPOSED, system.NIMPOSED);
 }
 
 // capacityTerm - the sum s of node i: (a) the rows c = i-MBAND+1..i-1 above, then (b) the band
 // columns b = 1..last of row i; first and last as addCapacityTerms bounds them.
-float capacityTerm(const float* CP, const float* UPREV, int i, int first, int last) {
-  float s = 0.0f;
+template <class Real>
+Real capacityTerm(const Real* CP, const Real* UPREV, int i, int first, int last) {
+  Real s = 0;
   for (int c = first; c <= i - 1; ++c) s = s + CP[(c - 1) * MAXBW + (i - c)] * UPREV[c];
   for (int b = 1; b <= last; ++b) s = s + CP[(i - 1) * MAXBW + (b - 1)] * UPREV[i + b - 1];
   return s;
 }
 
 // edgeTerms - capacityTerm of the nodes lo..hi, each bounded by the ends of the system.
-void edgeTerms(const Deck& deck, System& system, int lo, int hi) {
+template <class Real>
+void edgeTerms(const Deck& deck, BandSystem<Real>& system, int lo, int hi) {
   for (int i = lo; i <= hi; ++i) {
     const int first = std::max(1, i - deck.MBAND + 1);
     const int last = std::min(deck.MBAND, deck.NUMNP - i + 1);
-    const float s = capacityTerm(system.CPBAND, system.UPREV, i, first, last);
-    system.RHS[i] += deck.KODE[i] != 0 ? 0.0f : s;
+    const Real s = capacityTerm(system.CPBAND, system.UPREV, i, first, last);
+    system.RHS[i] += deck.KODE[i] != 0 ? Real(0) : s;
   }
 }
 
 // interiorTerms - capacityTerm of the nodes lo..hi, whose rows all reach MBAND columns both
 // ways: bounds fixed at compile time.
-template <int MBAND>
-void interiorTerms(const float* CP, const float* UPREV, const int32_t* KODE, float* RHS, int lo,
+template <int MBAND, class Real>
+void interiorTerms(const Real* CP, const Real* UPREV, const int32_t* KODE, Real* RHS, int lo,
                    int hi) {
   for (int i = lo; i <= hi; ++i) {
-    const float s = capacityTerm(CP, UPREV, i, i - MBAND + 1, MBAND);
-    RHS[i] += KODE[i] != 0 ? 0.0f : s;
+    const Real s = capacityTerm(CP, UPREV, i, i - MBAND + 1, MBAND);
+    RHS[i] += KODE[i] != 0 ? Real(0) : s;
   }
 }
 
@@ -85,7 +121,8 @@ void interiorTerms(const float* CP, const float* UPREV, const int32_t* KODE, flo
 // prescribed node adds 0.0). Each sum s starts at 0.0 and takes (a) the rows above whose band
 // reaches node i, then (b) row i itself inside the system, so every RHS entry is the same sum in
 // the same order; the interior nodes, whose bounds are fixed, go through interiorTerms.
-void addCapacityTerms(const Deck& deck, System& system) {
+template <class Real>
+void addCapacityTerms(const Deck& deck, BandSystem<Real>& system) {
   const int MBAND = deck.MBAND;
   const int NUMNP = deck.NUMNP;
   const int lo = MBAND, hi = NUMNP - MBAND + 1;  // the interior nodes
@@ -99,84 +136,125 @@ void addCapacityTerms(const Deck& deck, System& system) {
   edgeTerms(deck, system, hi + 1, NUMNP);
 }
 
-// warnAccuracy - the first pass of a run whose estimated relative error exceeds the limit (the
-// time steps after the first reuse the first step's factors and are not checked again: their
-// matrix is the same).
-void warnAccuracy(System& system, double error) {
-  if (error <= bandsolve::kErrorWarning || system.WARNED) return;
-  system.WARNED = true;
-  recordio::writeWarning("umbrik", "estimated relative error of the nodal values " +
-                                       recordio::percentText(error) +
-                                       " from 32-bit rounding; try a finer mesh or elements of "
-                                       "more even length and stiffness");
+// formStep - the right-hand side of a time step in one precision: the loads anew, then (the
+// first step) the pass's matrix and its impositions, or (every later step) the impositions'
+// recorded changes of RHS, then the capacity terms.
+template <class Real>
+void formStep(const Deck& deck, BandSystem<Real>& system, bool factored) {
+  for (int i = 1; i <= deck.NUMNP; ++i) system.RHS[i] = 0;  // the loads are added anew
+  if (factored) {
+    addNodalLoads(deck, system);
+    bandsolve::replayImposition(system.IMPOSED, system.NIMPOSED, system.RHS);
+  } else {
+    formPass(deck, system);
+  }
+  addCapacityTerms(deck, system);
 }
 
-// solveAndKeep - factors WK (keeping it and RHS for the checks), solves for u in RHS and keeps
-// it in UPREV. A pivot that rounding cannot tell from zero writes its node to the report and the
-// console and returns false.
-bool solveAndKeep(const Deck& deck, System& system) {
-  bandsolve::BandMatrix WK = system.work();
-  bandsolve::BandMatrix KEPT = system.kept();
-  if (const int32_t node = bandsolve::keepAndFactor(WK, KEPT, system.RHS, system.RHSKEPT,
-                                                    deck.NUMNP, deck.MBAND)) {
+// singularNode - the shadow's elimination with the two singular tests: a pivot at most 2^-40 of
+// its diagonal as assembled and imposed (the band solver's), or one that the rounding of the
+// elimination could have left from zero (roundingPivot); the first failing node, or 0.
+int singularNode(const Deck& deck, System& system) {
+  bandsolve::Band<double> WK64 = system.shadow.work();
+  bandsolve::keepDiagonal(WK64, deck.NUMNP, system.DIAG);
+  for (int i = 1; i < deck.NUMNP; ++i) system.COUPLE[i] = WK64.at(i, 2);
+  if (const int node = bandsolve::factorBand(WK64, deck.NUMNP, deck.MBAND, system.DIAG)) return node;
+  return roundingPivot(WK64, deck.NUMNP, system.DIAG, system.COUPLE);
+}
+
+// factorBoth - the shadow's elimination first, with the singular tests: a failing pivot writes
+// its node to the report and the console and returns false. The system is regular, so the
+// report's elimination runs without a test (an exactly zero 32-bit pivot divides, and the trap
+// reports it).
+bool factorBoth(const Deck& deck, System& system) {
+  if (const int32_t node = singularNode(deck, system)) {
     for (int unit : {6, recordio::consoleUnit}) recordio::writeFormatted(unit, kSingular, {node});
     return false;
   }
-  warnAccuracy(system, bandsolve::substituteAndEstimate(KEPT, system.RHSKEPT, WK, system.RHS,
-                                                        system.CORR, deck.NUMNP, deck.MBAND));
-  for (int i = 1; i <= deck.NUMNP; ++i) system.UPREV[i] = system.RHS[i];
+  bandsolve::BandMatrix WK = system.work();
+  bandsolve::factorBand<float>(WK, deck.NUMNP, deck.MBAND, nullptr);
   return true;
+}
+
+// substitute - u of one precision from its factors into RHS, kept in UPREV.
+template <class Real>
+void substitute(const Deck& deck, BandSystem<Real>& system) {
+  const bandsolve::Band<Real> WK = system.work();
+  bandsolve::substituteBand(WK, system.RHS, deck.NUMNP, deck.MBAND);
+  for (int i = 1; i <= deck.NUMNP; ++i) system.UPREV[i] = system.RHS[i];
+}
+
+// substituteTwoChains - bandsolve::substituteBand of a band of two columns on the report's system
+// and on its shadow in one loop: in each precision the same operations in the same order, so
+// every float result is the same bit. Each row waits for the row before, so each reduction is a
+// chain of dependent operations; the loop holds the running value of each chain in a register
+// and runs the two chains side by side, so that they overlap instead of following each other.
+void substituteTwoChains(const Band<float>& A, float* R, const Band<double>& B, double* S, int NEQ) {
+  const int n = A.columns;  // the same for both: entry (i, j) at [(i-1)*n + j-1]
+  float t = R[1];           // RHS(i) of the forward reduction as it reaches row i
+  double u = S[1];
+  for (int i = 1; i <= NEQ - 1; ++i) {
+    R[i] = t / A.entries[(i - 1) * n];
+    S[i] = u / B.entries[(i - 1) * n];
+    t = R[i + 1] - A.entries[(i - 1) * n + 1] * t;
+    u = S[i + 1] - B.entries[(i - 1) * n + 1] * u;
+  }
+  t = t / A.entries[(NEQ - 1) * n];
+  u = u / B.entries[(NEQ - 1) * n];
+  R[NEQ] = t;
+  S[NEQ] = u;
+  for (int i = NEQ - 1; i >= 1; --i) {  // back substitution: t and u hold RHS(i + 1)
+    t = R[i] - A.entries[(i - 1) * n + 1] * t;
+    u = S[i] - B.entries[(i - 1) * n + 1] * u;
+    R[i] = t;
+    S[i] = u;
+  }
+}
+
+// substituteBoth - u of the report and of the shadow, kept in UPREV.
+void substituteBoth(const Deck& deck, System& system) {
+  if (deck.MBAND != 2) {
+    substitute(deck, system.shadow);
+    substitute<float>(deck, system);
+    return;
+  }
+  substituteTwoChains(system.work(), system.RHS, system.shadow.work(), system.shadow.RHS, deck.NUMNP);
+  for (int i = 1; i <= deck.NUMNP; ++i) {
+    system.UPREV[i] = system.RHS[i];
+    system.shadow.UPREV[i] = system.shadow.RHS[i];
+  }
 }
 
 }  // namespace
 
 void setUpSystem(const Deck& deck, System& system) {
   system.FACTORED = false;
-  bandsolve::BandMatrix SK = system.stiffness();
-  bandsolve::BandMatrix CP = system.capacity();
-  bandsolve::BandMatrix WK = system.work();
-  for (int i = 1; i <= deck.NUMNP; ++i) {
-    system.UPREV[i] = deck.NTYPE >= 3 ? deck.VINIT[i] : 0.0f;
-    system.RHS[i] = 0.0f;
-    for (int b = 1; b <= deck.MBAND; ++b) {
-      CP.at(i, b) = 0.0f;
-      SK.at(i, b) = 0.0f;
-      WK.at(i, b) = 0.0f;
-    }
-  }
+  clearTables<float>(deck, system);
+  clearTables(deck, system.shadow);
 }
 
 void assembleSystem(const Deck& deck, System& system) {
   system.FACTORED = false;  // the matrices change: the next step factors anew
-  for (int e = 1; e <= deck.NUMNP - 1; ++e) {
-    ElementMatrices M = {};
-    if (deck.NTYPE >= 3) transientElement(deck, e, M);
-    else steadyElement(deck, e, M);
-    scatter(deck, system, e, M);
-  }
+  assembleTables<float>(deck, system);
+  assembleTables(deck, system.shadow);
 }
 
 bool solveSteady(const Deck& deck, System& system) {
-  formPass(deck, system);
-  return solveAndKeep(deck, system);
+  formPass<float>(deck, system);
+  formPass(deck, system.shadow);
+  if (!factorBoth(deck, system)) return false;
+  substituteBoth(deck, system);
+  return true;
 }
 
 bool solveTimeStep(const Deck& deck, System& system) {
-  for (int i = 1; i <= deck.NUMNP; ++i) system.RHS[i] = 0.0f;  // the loads are added anew
-  if (!system.FACTORED) {  // the first step forms, imposes and factors the matrix, and checks it
-    formPass(deck, system);
-    addCapacityTerms(deck, system);
-    if (!solveAndKeep(deck, system)) return false;
+  formStep<float>(deck, system, system.FACTORED);
+  formStep(deck, system.shadow, system.FACTORED);
+  if (!system.FACTORED) {  // the first step factors the matrix of every step, and tests it
+    if (!factorBoth(deck, system)) return false;
     system.FACTORED = true;
-    return true;
   }
-  // Every later step: the same right-hand side operations, in the same order, on the same factors.
-  addNodalLoads(deck, system);
-  bandsolve::replayImposition(system.IMPOSED, system.NIMPOSED, system.RHS);
-  addCapacityTerms(deck, system);
-  bandsolve::BandMatrix WK = system.work();
-  bandsolve::substituteBand(WK, system.RHS, deck.NUMNP, deck.MBAND);
-  for (int i = 1; i <= deck.NUMNP; ++i) system.UPREV[i] = system.RHS[i];
+  substituteBoth(deck, system);
   return true;
 }
 

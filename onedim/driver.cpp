@@ -9,6 +9,7 @@
 #include "onedim/assembly.h"
 #include "onedim/deck.h"
 #include "onedim/formats.h"
+#include "onedim/measure.h"
 #include "onedim/results.h"
 #include "onedim/tables.h"
 #include "onedim/timestep.h"
@@ -32,7 +33,7 @@ void openFiles() {
 }
 
 // jobEnd - the closing line on unit 6 and on the console, then the stop with status 0 for a
-// solved deck and 2 for one that a deck fault stopped.
+// solved deck and 2 for one that a deck fault stopped or whose results are unusable.
 [[noreturn]] void jobEnd(int status) {
   recordio::writeFormatted(6, kJobEnd);
   recordio::writeFormatted(recordio::consoleUnit, kJobEnd);
@@ -49,8 +50,10 @@ bool stepInTime(const Deck& deck, System& system, TimeState& time) {
   return true;
 }
 
-// solveDeck - the system of a read deck, its solution and its report; false for a singular system.
-bool solveDeck(const Deck& deck, System& system, TimeState& time) {
+// solveDeck - the system of a read deck, its solution and its report; status 2 for a singular
+// system or for results that 32-bit rounding has left unusable (the report written in full), 0
+// otherwise.
+int solveDeck(const Deck& deck, System& system, TimeState& time) {
   if (deck.NTYPE >= 3) {
     setUpTime(deck, time);  // STEPS first: DT 0.0 ends the run here
     warnUnmatchedOutputTimes(deck, time);
@@ -58,10 +61,13 @@ bool solveDeck(const Deck& deck, System& system, TimeState& time) {
   setUpSystem(deck, system);
   if (deck.NTYPE == 4) consolidationConstants(deck, time);
   assembleSystem(deck, system);
-  if (deck.NTYPE >= 3) return stepInTime(deck, system, time);
-  if (!solveSteady(deck, system)) return false;
+  if (deck.NTYPE >= 3) {
+    if (!stepInTime(deck, system, time)) return 2;
+    return reportRunLoss(time.LOSS) ? 2 : 0;
+  }
+  if (!solveSteady(deck, system)) return 2;
   writeSteadyResults(deck, system);
-  return true;
+  return reportRunLoss(steadyLoss(deck, system)) ? 2 : 0;
 }
 
 }  // namespace
@@ -74,8 +80,7 @@ int run(int argc, char** argv) {
   TimeState time{};
   DeckWork work{};
   openFiles();
-  const bool solved = readDeck(deck, work) && solveDeck(deck, system, time);
-  jobEnd(solved ? 0 : 2);
+  jobEnd(readDeck(deck, work) ? solveDeck(deck, system, time) : 2);
 }
 
 }  // namespace onedim

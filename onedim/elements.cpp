@@ -1,6 +1,7 @@
 // onedim/elements.cpp - the element matrices of all four problem types.
-// Exports steadyElement and transientElement. Each formula is evaluated left to right as
-// written, every result a float.
+// Exports steadyElement and transientElement, instantiated for float and double. Each formula is
+// evaluated left to right as written, every literal typed by the scalar, so the float
+// instantiation is the report's arithmetic bit for bit; each deck value enters widened to Real.
 #include "onedim/elements.h"
 
 namespace onedim {
@@ -8,7 +9,8 @@ namespace onedim {
 namespace {
 
 // setSymmetric - v on the diagonal, offDiagonal off it.
-void setSymmetric(float (&A)[3][3], float v, float offDiagonal) {
+template <class Real>
+void setSymmetric(Real (&A)[3][3], Real v, Real offDiagonal) {
   A[1][1] = v;
   A[1][2] = offDiagonal;
   A[2][1] = offDiagonal;
@@ -16,7 +18,8 @@ void setSymmetric(float (&A)[3][3], float v, float offDiagonal) {
 }
 
 // addToBothNodes - the same load on both nodes of the element.
-void addToBothNodes(ElementMatrices& M, float load) {
+template <class Real>
+void addToBothNodes(Element<Real>& M, Real load) {
   M.EF[1] += load;
   M.EF[2] += load;
 }
@@ -30,32 +33,41 @@ int tractionOf(const Deck& deck, int e) {
 
 }  // namespace
 
-void steadyElement(const Deck& deck, int e, ElementMatrices& M) {
-  const float L = deck.ELEN[e];
+template <class Real>
+void steadyElement(const Deck& deck, int e, Element<Real>& M) {
+  const Real L = deck.ELEN[e];
   const int m = deck.MTYPE[e];
-  const float s = deck.AREA[e] * deck.K[m] / L;
+  const Real A = deck.AREA[e];
+  const Real s = A * Real(deck.K[m]) / L;
   setSymmetric(M.ESM, s, -s);
-  if (const int k = tractionOf(deck, e); k != 0) addToBothNodes(M, deck.TRAC[k] * L / 2.0f);
+  if (const int k = tractionOf(deck, e); k != 0) addToBothNodes(M, Real(deck.TRAC[k]) * L / Real(2));
   if (deck.NBODY == 1)  // half the weight on each node
-    addToBothNodes(M, deck.AREA[e] * L * deck.MATDENS[m] / 2.0f);
+    addToBothNodes(M, A * L * Real(deck.MATDENS[m]) / Real(2));
 }
 
-void transientElement(const Deck& deck, int e, ElementMatrices& M) {
-  const float dy = deck.Y[deck.NODE_I[e]] - deck.Y[deck.NODE_J[e]];
-  const float Le = dy < 0.0f ? -dy : dy;  // from the element's own nodes, not ELEN
+template <class Real>
+void transientElement(const Deck& deck, int e, Element<Real>& M) {
+  const Real dy = Real(deck.Y[deck.NODE_I[e]]) - Real(deck.Y[deck.NODE_J[e]]);
+  const Real Le = dy < Real(0) ? -dy : dy;  // from the element's own nodes, not ELEN
   const int m = deck.MTYPE[e];
-  float k = 0.0f;
-  float c = 0.0f;
+  const Real A = deck.AREA[e], K = deck.K[m], C = deck.C_MV[m], RO = deck.RO_DEN[m];
+  Real k = 0;
+  Real c = 0;
   if (deck.NTYPE == 3) {
-    k = deck.AREA[e] * deck.K[m] / Le;
-    c = deck.AREA[e] * deck.RO_DEN[m] * deck.C_MV[m] * Le / deck.DT;
+    k = A * K / Le;
+    c = A * RO * C * Le / Real(deck.DT);
   } else {
-    k = deck.K[m] / (deck.RO_DEN[m] * Le);
-    c = deck.C_MV[m] * Le / deck.DT;
+    k = K / (RO * Le);
+    c = C * Le / Real(deck.DT);
   }
   setSymmetric(M.ESM, k, -k);
-  const float d = c * 0.33333334f;  // one third as a 32-bit real
-  setSymmetric(M.ECM, d, d / 2.0f);
+  const Real d = c * Real(0.33333334f);  // one third as a 32-bit real, in the shadow widened
+  setSymmetric(M.ECM, d, d / Real(2));
 }
+
+template void steadyElement<float>(const Deck&, int, Element<float>&);
+template void steadyElement<double>(const Deck&, int, Element<double>&);
+template void transientElement<float>(const Deck&, int, Element<float>&);
+template void transientElement<double>(const Deck&, int, Element<double>&);
 
 }  // namespace onedim

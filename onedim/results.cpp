@@ -1,6 +1,6 @@
 // onedim/results.cpp - the report of a stress-deformation or flow solution: the nodal values
 // in RHS, then per element (u(e+1) - u(e)) * K / ELEN(e), negated for a flow velocity.
-// Exports writeOutputTitle and writeSteadyResults.
+// Exports elementResult (for float and double), writeOutputTitle and writeSteadyResults.
 #include "onedim/results.h"
 
 #include "onedim/formats.h"
@@ -12,12 +12,16 @@ namespace {
 
 using recordio::writeFormatted;
 
-// gradientTimesK - (u(e+1) - u(e)) * K / ELEN(e), in that order.
-float gradientTimesK(const Deck& deck, const System& system, int e) {
-  return (system.RHS[e + 1] - system.RHS[e]) * deck.K[deck.MTYPE[e]] / deck.ELEN[e];
+}  // namespace
+
+template <class Real>
+Real elementResult(const Deck& deck, const Real* u, int e) {
+  const Real g = (u[e + 1] - u[e]) * Real(deck.K[deck.MTYPE[e]]) / Real(deck.ELEN[e]);
+  return deck.NTYPE == 2 ? -g : g;  // the stress, or the flow velocity
 }
 
-}  // namespace
+template float elementResult<float>(const Deck&, const float*, int);
+template double elementResult<double>(const Deck&, const double*, int);
 
 void writeOutputTitle(const char* title) {
   writeFormatted(6, kOutputHeading);
@@ -31,10 +35,8 @@ void writeSteadyResults(const Deck& deck, const System& system) {
   writeFormatted(6, flow ? kPotentialHeading : kDisplacementHeading);
   for (int i = 1; i <= deck.NUMNP; ++i) writeFormatted(6, kNodeResultRow, {i, system.RHS[i]});
   writeFormatted(6, flow ? kVelocityHeading : kStressHeading);
-  for (int e = 1; e <= deck.NUMNP - 1; ++e) {
-    const float g = gradientTimesK(deck, system, e);  // the stress, or minus the flow velocity
-    writeFormatted(6, kElementResultRow, {e, flow ? -g : g});
-  }
+  for (int e = 1; e <= deck.NUMNP - 1; ++e)
+    writeFormatted(6, kElementResultRow, {e, elementResult(deck, system.RHS, e)});
 }
 
 }  // namespace onedim

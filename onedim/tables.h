@@ -1,5 +1,6 @@
-// onedim/tables.h - the limits and the plain structs of umbrik: the deck, the banded system, the
-// time-stepping state and the deck's work lists, owned by run and passed to each stage.
+// onedim/tables.h - the limits and the plain structs of umbrik: the deck, the banded system with
+// its double shadow, the time-stepping state and the deck's work lists, owned by run and passed
+// to each stage.
 // Every table is 1-based (size N+1, entry 0 unused); a node, element or material number of the
 // deck indexes its table directly. Nothing is allocated; run value-initialises each struct, so
 // every stage may rely on zero starts. Invariant: no stage indexes a table beyond its limit; the
@@ -8,6 +9,7 @@
 #include <cstdint>  // int32_t
 
 #include "bandsolve/band.h"
+#include "bandsolve/loss.h"
 #include "recordio/recordio.h"
 
 namespace onedim {
@@ -63,42 +65,55 @@ struct Deck {
   float VINIT[MAXNP + 1];  // initial temperature or pore pressure
 };
 
-// The global matrices and vectors; upper band storage row-major, entry (r, b) at
-// [(r-1)*MAXBW + b-1], viewed through stiffness(), capacity() and work().
-struct System {
-  float SKBAND[MAXNP * MAXBW];  // stiffness or conductance
-  float CPBAND[MAXNP * MAXBW];  // capacity (types 3 and 4)
-  float WKBAND[MAXNP * MAXBW];  // matrix of the current pass, then its factors
-  float RHS[MAXNP + 1];         // right-hand side, then the solution u
-  float UPREV[MAXNP + 1];       // nodal values of the last pass
-  float WKKEPT[MAXNP * MAXBW];  // WKBAND of the current pass before factorisation
-  float RHSKEPT[MAXNP + 1];     // RHS at that time
-  float CORR[MAXNP + 1];        // the correction of the error estimate
-  bool WARNED;                  // the accuracy warning was written (once a run)
+// The global matrices and vectors of one precision; upper band storage row-major, entry (r, b)
+// at [(r-1)*MAXBW + b-1], viewed through stiffness(), capacity() and work().
+template <class Real>
+struct BandSystem {
+  Real SKBAND[MAXNP * MAXBW];  // stiffness or conductance
+  Real CPBAND[MAXNP * MAXBW];  // capacity (types 3 and 4)
+  Real WKBAND[MAXNP * MAXBW];  // matrix of the current pass, then its factors
+  Real RHS[MAXNP + 1];         // right-hand side, then the solution u
+  Real UPREV[MAXNP + 1];       // nodal values of the last pass
   // Kept from the first time step: the matrix of every step is SKBAND + CPBAND with the same
   // values imposed, bit for bit the same, so its factors stay in WKBAND and the steps after the
-  // first only replay what the imposition does to RHS. setUpSystem clears FACTORED.
-  bool FACTORED;                                       // WKBAND holds the step matrix's factors
-  int32_t NIMPOSED;                                    // terms in IMPOSED
-  bandsolve::ImposedTerm IMPOSED[MAXNP * (2 * MAXBW - 1)];  // the imposition's changes of RHS
+  // first only replay what the imposition does to RHS.
+  int32_t NIMPOSED;                                        // terms in IMPOSED
+  bandsolve::Imposed<Real> IMPOSED[MAXNP * (2 * MAXBW - 1)];  // the imposition's changes of RHS
 
-  bandsolve::BandMatrix stiffness() { return bandsolve::BandMatrix{SKBAND, MAXNP, MAXBW}; }
-  bandsolve::BandMatrix capacity() { return bandsolve::BandMatrix{CPBAND, MAXNP, MAXBW}; }
-  bandsolve::BandMatrix work() { return bandsolve::BandMatrix{WKBAND, MAXNP, MAXBW}; }
-  bandsolve::BandMatrix kept() { return bandsolve::BandMatrix{WKKEPT, MAXNP, MAXBW}; }
+  bandsolve::Band<Real> stiffness() { return bandsolve::Band<Real>{SKBAND, MAXNP, MAXBW}; }
+  bandsolve::Band<Real> capacity() { return bandsolve::Band<Real>{CPBAND, MAXNP, MAXBW}; }
+  bandsolve::Band<Real> work() { return bandsolve::Band<Real>{WKBAND, MAXNP, MAXBW}; }
 };
 
-// The time stepping of types 3 and 4.
-struct TimeState {
-  float STEPS;    // TTOTAL / DT, not rounded
-  int32_t ISTEP;  // passes made
-  float TELAPS;   // time of the current pass
-  float CVAVG;    // mean coefficient of consolidation of the elements
-  float HDR;      // drainage path: the whole layer when one end drains, else half of it
-  float TFCOEF;   // CVAVG / HDR^2
-  float TFACT;    // time factor of the current pass
-  float USUM0;    // integral of the initial values over the layer (trapezoid rule)
-  float DEGCON;   // degree of consolidation at the last printed step
+// The system of the report (32-bit) and its double shadow: the same system formed, imposed and
+// solved in double from the deck's values widened, beside it at every pass. The shadow's
+// elimination holds the singular test; its results measure what 32-bit rounding cost the report.
+struct System : BandSystem<float> {
+  BandSystem<double> shadow;  // the same tables in double
+  double DIAG[MAXNP + 1];     // the shadow's diagonal as assembled and imposed (the pivot tests)
+  double COUPLE[MAXNP + 1];   // its band column 2 likewise, A(i, i+1) (the pivots' rounding bound)
+  bool FACTORED;              // WKBAND of both holds the step matrix's factors; setUpSystem clears it
+};
+
+// The time terms of types 3 and 4 in one precision.
+template <class Real>
+struct TimeTerms {
+  Real STEPS;   // TTOTAL / DT, not rounded
+  Real TELAPS;  // time of the current pass
+  Real CVAVG;   // mean coefficient of consolidation of the elements
+  Real HDR;     // drainage path: the whole layer when one end drains, else half of it
+  Real TFCOEF;  // CVAVG / HDR^2
+  Real TFACT;   // time factor of the current pass
+  Real USUM0;   // integral of the initial values over the layer (trapezoid rule)
+  Real DEGCON;  // degree of consolidation at the last printed step
+};
+
+// The time stepping of types 3 and 4: the report's terms, their double shadow, and the worst
+// loss of the printed results so far.
+struct TimeState : TimeTerms<float> {
+  int32_t ISTEP;             // passes made
+  TimeTerms<double> shadow;  // the same terms in double
+  bandsolve::ResultLoss LOSS;  // the worst loss of the steps printed so far (loss 0 before)
 };
 
 // The deck's work: the target list of a read statement that fills a whole table.

@@ -10,6 +10,7 @@
 #include <string>     // std::string
 
 #include "onedim/formats.h"
+#include "onedim/measure.h"
 #include "onedim/results.h"
 #include "recordio/recordio.h"
 
@@ -31,7 +32,8 @@ bool matchesOutputTime(const Deck& deck, float TELAPS) {
 }
 
 // temperatureOutput - output table 1 of the temperature problem for this step.
-void temperatureOutput(const Deck& deck, const System& system, const TimeState& time) {
+void temperatureOutput(const Deck& deck, const System& system, TimeState& time) {
+  time.LOSS = bandsolve::worstLoss(time.LOSS, printedStepLoss(deck, system, time));
   writeFormatted(6, kTemperatureTime, {time.TELAPS});
   writeFormatted(recordio::consoleUnit, kConsoleTime, {time.TELAPS});
   writeFormatted(6, kTemperatureHeading);
@@ -39,18 +41,27 @@ void temperatureOutput(const Deck& deck, const System& system, const TimeState& 
 }
 
 // layerIntegral - the integral over the layer of the values u, linear on each element: the
-// trapezoid rule, (u(e) + u(e+1)) / 2 * |ELEN(e)| summed over the elements in order.
-float layerIntegral(const Deck& deck, const float* u) {
-  float s = 0.0f;
-  for (int e = 1; e <= deck.NUMNP - 1; ++e) s = s + (u[e] + u[e + 1]) / 2.0f * std::fabs(deck.ELEN[e]);
+// trapezoid rule, (u(e) + u(e+1)) / 2 * |ELEN(e)| summed over the elements in order, in Real.
+template <class Real, class Value>
+Real layerIntegral(const Deck& deck, const Value* u) {
+  Real s = 0;
+  for (int e = 1; e <= deck.NUMNP - 1; ++e)
+    s = s + (Real(u[e]) + Real(u[e + 1])) / Real(2) * std::fabs(Real(deck.ELEN[e]));
   return s;
 }
 
+// degreeOfConsolidation - 1 - (integral of the pore pressure u) / (that of the initial values).
+template <class Real>
+Real degreeOfConsolidation(const Deck& deck, const Real* u, const TimeTerms<Real>& t) {
+  return Real(1) - layerIntegral<Real>(deck, u) / t.USUM0;
+}
+
 // consolidationOutput - output table 1 of the consolidation problem for this step; true while
-// the degree of consolidation, 1 - (integral of the pore pressure) / (that of the initial
-// values), stays below 0.98.
+// the degree of consolidation stays below 0.98.
 bool consolidationOutput(const Deck& deck, const System& system, TimeState& time) {
-  time.DEGCON = 1.0f - layerIntegral(deck, system.RHS) / time.USUM0;
+  time.DEGCON = degreeOfConsolidation<float>(deck, system.RHS, time);
+  time.shadow.DEGCON = degreeOfConsolidation(deck, system.shadow.RHS, time.shadow);
+  time.LOSS = bandsolve::worstLoss(time.LOSS, printedStepLoss(deck, system, time));
   writeFormatted(6, kConsolidationTime, {time.TELAPS, time.TFACT, time.DEGCON});
   writeFormatted(recordio::consoleUnit, kConsoleTime, {time.TELAPS});
   writeFormatted(6, kPorePressureHeading);
@@ -60,36 +71,50 @@ bool consolidationOutput(const Deck& deck, const System& system, TimeState& time
 
 }  // namespace
 
+namespace {
+
+// consolidationTerms - CVAVG, HDR, TFCOEF and USUM0 in one precision.
+template <class Real>
+void consolidationTerms(const Deck& deck, TimeTerms<Real>& t) {
+  const int NE = deck.NUMNP - 1;
+  Real sum = 0;
+  for (int k = 1; k <= NE; ++k) {
+    const int m = deck.MTYPE[k];
+    sum = sum + Real(deck.K[m]) / (Real(deck.RO_DEN[m]) * Real(deck.C_MV[m]));
+  }
+  t.CVAVG = sum / static_cast<Real>(NE);
+  const Real H = Real(deck.Y[deck.NUMNP]) - Real(deck.Y[1]);
+  const bool oneEndDrains = (deck.KODE[1] != 0) != (deck.KODE[deck.NUMNP] != 0);
+  t.HDR = oneEndDrains ? H : H / Real(2);
+  t.TFCOEF = t.CVAVG / (t.HDR * t.HDR);
+  t.USUM0 = layerIntegral<Real>(deck, deck.VINIT);
+}
+
+// stepTime - the time of pass k: its share k / STEPS of the total time.
+template <class Real>
+Real stepTime(const Deck& deck, Real STEPS, long long k) {
+  // A total time of zero (or one that underflows against DT) gives no steps: the first
+  // step then lies at DT, beyond the total time, and ends the run without results.
+  if (STEPS == Real(0)) return static_cast<Real>(k) * Real(deck.DT);
+  return static_cast<Real>(k) / STEPS * Real(deck.TTOTAL);
+}
+
+}  // namespace
+
 void setUpTime(const Deck& deck, TimeState& time) {
   time.STEPS = deck.TTOTAL / deck.DT;
+  time.shadow.STEPS = static_cast<double>(deck.TTOTAL) / static_cast<double>(deck.DT);
   time.ISTEP = 0;
   time.TELAPS = 0.0f;
+  time.shadow.TELAPS = 0.0;
 }
 
 void consolidationConstants(const Deck& deck, TimeState& time) {
-  const int NE = deck.NUMNP - 1;
-  float sum = 0.0f;
-  for (int k = 1; k <= NE; ++k) {
-    const int m = deck.MTYPE[k];
-    sum = sum + deck.K[m] / (deck.RO_DEN[m] * deck.C_MV[m]);
-  }
-  time.CVAVG = sum / static_cast<float>(NE);
-  const float H = deck.Y[deck.NUMNP] - deck.Y[1];
-  const bool oneEndDrains = (deck.KODE[1] != 0) != (deck.KODE[deck.NUMNP] != 0);
-  time.HDR = oneEndDrains ? H : H / 2.0f;
-  time.TFCOEF = time.CVAVG / (time.HDR * time.HDR);
-  time.USUM0 = layerIntegral(deck, deck.VINIT);
+  consolidationTerms<float>(deck, time);
+  consolidationTerms(deck, time.shadow);
 }
 
 namespace {
-
-// stepTime - the time of pass k: its share k / STEPS of the total time.
-float stepTime(const Deck& deck, const TimeState& time, long long k) {
-  // A total time of zero (or one that underflows against DT) gives no steps: the first
-  // step then lies at DT, beyond the total time, and ends the run without results.
-  if (time.STEPS == 0.0f) return static_cast<float>(k) * deck.DT;
-  return static_cast<float>(k) / time.STEPS * deck.TTOTAL;
-}
 
 // printedAtSomeStep - a pass within the total time matches T as reportStep tests it; only the
 // passes next to T / DT can.
@@ -101,7 +126,7 @@ bool printedAtSomeStep(const Deck& deck, const TimeState& time, float T) {
   if (!(q > -1.0)) return false;  // before the first pass (or not a number): no pass is near
   const long long near = static_cast<long long>(q + 0.5);
   for (long long k = std::max(1LL, near - 1); k <= near + 1; ++k) {
-    const float TELAPS = stepTime(deck, time, k);
+    const float TELAPS = stepTime(deck, time.STEPS, k);
     if (TELAPS <= deck.TTOTAL && std::fabs(TELAPS - T) < TOLOUT) return true;
   }
   return false;
@@ -122,8 +147,11 @@ void warnUnmatchedOutputTimes(const Deck& deck, const TimeState& time) {
 
 void beginStep(const Deck& deck, TimeState& time) {
   ++time.ISTEP;
-  time.TELAPS = stepTime(deck, time, time.ISTEP);
-  if (deck.NTYPE == 4) time.TFACT = time.TFCOEF * time.TELAPS;
+  time.TELAPS = stepTime(deck, time.STEPS, time.ISTEP);
+  time.shadow.TELAPS = stepTime(deck, time.shadow.STEPS, time.ISTEP);
+  if (deck.NTYPE != 4) return;
+  time.TFACT = time.TFCOEF * time.TELAPS;
+  time.shadow.TFACT = time.shadow.TFCOEF * time.shadow.TELAPS;
 }
 
 bool reportStep(const Deck& deck, const System& system, TimeState& time) {

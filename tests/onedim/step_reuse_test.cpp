@@ -1,11 +1,12 @@
 // tests/onedim/step_reuse_test.cpp - time steps that keep the factors of the first step give the
-// same bits as steps that form, impose and factor their matrix anew. The decks prescribe
+// same bits as steps that form, impose and factor their matrix anew, in the report's precision
+// and in the double shadow's. The decks prescribe
 // neighbouring nodes (whose couplings the second imposition finds zeroed), a negative zero and
 // negative values, carry loads on free nodes, and use two and three band columns.
 #include <gtest/gtest.h>
 
 #include <bit>      // std::bit_cast
-#include <cstdint>  // uint32_t
+#include <cstdint>  // uint32_t, uint64_t
 
 #include "onedim/assembly.h"
 #include "onedim/tables.h"
@@ -87,6 +88,9 @@ TEST(TimeStep, KeptFactorsGiveTheBitsOfFactorsFormedEveryStep) {
       for (int n = 1; n <= c.numnp; ++n) {
         ASSERT_EQ(std::bit_cast<uint32_t>(kept.system.RHS[n]),
                   std::bit_cast<uint32_t>(fresh.system.RHS[n]))
+            << "step " << step << " node " << n;
+        ASSERT_EQ(std::bit_cast<uint64_t>(kept.system.shadow.RHS[n]),  // the shadow's alike
+                  std::bit_cast<uint64_t>(fresh.system.shadow.RHS[n]))
             << "step " << step << " node " << n;
       }
     }

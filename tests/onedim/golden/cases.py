@@ -39,6 +39,61 @@ def heat_slab(title, dt, total, output_times, mband=2):
 
 
 DECKS = {
+    # a bar held at a displacement of 1000 at node 1, a load of 10 at node 8: every element
+    # carries 10, so the stresses are 10 / AREA; the 32-bit displacements agree to 1e-7 and their
+    # differences are rounding: the stresses are not usable (status 2)
+    'prescribed_thousand': ('bar.dat', 'bar.out', """BAR OF 8 NODES HELD AT A DISPLACEMENT OF 1000
+8 1 0 0 1 2 0
+210000.0 0.0 0.0 0.0
+1 2 0.0 1000.0
+8 0 0.7 10.0
+1 1 2 1
+7 7 8 1
+3
+0.5 0.9 1.3 1.7 2.1 2.6 3.0
+"""),
+    # one stiff element of flow, three traction cards (the first counts): the velocity is
+    # -(-139.25 x 0.1 / 2) / 0.5 = 13.925, the 32-bit one 12.016 (status 2)
+    'one_element_flow': ('flow.dat', 'flow.out', """ONE-ELEMENT STEADY FLOW WITH THREE TRACTION CARDS
+2 1 3 0 2 2 0
+210000.0 0.0 0.0 0.0
+1 -1 0.0 -20.0
+2 0 0.1 0.0
+1 1 2 1
+1
+0.5
+1 -139.25
+1 50.0
+1 75.0
+"""),
+    # conductivities 0.05 and 210000 in one chain, a flow of 1 out at the far end: the double
+    # system is regular (its last pivot 0.05, 2.4e-7 of its diagonal), the 32-bit pivot is
+    # rounding; the run solves and names its loss (status 2)
+    'material_contrast': ('contrast.dat', 'contrast.out', """FLOW THROUGH A SOFT AND A STIFF LAYER
+4 2 0 0 2 2 0
+0.05 0.0 0.0 0.0
+210000.0 0.0 0.0 0.0
+1 1 0.0 10.0
+4 0 3.0 1.0
+1 1 2 1
+2 2 3 2
+3 3 4 2
+1
+1.0
+"""),
+    # the same chain with the soft layer at 500: the loss is named, below 10% (status 0)
+    'stiff_layer_warning': ('contrast.dat', 'contrast.out', """FLOW THROUGH A FIRM AND A STIFF LAYER
+4 2 0 0 2 2 0
+500.0 0.0 0.0 0.0
+210000.0 0.0 0.0 0.0
+1 1 0.0 10.0
+4 0 3.0 1.0
+1 1 2 1
+2 2 3 2
+3 3 4 2
+1
+1.0
+"""),
     # consolidation drained at the top only (node 5 free): the drainage path is the whole layer
     # of 4, so cv t / Hdr^2 = 1 x 1.6 / 16 = .100 at the one output time
     'one_face_drained': ('face.dat', 'face.out', """CONSOLIDATION OF A LAYER OF 4 DRAINED AT THE TOP ONLY
@@ -53,6 +108,113 @@ DECKS = {
 0.4 1.6 1
 1.6
 100.0
+"""),
+    # a bar of two materials (210000 and 0.7) held nowhere: the double elimination leaves the
+    # last pivot at 3.2e-12 of its diagonal, above 2^-40, but within the bound of the rounding
+    # that reaches it: still singular at node 4
+    'free_bar_two_materials': ('free.dat', 'free.out', """BAR OF TWO MATERIALS HELD NOWHERE
+4 2 0 0 1 2 0
+210000.0 0.0 0.0 0.0
+0.7 0.0 0.0 0.0
+1 0 0.0 0.0
+4 0 3.3 10.0
+1 1 2 1
+2 2 3 2
+3 3 4 2
+1
+0.3
+"""),
+    # the same bar with the soft elements at K 300: the 32-bit pivot test let it through and
+    # printed displacements of -5674 with status 0; the double elimination leaves the last pivot
+    # at 1.4e-14 of its diagonal: singular at node 4
+    'free_bar_soft_part': ('free.dat', 'free.out', """BAR OF TWO MATERIALS HELD NOWHERE
+4 2 0 0 1 2 0
+210000.0 0.0 0.0 0.0
+300 0.0 0.0 0.0
+1 0 0.0 0.0
+4 0 3.3 10.0
+1 1 2 1
+2 2 3 2
+3 3 4 2
+1
+0.3
+"""),
+    # heat through materials of conductivity 0.221 to 4.94e6 (a deck of the generated family,
+    # tests/onedim/family): the printed temperatures lose up to 4.65%, said with the hint of the
+    # nodal values, status 0
+    'heat_contrast_warning': ('heat.dat', 'heat.out', """HEAT THROUGH THREE MATERIALS OF CONDUCTIVITY 0.221 TO 4.94E+06
+5 3 0 0 3 3 1
+0.221 0.0324 0.193 0.0
+50.7 0.631 5.13 0.0
+4.94e+06 0.00449 5.13 0.0
+1 2 0.0 1.0
+2 0 2.67 0.0
+3 0 3.255 0.0
+4 0 3.999 0.0
+5 0 4.0872 0.0
+1 1 2 1
+2 2 3 2
+3 3 4 3
+4 4 5 1
+3
+2.01 4.82 0.73 3.01
+0.2 2 1
+1
+0.5452
+"""),
+    # consolidation of three soils (permeabilities 0.467 to 2570, a deck of the generated
+    # family): the printed pore pressures lose up to 3.67%, status 0
+    'consolidation_contrast_warning': ('soil.dat', 'soil.out', """CONSOLIDATION OF 20 ELEMENTS OF THREE SOILS, DRAINED AT ONE FACE
+21 3 0 0 4 3 2
+2.57e+03 0.0447 0.149 0.0
+2.13 0.00288 7.69 0.0
+0.467 0.000156 6.27 0.0
+1 -1 0.0 0.0
+2 0 0.127 0.0
+3 0 0.2019 0.0
+4 0 0.244 0.0
+5 0 0.389 0.0
+6 0 1.221 0.0
+7 0 2.831 0.0
+8 0 2.8962 0.0
+9 0 2.9608 0.0
+10 0 3.5148 0.0
+11 0 4.6048 0.0
+12 0 5.3448 0.0
+13 0 5.9318 0.0
+14 0 6.5428 0.0
+15 0 7.5628 0.0
+16 0 7.5982 0.0
+17 0 7.63 0.0
+18 0 7.6832 0.0
+19 0 7.8342 0.0
+20 0 8.1302 0.0
+21 0 11.2602 0.0
+1 1 2 2
+2 2 3 1
+3 3 4 2
+4 4 5 2
+5 5 6 1
+6 6 7 2
+7 7 8 2
+8 8 9 3
+9 9 10 2
+10 10 11 1
+11 11 12 3
+12 12 13 3
+13 13 14 3
+14 14 15 1
+15 15 16 1
+16 16 17 1
+17 17 18 3
+18 18 19 1
+19 19 20 2
+20 20 21 2
+3
+2.04 0.31 2.58 0.535 1.08 1.53 3.2 0.184 4.07 0.15 0.615 2.55 0.262 0.478 4.96 2.88 3.72 2.82 2.87 4.87
+0.0017 0.102 1
+0.034 0.0408
+77.35
 """),
     # stress-deformation with no node held: the chain's last pivot is rounding residue
     'singular_bar': ('free.dat', 'free.out', """BAR HELD NOWHERE

@@ -11,6 +11,7 @@ import os
 import sys
 
 import cases  # the list of cases and their decks
+import shadow  # the double run: the singular test and the measured loss
 from cases import put
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -349,18 +350,9 @@ class Run:
 
     # ------------------------------------------------------------ band equations
     def solve(self, A, R, N, B):
-        """A[r][b] 1-based upper band; imposition done by the caller. A pivot that is not zero
-        and at most 2^-18 of its equation's diagonal as assembled stops the run (2^-18 |d| is
-        exact in floats, so the test is exact here)."""
-        D = [row[1] for row in A]
-        fails = lambda i: A[i][1] != 0.0 and abs(A[i][1]) <= 2.0 ** -18 * abs(D[i])
-        for i in range(1, N + 1):
-            if i == N:
-                if fails(N):
-                    self.singular(N)
-                break
-            if fails(i):
-                self.singular(i)
+        """A[r][b] 1-based upper band; imposition done by the caller. No pivot test: the double
+        run has found the system regular; an exactly zero pivot divides (the trap)."""
+        for i in range(1, N):
             p = A[i][1]
             mr = min(N - i + 1, B)
             for j in range(2, mr + 1):
@@ -452,6 +444,12 @@ class Run:
                 CP[e][1] = f32(CP[e][1] + ECM[0])
                 CP[e][2] = f32(CP[e][2] + ECM[1])
                 CP[e + 1][1] = f32(CP[e + 1][1] + ECM[0])
+        # the double run of the same deck, from the values as held (shadow.py)
+        self.shadow = shadow.Shadow(shadow.Deck(
+            N, T, B, self.KODE, self.Y, self.DF, self.ELEN, self.AREA, self.MT, self.mat,
+            self.NI, self.NJ, self.TR[1:], self.NBODY, getattr(self, 'DT', 0.0),
+            getattr(self, 'TTOTAL', 0.0), getattr(self, 'VINIT', None)))
+        self.loss = (0.0, 0, None, None, 0.0)
         istep = 0
         while True:
             istep += 1
@@ -487,10 +485,16 @@ class Run:
                     if self.KODE[i] != 0:
                         s = 0.0
                     R[i] = f32(R[i] + s)
+            if istep == 1:  # the double elimination tests the system once
+                bad = self.shadow.factor()
+                if bad:
+                    self.singular(bad)
             self.solve(WK, R, N, B)
             U = list(R)
             if T < 3:
+                self.shadow.solve_steady()
                 return self.steady_output(R)
+            self.shadow.step()
             self.time_output(R, istep)
 
     def integral(self, u):
@@ -529,9 +533,20 @@ class Run:
         for i in range(1, N + 1):
             self.w('noderow', i, u[i])
         self.w('vel' if flow else 'sth')
+        g32 = []
         for e in range(1, N):
             g = div(f32(f32(u[e + 1] - u[e]) * self.mat[self.MT[e]][0]), self.ELEN[e])
-            self.w('elrow', e, -g if flow else g)
+            g32.append(-g if flow else g)
+            self.w('elrow', e, g32[-1])
+        self.loss = self.shadow.steady_loss(u, g32)
+        self.loss_end()
+
+    def loss_end(self):
+        """The warning line of the run's worst loss, status 2 above 10%, then the job end."""
+        text, unusable = shadow.warning_line(self.loss)
+        self.warnings += text
+        if unusable:
+            self.status = 2
         self.job_end()
 
     def time_output(self, u, istep):
@@ -542,7 +557,7 @@ class Run:
             self.w('cons' if cons else 'temp')
             self.wc('cons' if cons else 'temp')
         if self.TELAPS > self.TTOTAL:
-            self.job_end()
+            self.loss_end()
         for t in self.TOUT[1:]:
             if abs(f32(self.TELAPS - t)) < tol:
                 break
@@ -554,15 +569,17 @@ class Run:
             self.w('tnode')
             for n in range(1, self.NUMNP + 1):
                 self.w('noderow', n, u[n])
+            self.loss = shadow.worst(self.loss, self.shadow.step_loss(u))
             return
         deg = f32(1.0 - div(self.integral(u), self.USUM0))
+        self.loss = shadow.worst(self.loss, self.shadow.step_loss(u, self.TFACT, deg))
         self.w('ctimeline', self.TELAPS, self.TFACT, deg)
         self.wc('ctime', self.TELAPS)
         self.w('pph')
         for n in range(1, self.NUMNP + 1):
             self.w('pprow', n, u[n])
         if deg >= f32(0.98):
-            self.job_end()
+            self.loss_end()
 
 
 def shortest(v):
