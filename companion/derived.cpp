@@ -1,8 +1,8 @@
 // companion/derived.cpp - reactions and equilibrium sums from the program's system in double
 // precision with the double solution (so the sums hold to double rounding), that solution beside
-// the 32-bit one on request, and the dispatch to the stress and maxima results. The double
-// solution is the program's shadow's; a program without one has its 32-bit solution refined
-// iteratively in double on its system instead.
+// the 32-bit one on request (at every printed time of umbrik's double time stepping), and the
+// dispatch to the stress and maxima results. The double solution is the program's shadow's;
+// without one the 32-bit solution is refined iteratively in double on the system instead.
 #include "companion/derived.h"
 
 #include <cmath>  // std::fabs
@@ -46,6 +46,14 @@ void addRefined(const std::string& name, const std::vector<double>& u32, const s
   r.nodeFields.push_back(difference);
 }
 
+// addRefinedElementFields - the shadow's double counterpart of every printed element result, as
+// "<field>_refined" (korvel's centroid stresses, tessan's centroid pairs, umbrik's stresses or
+// velocities).
+void addRefinedElementFields(ResultSet& r) {
+  for (const Field& f : r.shadow.elementFields)
+    if (findField(r.elementFields, f.name)) r.elementFields.push_back({f.name + "_refined", f.components, f.values});
+}
+
 // doubleSolution - the shadow's solution; without a shadow the 32-bit one refined on the
 // system, or as it stands when there is none.
 std::vector<double> doubleSolution(const LinearSystem& s, const ResultSet& r, const std::vector<double>& u32) {
@@ -63,11 +71,11 @@ void addDerivedResults(Model& m, bool refine) {
     std::vector<double> base = u32 ? u32->values : std::vector<double>{};
     std::vector<double> u = doubleSolution(s, r, base);
     bool solved = s.n > 0 && static_cast<int>(base.size()) == s.n && u.size() == base.size();
+    bool shadowed = !r.shadow.values.empty() && r.shadow.values.size() == base.size();
     if (m.program == Program::Korvel) addStressResults(m, r);
-    if (solved) {
-      addReactions(m, s, u, r);
-      if (refine) addRefined(name, base, u, m.components, r);
-    }
+    if (solved) addReactions(m, s, u, r);
+    if (refine && (solved || shadowed)) addRefined(name, base, u, m.components, r);
+    if (refine) addRefinedElementFields(r);
     addMaxima(m, r);
   }
 }

@@ -14,7 +14,7 @@ inline constexpr const char* kValue = "value";                // tessan and umbr
 
 // addDerivedResults - adds the derived results to every result set of m. refine adds
 // "<field>_refined" (the double solution) and "<field>_difference" (double minus 32-bit) node
-// fields.
+// fields, and "<field>_refined" element fields: the double values of the printed element results.
 void addDerivedResults(Model& m, bool refine);
 
 // addStressResults - korvel: under the idealisation's names (result_fields.h), from the double

@@ -72,15 +72,6 @@ bool exportCsv(const Model& m, const std::string& dir, const std::string& prefix
          writeFile(p + "summary.csv", [&](std::ostream& o) { writeSummaryCsv(m, o); });
 }
 
-// refineIgnored - umbrik's transient types have no one system: each time step starts from the
-// 32-bit values of the last, so there is nothing to refine; says so.
-void refineIgnored(const ExportCommand& c, const std::vector<Model>& models) {
-  if (!c.refine || models.empty() || models.front().program != Program::Umbrik || models.front().NTYPE < 3) return;
-  std::cerr << "femtool: warning: --refine: umbrik's transient types solve one system per time step, each from "
-               "the 32-bit values of the step before, so there is no one solution to refine: no *_refined "
-               "values are written\n";
-}
-
 void runExport(const ExportCommand& c) {
   std::vector<Model> models;
   int failStatus = 1;
@@ -88,7 +79,6 @@ void runExport(const ExportCommand& c) {
     setCommandStatus(failStatus);
     return;
   }
-  refineIgnored(c, models);
   bool ok = true;
   for (Model& m : models) {
     addDerivedResults(m, c.refine);
@@ -111,7 +101,7 @@ void addExportCommand(CLI::App& app) {
   cmd->add_option("--vtu", c->vtu, "VTK XML unstructured grid; umbrik's printed times give FILE_k.vtu "
                   "and FILE.pvd, tessan's problems FILE_<problem>.vtu");
   cmd->add_option("--csv", c->csv, "folder for nodes.csv, elements.csv, reactions.csv, summary.csv");
-  cmd->add_flag("--refine", c->refine, "add the solution refined in double precision and its difference");
+  cmd->add_flag("--refine", c->refine, "add the double-precision solution and its difference from the 32-bit one");
   cmd->callback([c] {
     if (c->vtu.empty() && c->csv.empty()) throw CLI::RequiredError("--vtu or --csv");
     runExport(*c);

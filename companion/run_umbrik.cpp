@@ -1,14 +1,15 @@
 // companion/run_umbrik.cpp - umbrik's stages in-process: its reader, the system set-up, the
 // element loop and either the steady pass or the time steps, on its own structs with the report
 // on a scratch unit. Each printed step (the one the report prints: within 0.45 DT of an output
-// time, not past TTOTAL) becomes one result set; the steady types also keep their system, from
-// the program's element matrices and loads, for the reactions.
+// time, not past TTOTAL) becomes one result set, with the program's double shadow beside it
+// (umbrik_shadow.h); the steady types also keep the shadow's system, for the reactions.
 #include <cmath>   // std::fabs
 #include <cstdio>  // std::snprintf
 #include <string>  // std::string
 
 #include "companion/node_codes.h"
 #include "companion/run_deck.h"
+#include "companion/umbrik_shadow.h"
 #include "onedim/assembly.h"
 #include "onedim/deck.h"
 #include "onedim/elements.h"
@@ -49,27 +50,6 @@ Model meshOf(const onedim::Deck& d) {
   return m;
 }
 
-// steadySystem - the program's element stiffnesses and loads and the free nodes' loads.
-LinearSystem steadySystem(const onedim::Deck& d) {
-  LinearSystem s = makeSystem(d.NUMNP);
-  for (int e = 1; e < d.NUMNP; ++e) {
-    onedim::ElementMatrices M{};
-    onedim::steadyElement(d, e, M);
-    for (int i = 1; i <= 2; ++i) {
-      s.f[e + i - 2] += M.EF[i];
-      for (int j = 1; j <= 2; ++j) s.add(e + i - 2, e + j - 2, M.ESM[i][j]);
-    }
-  }
-  for (int n = 1; n <= d.NUMNP; ++n) {
-    if (d.KODE[n] == 0) s.f[n - 1] += d.DISP_FORCE[n];
-    else {
-      s.prescribed[n - 1] = 1;
-      s.value[n - 1] = d.DISP_FORCE[n];
-    }
-  }
-  return s;
-}
-
 ResultSet valuesOf(const onedim::Deck& d, const onedim::System& S, const std::string& label, double time) {
   ResultSet r;
   r.label = label;
@@ -82,12 +62,8 @@ ResultSet valuesOf(const onedim::Deck& d, const onedim::System& S, const std::st
 
 void keepSteady(const onedim::Deck& d, const onedim::System& S) {
   ResultSet r = valuesOf(d, S, "steady", 0);
-  Field f{d.NTYPE == 2 ? "velocity" : "stress", 1, {}};
-  for (int e = 1; e < d.NUMNP; ++e) {
-    float g = (S.RHS[e + 1] - S.RHS[e]) * d.K[d.MTYPE[e]] / d.ELEN[e];
-    f.values.push_back(d.NTYPE == 2 ? -g : g);
-  }
-  r.elementFields.push_back(f);
+  r.elementFields.push_back(umbrikElementResults(d, S));
+  keepUmbrikSteady(d, S, r);
   capture().models.back().results.push_back(r);
 }
 
@@ -107,6 +83,7 @@ void keepStep(const onedim::Deck& d, const onedim::System& S, const onedim::Time
     r.scalars.push_back({"time_factor", t.TFACT});
     r.scalars.push_back({"degree", t.DEGCON});
   }
+  keepUmbrikStep(d, S, t, r);
   capture().models.back().results.push_back(r);
 }
 
@@ -130,7 +107,7 @@ int runUmbrikCapture(int argc, char** argv) {
   if (deck.NTYPE == 4) onedim::consolidationConstants(deck, time);
   onedim::assembleSystem(deck, system);
   if (deck.NTYPE < 3) {
-    c.models.back().system = steadySystem(deck);
+    c.models.back().system = umbrikSystem(deck, system);
     if (!onedim::solveSteady(deck, system)) recordio::stopRun(2);
     onedim::writeSteadyResults(deck, system);
     keepSteady(deck, system);

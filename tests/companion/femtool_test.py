@@ -348,7 +348,7 @@ def usage_mode(build, examples):
         (["plot", plate, "--field", "sigma_x", "-o", "{out}.svg"], 0, r"^femtool: warning: --field, --scale and --no-principal "
          r"apply to the results: ignored without --results\n$", r"\.svg\n$"),
         (["plot", problems, "--results", "--scale", "3", "-o", "{out}.svg"], 0, r"apply to korvel's results: ignored for a tessan deck", r"_5\.svg\n$"),
-        (["export", slab, "--refine", "--vtu", "{out}.vtu"], 0, r"^femtool: warning: --refine: umbrik's transient types", r"\.pvd\n$"),
+        (["export", slab, "--refine", "--vtu", "{out}.vtu"], 0, r"^$", r"\.pvd\n$"),  # the double time stepping
         (["export", none, "--vtu", "{out}.vtu", "--csv", "{out}"], 2, r"^femtool: .*none\.dat: the deck holds no problem", "^$"),
         (["plot", none, "-o", "{out}.svg"], 2, r"holds no problem", "^$"),
         (["export", loose, "--vtu", "{out}.vtu"], 2, r"the korvel run stopped at the band solution", "^$"),

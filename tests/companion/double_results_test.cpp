@@ -1,9 +1,11 @@
-// tests/companion/korvel_double_test.cpp - femtool's korvel results from the program's double
-// shadow, against the independent double solution of tests/stress/family (its own element
+// tests/companion/double_results_test.cpp - femtool's results from the programs' double shadows.
+// korvel, against the independent double solution of tests/stress/family (its own element
 // formulas, dense elimination with pivoting): the slender cantilever whose 32-bit tip is 71% off,
 // and its THICK 1 twin, give the double displacements, the double von Mises, balanced reactions
 // and the measured loss of each kind in summary.csv; a square pulled by prescribed displacements
-// gives the reactions known by hand.
+// gives the reactions known by hand. tessan and umbrik, against statics by hand: temperatures on
+// a large datum and a bar held at a displacement of 1000, whose 32-bit pairs and stresses are
+// rounding, give their double values.
 #include <gtest/gtest.h>
 
 #include <algorithm>  // std::max
@@ -22,20 +24,24 @@ namespace {
 
 namespace family = korvel::family;
 
-// modelOf - femtool's model of the deck of m, run in-process, with its derived results and the
-// double solution beside the 32-bit one.
-Model modelOf(const family::Model& m) {
+// modelsOf - femtool's models of the deck text, run in-process, with their derived results and
+// the double results beside the 32-bit ones.
+std::vector<Model> modelsOf(const std::string& text, Program program) {
   char folder[] = "/tmp/femtool-double-XXXXXX";
   const std::string deck = std::string(mkdtemp(folder)) + "/deck.dat";
-  std::ofstream(deck) << family::deckText(m);
+  std::ofstream(deck) << text;
   std::vector<Model> models;
   std::string why;
-  EXPECT_TRUE(runDeck(deck, Program::Korvel, models, why)) << why;
+  EXPECT_TRUE(runDeck(deck, program, models, why)) << why;
   std::remove(deck.c_str());
   std::remove(folder);
-  if (models.empty()) return {};
-  addDerivedResults(models[0], true);
-  return models[0];
+  for (Model& m : models) addDerivedResults(m, true);
+  return models;
+}
+
+Model modelOf(const family::Model& m) {
+  std::vector<Model> models = modelsOf(family::deckText(m), Program::Korvel);
+  return models.empty() ? Model{} : models[0];
 }
 
 const std::vector<double>& values(const std::vector<Field>& fields, const std::string& name) {
@@ -144,6 +150,53 @@ TEST(KorvelDouble, PrescribedDisplacementsTakeTheirReactionsFromTheDoubleSystem)
     EXPECT_NEAR(r.reactions[k].value, expected[k][2], 1e-12) << "node " << r.reactions[k].node;
   }
   for (double sx : values(r.nodeFields, "nodal_sigma_x")) EXPECT_NEAR(sx, stress, 1e-12);
+}
+
+// The heat flow of one element 3 x 1, every corner fixed at d (x = 0) or d + 0.3 (x = 3): the
+// gradient is 0.3 / 3 as the values are held, (d + 0.3 as a float - d) / 3: 0.296875 / 3 for
+// d = 100000 and 0.25 / 3 for d = 2000000, so vx = -0.0989583 and -0.0833333 in double, where the
+// 32-bit products of the size of d leave -0.09765625 and -0.0625 (tessan's golden case of values
+// on a datum derives both by hand).
+TEST(TessanDouble, CentroidPairsOnALargeDatumAreTheDoubleOnes) {
+  std::string deck;
+  for (const char* d : {"100000", "2000000"})
+    deck += std::string("    1 TEMPERATURES ON A DATUM\n4 1 1 5 4 0\n1.0 1.0 1.0\n1 0.0 0.0\n2 3.0 0.0\n3 3.0 1.0\n"
+                        "4 0.0 1.0\n1 1 2 3 4 1\n1 ") + d + " 2 " + d + ".3 3 " + d + ".3 4 " + d + "\n";
+  deck += "    0\n";
+  const std::vector<Model> models = modelsOf(deck, Program::Tessan);
+  ASSERT_EQ(models.size(), 2u);
+  const double printed[] = {-0.09765625, -0.0625}, exact[] = {-0.296875 / 3, -0.25 / 3};
+  for (int p = 0; p < 2; ++p) {
+    const ResultSet& r = models[p].results.at(0);
+    EXPECT_EQ(values(r.elementFields, "vx")[0], printed[p]);
+    EXPECT_NEAR(values(r.elementFields, "vx_refined")[0], exact[p], 1e-9);  // double products of d
+    EXPECT_NEAR(values(r.elementFields, "vy_refined")[0], 0, 1e-9);
+  }
+}
+
+// A bar of 7 elements (K 210000, lengths 0.1, areas 0.5 to 3) held at 1000 at node 1, 10 at node 8:
+// every element carries 10, so its stress is 10 / AREA (the area as umbrik holds it, in 32 bits)
+// and node 1 takes -10, while the 32-bit stresses are rounding (1794.4 for element 1). Double
+// rounding of products of the size of 1000 K leaves its own 1e-7 of the stresses and 1e-6 of the
+// reaction. umbrik's golden case of this bar derives the measured loss: 88.72 (8872%) at element 1.
+TEST(UmbrikDouble, BarHeldAtAThousandGivesTheStressesOfStatics) {
+  const std::vector<Model> models = modelsOf("BAR OF 8 NODES HELD AT A DISPLACEMENT OF 1000\n8 1 0 0 1 2 0\n"
+                                             "210000.0 0.0 0.0 0.0\n1 2 0.0 1000.0\n8 0 0.7 10.0\n1 1 2 1\n"
+                                             "7 7 8 1\n3\n0.5 0.9 1.3 1.7 2.1 2.6 3.0\n",
+                                             Program::Umbrik);
+  ASSERT_EQ(models.size(), 1u);
+  const ResultSet& r = models[0].results.at(0);
+  const float areas[] = {0.5f, 0.9f, 1.3f, 1.7f, 2.1f, 2.6f, 3.0f};
+  const std::vector<double>& stress = values(r.elementFields, "stress_refined");
+  ASSERT_EQ(stress.size(), 7u);
+  for (int e = 0; e < 7; ++e) EXPECT_NEAR(stress[e], 10 / double(areas[e]), 1e-6 * stress[e]) << "element " << e + 1;
+  EXPECT_GT(values(r.elementFields, "stress")[0], 1000);  // the report's rounding
+  ASSERT_EQ(r.reactions.size(), 1u);
+  EXPECT_NEAR(r.reactions[0].value, -10, 1e-5);
+  ASSERT_EQ(r.shadow.losses.size(), 1u);
+  EXPECT_EQ(r.shadow.losses[0].kind, "stresses");
+  EXPECT_NEAR(r.shadow.losses[0].value, 88.72, 0.01);
+  EXPECT_EQ(r.shadow.losses[0].at, 1);
 }
 
 }  // namespace
