@@ -1,8 +1,7 @@
 // companion/derived.cpp - reactions and equilibrium sums from the program's system in double
 // precision with the double solution (so the sums hold to double rounding), that solution beside
 // the 32-bit one on request (at every printed time of umbrik's double time stepping), and the
-// dispatch to the stress and maxima results. The double solution is the program's shadow's;
-// without one the 32-bit solution is refined iteratively in double on the system instead.
+// dispatch to the stress and maxima results. The double solution is the program's shadow's.
 #include "companion/derived.h"
 
 #include <cmath>  // std::fabs
@@ -54,11 +53,9 @@ void addRefinedElementFields(ResultSet& r) {
     if (findField(r.elementFields, f.name)) r.elementFields.push_back({f.name + "_refined", f.components, f.values});
 }
 
-// doubleSolution - the shadow's solution; without a shadow the 32-bit one refined on the
-// system, or as it stands when there is none.
-std::vector<double> doubleSolution(const LinearSystem& s, const ResultSet& r, const std::vector<double>& u32) {
-  if (!r.shadow.values.empty()) return r.shadow.values;
-  return s.n > 0 && static_cast<int>(u32.size()) == s.n ? refineSolution(s, u32) : u32;
+// doubleSolution - the shadow's solution; without one (a model built by hand) the 32-bit one.
+std::vector<double> doubleSolution(const ResultSet& r, const std::vector<double>& u32) {
+  return r.shadow.values.empty() ? u32 : r.shadow.values;
 }
 
 }  // namespace
@@ -69,12 +66,12 @@ void addDerivedResults(Model& m, bool refine) {
   for (ResultSet& r : m.results) {
     const Field* u32 = findField(r.nodeFields, name);
     std::vector<double> base = u32 ? u32->values : std::vector<double>{};
-    std::vector<double> u = doubleSolution(s, r, base);
+    std::vector<double> u = doubleSolution(r, base);
     bool solved = s.n > 0 && static_cast<int>(base.size()) == s.n && u.size() == base.size();
     bool shadowed = !r.shadow.values.empty() && r.shadow.values.size() == base.size();
     if (m.program == Program::Korvel) addStressResults(m, r);
     if (solved) addReactions(m, s, u, r);
-    if (refine && (solved || shadowed)) addRefined(name, base, u, m.components, r);
+    if (refine && shadowed) addRefined(name, base, u, m.components, r);
     if (refine) addRefinedElementFields(r);
     addMaxima(m, r);
   }

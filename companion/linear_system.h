@@ -1,6 +1,6 @@
-// companion/linear_system.h - the assembled system of a model in double precision, for the
-// results the reports lack: reactions at the prescribed components and the solution improved
-// by iterative refinement. Dense storage: the programs' systems have at most 440 equations.
+// companion/linear_system.h - the assembled system of a model in double precision as the
+// program's double shadow forms it, before its prescribed values, for the reactions at the
+// prescribed components. Dense storage: the programs' systems have at most 440 equations.
 #pragma once
 #include <cstddef>  // size_t
 #include <vector>   // std::vector
@@ -18,11 +18,6 @@ struct LinearSystem {
 };
 
 LinearSystem makeSystem(int n);
-
-// refineSolution - starts from u (the 32-bit solution) and improves it by iterative refinement
-// in double precision on the system with its prescribed values imposed; returns the result.
-// A singular system returns u unchanged.
-std::vector<double> refineSolution(const LinearSystem& s, const std::vector<double>& u);
 
 // reactionAt - (K u - f) at equation i: the force the support supplies.
 double reactionAt(const LinearSystem& s, const std::vector<double>& u, int i);

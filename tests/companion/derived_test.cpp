@@ -1,5 +1,5 @@
 // tests/companion/derived_test.cpp - the derived results on systems small enough to know by
-// hand: reactions and refinement on a bar, von Mises and sigma_z, the nodal averages, the
+// hand: the reaction of a bar, von Mises and sigma_z, the nodal averages, the
 // classical consolidation curve, and a degenerate element written to VTU as a triangle.
 #include <gtest/gtest.h>
 
@@ -30,13 +30,10 @@ LinearSystem bar() {
   return s;
 }
 
-TEST(LinearSystem, RefinementReachesTheExactSolutionAndReactionsBalance) {
+TEST(LinearSystem, ReactionOfTheSupportBalancesTheLoad) {
   LinearSystem s = bar();
-  std::vector<double> u32 = {0.5f, 3.5f + 1e-4f, 5.5f - 2e-4f};  // a perturbed start
-  std::vector<double> u = refineSolution(s, u32);
-  EXPECT_NEAR(u[1], 3.5, 1e-14);  // 0.5 + 6/2
-  EXPECT_NEAR(u[2], 5.5, 1e-14);  // + 6/3
-  EXPECT_NEAR(reactionAt(s, u, 0), -6, 1e-13);
+  EXPECT_NEAR(reactionAt(s, {0.5, 3.5, 5.5}, 0), -6, 1e-13);  // 0.5, + 6/2, + 6/3
+  EXPECT_NEAR(reactionAt(s, {0.5, 3.5, 5.5}, 2), 0, 1e-13);   // a free node: its load met
 }
 
 TEST(StressResults, VonMisesAndTheNormalStressAcrossThePlaneByIdealisation) {
