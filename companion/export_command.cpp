@@ -5,12 +5,14 @@
 #include <fstream>     // std::ofstream
 #include <iostream>    // std::cerr, std::cout
 
+#include "bandsolve/loss.h"
 #include "companion/commands.h"
 #include "companion/csv.h"
 #include "companion/derived.h"
 #include "companion/exit_status.h"
 #include "companion/load_models.h"
 #include "companion/vtu.h"
+#include "recordio/recordio.h"
 
 namespace femtool {
 
@@ -72,6 +74,19 @@ bool exportCsv(const Model& m, const std::string& dir, const std::string& prefix
          writeFile(p + "summary.csv", [&](std::ostream& o) { writeSummaryCsv(m, o); });
 }
 
+// lossAdvice - without --refine, a model whose program measured a loss of at least 0.1% in its
+// printed results says so, with the option that writes the double results beside them.
+void lossAdvice(const ExportCommand& c, const Model& m) {
+  const Loss* worst = nullptr;
+  for (const ResultSet& r : m.results)
+    for (const Loss& l : r.shadow.losses)
+      if (!worst || l.value > worst->value) worst = &l;
+  if (c.refine || !worst || !(worst->value >= bandsolve::kLossWarning)) return;
+  std::cerr << "femtool: warning: " << programName(m.program) << "'s 32-bit rounding moved the printed "
+            << worst->kind << " by up to " << recordio::percentText(worst->value) << " (at " << worst->place << ' '
+            << worst->at << "); --refine adds the double-precision results\n";
+}
+
 void runExport(const ExportCommand& c) {
   std::vector<Model> models;
   int failStatus = 1;
@@ -82,6 +97,7 @@ void runExport(const ExportCommand& c) {
   bool ok = true;
   for (Model& m : models) {
     addDerivedResults(m, c.refine);
+    lossAdvice(c, m);
     bool several = models.size() > 1;
     std::string tag = several ? "problem" + std::to_string(m.problem) + "_" : "";
     if (!c.vtu.empty()) ok &= exportVtu(m, several ? numberedPath(c.vtu, m.problem) : c.vtu);

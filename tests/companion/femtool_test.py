@@ -322,7 +322,7 @@ def usage_mode(build, examples):
     and a hint, deck faults 2, run-time errors 1; options that cannot apply warn; a failing run
     writes nothing (its folder stays empty)."""
     femtool = os.path.join(build, "companion/femtool")
-    plate, cylinder = (os.path.join(examples, "korvel", n + ".dat") for n in ("plate", "cylinder"))
+    plate, cylinder, cantilever = (os.path.join(examples, "korvel", n + ".dat") for n in ("plate", "cylinder", "cantilever"))
     slab, problems = os.path.join(examples, "umbrik/slab.dat"), os.path.join(examples, "tessan/problems.dat")
     decks = tempfile.mkdtemp()
     for name, text in (("none", NO_PROBLEM), ("loose", LOOSE), ("malformed", MALFORMED)):
@@ -349,6 +349,11 @@ def usage_mode(build, examples):
          r"apply to the results: ignored without --results\n$", r"\.svg\n$"),
         (["plot", problems, "--results", "--scale", "3", "-o", "{out}.svg"], 0, r"apply to korvel's results: ignored for a tessan deck", r"_5\.svg\n$"),
         (["export", slab, "--refine", "--vtu", "{out}.vtu"], 0, r"^$", r"\.pvd\n$"),  # the double time stepping
+        # korvel's own warning on the bundled cantilever names 0.46% of its displacements and
+        # 0.52% of its centroid stresses: export names the worse, unless --refine writes both
+        (["export", cantilever, "--csv", "{out}"], 0, r"^femtool: warning: korvel's 32-bit rounding moved the printed "
+         r"centroid stresses by up to 0\.52% \(at element 1\); --refine adds the double-precision results\n$", r"summary\.csv\n$"),
+        (["export", cantilever, "--refine", "--csv", "{out}"], 0, r"^$", r"summary\.csv\n$"),
         (["export", none, "--vtu", "{out}.vtu", "--csv", "{out}"], 2, r"^femtool: .*none\.dat: the deck holds no problem", "^$"),
         (["plot", none, "-o", "{out}.svg"], 2, r"holds no problem", "^$"),
         (["export", loose, "--vtu", "{out}.vtu"], 2, r"the korvel run stopped at the band solution", "^$"),
