@@ -311,9 +311,8 @@ int factorTested(Band<Real>& BAND, int NEQ, int IBAND, const PivotTest<Real>& te
 }  // namespace
 
 template <class Real>
-int factorBand(Band<Real>& BAND, int NEQ, int IBAND, const Real* DIAG) {
-  return factorTested(BAND, NEQ, IBAND,
-                      PivotTest<Real>{DIAG, 1, static_cast<Real>(kSingularTolerance), false});
+int factorBand(Band<Real>& BAND, int NEQ, int IBAND, const Real* DIAG, double tolerance) {
+  return factorTested(BAND, NEQ, IBAND, PivotTest<Real>{DIAG, 1, static_cast<Real>(tolerance), false});
 }
 
 int factorBand(BandMatrix& BAND, int NEQ, int IBAND, const BandMatrix& KEPT) {
@@ -420,7 +419,7 @@ double substituteAndEstimate(const BandMatrix& KEPT, const float* RHSKEPT, const
                                     int&);                                                      \
   template void replayImposition(const Imposed<Real>*, int, Real*);                             \
   template void keepDiagonal(const Band<Real>&, int, Real*);                                    \
-  template int factorBand(Band<Real>&, int, int, const Real*);                                  \
+  template int factorBand(Band<Real>&, int, int, const Real*, double);                          \
   template void substituteBand(const Band<Real>&, Real*, int, int);
 BANDSOLVE_INSTANTIATE(float)
 BANDSOLVE_INSTANTIATE(double)

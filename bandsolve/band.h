@@ -95,12 +95,19 @@ constexpr float kPivotTolerance = 0x1p-18f;
 constexpr double kErrorWarning = 1.0e-3;
 
 // kSingularTolerance - a pivot p of the double elimination of equation i fails when
-// |p| <= kSingularTolerance * |d|, d the diagonal of equation i as assembled (after the prescribed
-// values); p = 0 fails too. In a system whose exact pivot is zero (a mesh free to move, a field
-// with nothing prescribed) what is left is rounding, a few units of 2^-53 of |d|. 2^-40 stands
-// 2^13 above that and far below the smallest pivot of a regular system the tables admit (see
-// docs/architecture.md for the figures measured on the worst meshes of each program).
-constexpr double kSingularTolerance = 0x1p-40;
+// |p| <= tolerance * |d|, d the diagonal of equation i as assembled (after the prescribed
+// values), p = 0 included; this is the tolerance unless a program passes its own. In a system
+// whose exact pivot is zero (a mesh free to move, a field with nothing prescribed) what is left
+// is rounding: for korvel's meshes of one material at most 5.3e-14 of |d| (a cantilever 400 times
+// as long as it is deep, unclamped), while the smallest pivot of a regular korvel mesh the tables
+// admit is 9.0e-9 of |d| (the same cantilever clamped). 2^-36 (1.5e-11) stands a factor of 275
+// above the first and 620 below the second. A material contrast breaks the measure: rounding of
+// the large entries reaches the pivots of the soft part, so that a field free of prescribed
+// values with a part a million times as conductive leaves 7.6e-9 of |d| (tessan, which passes
+// 2^-24), and a free chain of stiffnesses 1e12 apart 1.5e-3 (umbrik, which bounds the rounding
+// of its chain's pivots besides). A free system this test lets through is solved in double from
+// rounding; its 32-bit results then differ from the shadow's far beyond kLossUnusable.
+constexpr double kSingularTolerance = 0x1p-36;
 
 // keepDiagonal - DIAG(i) = BAND(i,1), i = 1..NEQ (DIAG[0] unused): the diagonal the pivot test of
 // factorBand reads, kept before the factorisation overwrites it.
@@ -113,18 +120,20 @@ void keepDiagonal(const Band<Real>& BAND, int NEQ, Real* DIAG);
 //   NEQ   [in]     number of equations, NEQ >= 1.
 //   IBAND [in]     band width in use, 1 <= IBAND <= BAND.columns.
 //   DIAG  [in]     the diagonal as assembled (keepDiagonal), or null: no pivot test.
+//   tolerance [in] the fraction of DIAG(i) a pivot must exceed (see kSingularTolerance).
 // Storage for NEQ = 4, IBAND = 3 (* never read or written):
 //          j=1  j=2  j=3
 //     i=1  a11  a12  a13
 //     i=2  a22  a23  a24
 //     i=3  a33  a34   *
 //     i=4  a44   *    *
-// Returns 0, or the first equation i whose pivot fails the kSingularTolerance test (only with
+// Returns 0, or the first equation i whose pivot p has |p| <= tolerance * |DIAG(i)| (only with
 // DIAG); the factorisation stops before that pivot divides anything, and BAND is then of no
 // further use. Without DIAG (the report's 32-bit factorisation, after the double one has found
 // the system regular) every pivot divides: an exactly zero one is reported by the trap.
 template <class Real>
-int factorBand(Band<Real>& BAND, int NEQ, int IBAND, const Real* DIAG);
+int factorBand(Band<Real>& BAND, int NEQ, int IBAND, const Real* DIAG,
+               double tolerance = kSingularTolerance);
 
 // factorBand with KEPT - the factorisation with the older 32-bit pivot test: a pivot p of
 // equation i fails when p != 0 and |p| <= kPivotTolerance * |KEPT(i,1)|.
