@@ -4,7 +4,6 @@
 #include "fieldsolve/assembly.h"
 
 #include <cstdint>  // int32_t
-#include <string>   // std::to_string
 
 #include "fieldsolve/element.h"
 #include "fieldsolve/formats.h"
@@ -13,6 +12,10 @@
 namespace fieldsolve {
 
 namespace {
+
+// The pivot test of factorBand is |p| <= kSingularTolerance |d|; Tessan's is kFieldSingular |d|,
+// read through a diagonal scaled by their ratio (both powers of two).
+constexpr double kSingularScale = kFieldSingular / bandsolve::kSingularTolerance;
 
 // The message for an element whose corners run clockwise or whose diagonals are parallel, and
 // every node as the tables hold it.
@@ -23,30 +26,39 @@ void writeNegativeArea(const FieldProblem& P, int n) {
 }
 
 // Adds ESM of element n into BAND (its corner nodes are its equations) and EF into RHS.
-void addElement(const FieldProblem& P, FieldSystem& S, const ElementWork& E, int n) {
-  bandsolve::BandMatrix BAND = S.matrix();
+template <class Real>
+void addElement(const FieldProblem& P, bandsolve::Band<Real> BAND, Real* RHS,
+                const ElementWorkOf<Real>& E, int n) {
   bandsolve::addElementMatrix(BAND, P.NODES[n], E.ESM);
-  for (int i = 1; i <= 4; ++i) S.RHS[P.NODES[n][i]] += E.EF[i];
+  for (int i = 1; i <= 4; ++i) RHS[P.NODES[n][i]] += E.EF[i];
+}
+
+template <class Real>
+void clearBand(const FieldProblem& P, int32_t MBAND, bandsolve::Band<Real> BAND, Real* RHS) {
+  for (int r = 1; r <= P.NUMNP; ++r) {
+    for (int c = 1; c <= MBAND; ++c) BAND.at(r, c) = Real(0);
+    RHS[r] = Real(0);
+  }
 }
 
 }  // namespace
 
 void clearSystem(const FieldProblem& P, FieldSystem& S) {
-  bandsolve::BandMatrix BAND = S.matrix();
-  for (int r = 1; r <= P.NUMNP; ++r) {
-    for (int c = 1; c <= S.MBAND; ++c) BAND.at(r, c) = 0.0f;
-    S.RHS[r] = 0.0f;
-  }
+  clearBand(P, S.MBAND, S.matrix(), S.RHS);
+  clearBand(P, S.MBAND, S.D.matrix(), S.D.RHS);
 }
 
 bool assembleSystem(const FieldProblem& P, FieldSystem& S, ElementWork& E) {
+  ElementWorkOf<double> W;  // the shadow's element
   for (int n = 1; n <= P.NUMEL; ++n) {
     elementMatrix(P, E, n);
     if (E.C0 <= 0.0f) {
       writeNegativeArea(P, n);
       return false;
     }
-    addElement(P, S, E, n);
+    addElement(P, S.matrix(), S.RHS, E, n);
+    elementMatrix(P, W, n);
+    addElement(P, S.D.matrix(), S.D.RHS, W, n);
   }
   return true;
 }
@@ -54,24 +66,27 @@ bool assembleSystem(const FieldProblem& P, FieldSystem& S, ElementWork& E) {
 void imposeNodalValue(const FieldProblem& P, FieldSystem& S, int32_t node, float V) {
   bandsolve::BandMatrix BAND = S.matrix();
   bandsolve::imposeValue(BAND, S.RHS, P.NUMNP, S.MBAND, node, V);
+  bandsolve::Band<double> SHADOW = S.D.matrix();
+  bandsolve::imposeValue(SHADOW, S.D.RHS, P.NUMNP, S.MBAND, node, double{V});
 }
 
 bool solveBand(const FieldProblem& P, FieldSystem& S) {
-  bandsolve::BandMatrix BAND = S.matrix();
-  bandsolve::BandMatrix KEPT = S.kept();
-  if (const int32_t node =
-          bandsolve::keepAndFactor(BAND, KEPT, S.RHS, S.RHSKEPT, P.NUMNP, S.MBAND)) {
+  bandsolve::Band<double> SHADOW = S.D.matrix();
+  bandsolve::keepDiagonal(SHADOW, P.NUMNP, S.D.DIAG);
+  for (int i = 1; i <= P.NUMNP; ++i) S.D.DIAG[i] *= kSingularScale;  // exact: a power of two
+  int32_t node = bandsolve::factorBand(SHADOW, P.NUMNP, S.MBAND, S.D.DIAG);
+  // With nothing prescribed every type is singular: each element matrix takes a constant field
+  // to zero. The exact pivot of the last node is then zero, though a contrast of a million or
+  // more can leave rounding there above the test; the node is named as the test would.
+  if (node == 0 && P.NBC == 0) node = P.NUMNP;
+  if (node != 0) {
     for (int unit : {6, recordio::consoleUnit}) recordio::writeFormatted(unit, kSingular, {node});
     return false;
   }
-  const double error =
-      bandsolve::substituteAndEstimate(KEPT, S.RHSKEPT, BAND, S.RHS, S.CORR, P.NUMNP, S.MBAND);
-  if (error > bandsolve::kErrorWarning)
-    recordio::writeWarning("tessan", "problem " + std::to_string(P.NPROB) +
-                                         ": estimated relative error of the nodal values " +
-                                         recordio::percentText(error) +
-                                         " from 32-bit rounding; try elements closer to square "
-                                         "or a finer mesh");
+  bandsolve::substituteBand(SHADOW, S.D.RHS, P.NUMNP, S.MBAND);
+  bandsolve::BandMatrix BAND = S.matrix();
+  bandsolve::factorBand<float>(BAND, P.NUMNP, S.MBAND, nullptr);  // regular: no pivot test
+  bandsolve::substituteBand(BAND, S.RHS, P.NUMNP, S.MBAND);
   return true;
 }
 

@@ -1,7 +1,8 @@
 // fieldsolve/driver.cpp - the console dialogue, the two files, then one pass of the stages per
 // problem of the deck. run owns the tables, zeroed at its start and kept from problem to problem;
 // NERR counts card errors over the whole run, so one problem in error leaves every later problem
-// of the deck read and echoed but not solved.
+// of the deck read and echoed but not solved. A problem whose 32-bit results are not usable is
+// reported in full and the run goes on; its status is 2.
 #include "fieldsolve/driver.h"
 
 #include <cstdint>      // int32_t
@@ -13,6 +14,7 @@
 #include "fieldsolve/element.h"
 #include "fieldsolve/formats.h"
 #include "fieldsolve/results.h"
+#include "fieldsolve/shadow.h"
 #include "recordio/recordio.h"
 
 namespace fieldsolve {
@@ -42,7 +44,7 @@ void openFiles() {
 }
 
 SolveStatus solveProblem(const FieldProblem& P, FieldSystem& S, ElementWork& E, FieldResults& R,
-                         StatementLists& L, int32_t NERR) {
+                         ShadowResults& W, StatementLists& L, int32_t NERR) {
   if (!computeBandWidth(P, S)) return SolveStatus::Unsolved;  // the message says: next problem
   if (NERR > 0) return SolveStatus::Unsolved;
   clearSystem(P, S);
@@ -51,6 +53,7 @@ SolveStatus solveProblem(const FieldProblem& P, FieldSystem& S, ElementWork& E, 
   if (!solveBand(P, S)) return SolveStatus::Unsolved;  // the message says: next problem
   printNodalValues(P, S, L);
   printCentroidResults(P, S, E, R);
+  if (reportShadowLoss(P, S, R, W)) return SolveStatus::Unusable;  // its warning says so
   return SolveStatus::Solved;
 }
 
@@ -60,7 +63,8 @@ int run(int argc, char** argv) {
   FieldProblem P{};     // the problem being read or solved
   FieldSystem S{};      // its banded system
   ElementWork E{};      // the element operation's working values
-  FieldResults R{};     // the pairs of output table 2 and the torque
+  FieldResults R{};     // the pairs of output table 2, the line flows and the torque
+  ShadowResults W{};    // the same results in double, from the shadow of the system
   StatementLists L{};   // the lists of the statements that carry a whole table
   int32_t NERR = 0;     // card errors, whole run
   openFiles();
@@ -69,7 +73,7 @@ int run(int argc, char** argv) {
   int status = 0;       // 2 once a problem is left unsolved or the deck cannot be followed
   DeckStatus deck = DeckStatus::ProblemRead;
   while ((deck = readProblem(P, L, NERR)) == DeckStatus::ProblemRead) {
-    const SolveStatus solved = solveProblem(P, S, E, R, L, NERR);
+    const SolveStatus solved = solveProblem(P, S, E, R, W, L, NERR);
     if (solved != SolveStatus::Solved) status = 2;
     if (solved == SolveStatus::NegativeArea) break;
   }

@@ -11,6 +11,7 @@ namespace fieldsolve {
 // How the stages of one problem ended.
 enum class SolveStatus {
   Solved,        // solved and reported
+  Unusable,      // solved and reported, but 32-bit rounding moved its results by more than 10%
   Unsolved,      // not solved for its card errors, its band width or a singular system: next problem
   NegativeArea,  // an element of non-positive area: its message is the last record written
 };
@@ -20,15 +21,15 @@ enum class SolveStatus {
 void openFiles();
 
 // solveProblem - one problem after its deck has been read: band width, assembly, prescribed
-// values, solution and output tables. A problem with card errors in the run (NERR above 0)
-// stops after its band width line, as does one whose band width is beyond MAXBW; a singular
-// system stops after its message.
+// values, solution and output tables, then the loss measured against the double shadow (W).
+// A problem with card errors in the run (NERR above 0) stops after its band width line, as does
+// one whose band width is beyond MAXBW; a singular system stops after its message.
 SolveStatus solveProblem(const FieldProblem& P, FieldSystem& S, ElementWork& E, FieldResults& R,
-                         StatementLists& L, int32_t NERR);
+                         ShadowResults& W, StatementLists& L, int32_t NERR);
 
 // run - the whole run of the command line: the dialogue, then the problems of the deck until the
 // closing header, a count outside its table or an element of negative area; ends with the stop,
-// status 0 when every problem of the deck was solved and 2 otherwise.
+// status 0 when every problem of the deck was solved with usable results and 2 otherwise.
 int run(int argc, char** argv);
 
 }  // namespace fieldsolve

@@ -1,6 +1,7 @@
 // fieldsolve/element.cpp - element matrix, centroid derivatives, area weights and band width.
-// Every formula is evaluated in 32-bit floats in the order written, so the reports hold the same
-// digits on every machine; C0 is twice the area and positive for counterclockwise corners.
+// Every formula is a template on the scalar type, evaluated in the order written: in 32-bit
+// floats for the report (the same digits on every machine), in double for the shadow; C0 is
+// twice the area and positive for counterclockwise corners.
 #include "fieldsolve/element.h"
 
 #include <cstdint>  // int64_t, INT32_MAX
@@ -19,23 +20,25 @@ using quadrature::kGaussS;
 using quadrature::kGaussT;
 
 // The corner coordinates of one element and their twelve differences.
+template <class Real>
 struct Corners {
-  float X1, X2, X3, X4, Y1, Y2, Y3, Y4;
-  float X12, X13, X14, X23, X24, X34;
-  float Y12, Y13, Y14, Y23, Y24, Y34;
+  Real X1, X2, X3, X4, Y1, Y2, Y3, Y4;
+  Real X12, X13, X14, X23, X24, X34;
+  Real Y12, Y13, Y14, Y23, Y24, Y34;
 };
 
-Corners cornersOf(const FieldProblem& P, int n) {
+template <class Real>
+Corners<Real> cornersOf(const FieldProblem& P, int n) {
   const int32_t* node = P.NODES[n];
-  Corners c{};
-  c.X1 = P.X[node[1]];
-  c.X2 = P.X[node[2]];
-  c.X3 = P.X[node[3]];
-  c.X4 = P.X[node[4]];
-  c.Y1 = P.Y[node[1]];
-  c.Y2 = P.Y[node[2]];
-  c.Y3 = P.Y[node[3]];
-  c.Y4 = P.Y[node[4]];
+  Corners<Real> c{};
+  c.X1 = Real(P.X[node[1]]);
+  c.X2 = Real(P.X[node[2]]);
+  c.X3 = Real(P.X[node[3]]);
+  c.X4 = Real(P.X[node[4]]);
+  c.Y1 = Real(P.Y[node[1]]);
+  c.Y2 = Real(P.Y[node[2]]);
+  c.Y3 = Real(P.Y[node[3]]);
+  c.Y4 = Real(P.Y[node[4]]);
   c.X12 = c.X1 - c.X2;
   c.X13 = c.X1 - c.X3;
   c.X14 = c.X1 - c.X4;
@@ -52,62 +55,67 @@ Corners cornersOf(const FieldProblem& P, int n) {
 }
 
 // D8 = 8 det J at (s, t).
-float jacobian8(const Corners& c, float C0, float s, float t) {
+template <class Real>
+Real jacobian8(const Corners<Real>& c, Real C0, Real s, Real t) {
   return (c.Y14 * c.X23 - c.Y23 * c.X14) * t + (c.Y12 * c.X34 - c.Y34 * c.X12) * s + C0;
 }
 
-// ESM by the 2 x 2 rule, and the torsion load EF; C0 is positive.
-void formMatrix(const FieldProblem& P, ElementWork& E, const Corners& c) {
+// ESM by the 2 x 2 rule, and the torsion load EF; C0 is positive. The Gauss points are the
+// 32-bit ones, widened for the shadow like every value of the deck.
+template <class Real>
+void formMatrix(const FieldProblem& P, ElementWorkOf<Real>& E, const Corners<Real>& c) {
   const float* prop = P.PROP[E.MTYPE];
   for (int p = 1; p <= kGaussPoints; ++p) {
-    const float s = kGaussS[p];
-    const float t = kGaussT[p];
-    const float D8 = jacobian8(c, E.C0, s, t);
-    const float DETJ = D8 / 8.0f;
-    const float BX[5] = {0.0f,
-                         (c.Y24 - c.Y34 * s - c.Y23 * t) / D8,
-                         (c.Y34 * s + c.Y14 * t - c.Y13) / D8,
-                         (c.Y12 * s - c.Y24 - c.Y14 * t) / D8,
-                         (c.Y13 - c.Y12 * s + c.Y23 * t) / D8};
-    const float BY[5] = {0.0f,
-                         (c.X34 * s + c.X23 * t - c.X24) / D8,
-                         (c.X13 - c.X34 * s - c.X14 * t) / D8,
-                         (c.X24 - c.X12 * s + c.X14 * t) / D8,
-                         (c.X12 * s - c.X13 - c.X23 * t) / D8};
-    float CX = DETJ;  // unit coefficients but for seepage and heat flow
-    float CY = DETJ;
+    const Real s = Real(kGaussS[p]);
+    const Real t = Real(kGaussT[p]);
+    const Real D8 = jacobian8(c, E.C0, s, t);
+    const Real DETJ = D8 / Real(8);
+    const Real BX[5] = {Real(0),
+                        (c.Y24 - c.Y34 * s - c.Y23 * t) / D8,
+                        (c.Y34 * s + c.Y14 * t - c.Y13) / D8,
+                        (c.Y12 * s - c.Y24 - c.Y14 * t) / D8,
+                        (c.Y13 - c.Y12 * s + c.Y23 * t) / D8};
+    const Real BY[5] = {Real(0),
+                        (c.X34 * s + c.X23 * t - c.X24) / D8,
+                        (c.X13 - c.X34 * s - c.X14 * t) / D8,
+                        (c.X24 - c.X12 * s + c.X14 * t) / D8,
+                        (c.X12 * s - c.X13 - c.X23 * t) / D8};
+    Real CX = DETJ;  // unit coefficients but for seepage and heat flow
+    Real CY = DETJ;
     if (P.NTYPE == 4 || P.NTYPE == 5) {
-      CX = prop[1] * DETJ;
-      CY = prop[2] * DETJ;
+      CX = Real(prop[1]) * DETJ;
+      CY = Real(prop[2]) * DETJ;
     }
     for (int i = 1; i <= 4; ++i)
       for (int j = i; j <= 4; ++j) E.ESM[i][j] += BX[i] * BX[j] * CX + BY[i] * BY[j] * CY;
   }
   for (int i = 1; i <= 4; ++i)
     for (int j = i + 1; j <= 4; ++j) E.ESM[j][i] = E.ESM[i][j];
-  if (P.NTYPE == 1) {
-    const float load = prop[2] * prop[1] * E.C0 / 4.0f * prop[3];  // THETA G C0 / 4 LENGTH
+  if (P.NTYPE == 1) {  // THETA G C0 / 4 LENGTH
+    const Real load = Real(prop[2]) * Real(prop[1]) * E.C0 / Real(4) * Real(prop[3]);
     for (int i = 1; i <= 4; ++i) E.EF[i] = load;
   }
 }
 
 // The torsion area weights of the corners by the 2 x 2 rule.
-void formAreaWeights(ElementWork& E, const Corners& c) {
-  for (int i = 1; i <= 4; ++i) E.W[i] = 0.0f;
+template <class Real>
+void formAreaWeights(ElementWorkOf<Real>& E, const Corners<Real>& c) {
+  for (int i = 1; i <= 4; ++i) E.W[i] = Real(0);
   for (int p = 1; p <= kGaussPoints; ++p) {
-    const float s = kGaussS[p];
-    const float t = kGaussT[p];
-    const float DETJ = jacobian8(c, E.C0, s, t) / 8.0f;
-    E.W[1] += (1.0f - t) * (1.0f - s) * DETJ * 0.25f;
-    E.W[2] += (1.0f - t) * (1.0f + s) * DETJ * 0.25f;
-    E.W[3] += (1.0f + t) * (1.0f + s) * DETJ * 0.25f;
-    E.W[4] += (1.0f + t) * (1.0f - s) * DETJ * 0.25f;
+    const Real s = Real(kGaussS[p]);
+    const Real t = Real(kGaussT[p]);
+    const Real DETJ = jacobian8(c, E.C0, s, t) / Real(8);
+    E.W[1] += (Real(1) - t) * (Real(1) - s) * DETJ * Real(0.25);
+    E.W[2] += (Real(1) - t) * (Real(1) + s) * DETJ * Real(0.25);
+    E.W[3] += (Real(1) + t) * (Real(1) + s) * DETJ * Real(0.25);
+    E.W[4] += (Real(1) + t) * (Real(1) - s) * DETJ * Real(0.25);
   }
 }
 
 // The corners of element n, with its material and C0 set in E.
-Corners startElement(const FieldProblem& P, ElementWork& E, int n) {
-  const Corners c = cornersOf(P, n);
+template <class Real>
+Corners<Real> startElement(const FieldProblem& P, ElementWorkOf<Real>& E, int n) {
+  const Corners<Real> c = cornersOf<Real>(P, n);
   E.MTYPE = P.MAT[n];
   E.C0 = c.Y24 * c.X13 - c.Y13 * c.X24;
   return c;
@@ -115,17 +123,19 @@ Corners startElement(const FieldProblem& P, ElementWork& E, int n) {
 
 }  // namespace
 
-void elementMatrix(const FieldProblem& P, ElementWork& E, int n) {
-  const Corners c = startElement(P, E, n);
+template <class Real>
+void elementMatrix(const FieldProblem& P, ElementWorkOf<Real>& E, int n) {
+  const Corners<Real> c = startElement(P, E, n);
   for (int i = 1; i <= 4; ++i) {
-    E.EF[i] = 0.0f;
-    for (int j = 1; j <= 4; ++j) E.ESM[i][j] = 0.0f;
+    E.EF[i] = Real(0);
+    for (int j = 1; j <= 4; ++j) E.ESM[i][j] = Real(0);
   }
-  if (E.C0 > 0.0f) formMatrix(P, E, c);  // the caller stops the run on any other C0
+  if (E.C0 > Real(0)) formMatrix(P, E, c);  // the caller stops the run on any other C0
 }
 
-void centroidDerivatives(const FieldProblem& P, ElementWork& E, int n) {
-  const Corners c = startElement(P, E, n);
+template <class Real>
+void centroidDerivatives(const FieldProblem& P, ElementWorkOf<Real>& E, int n) {
+  const Corners<Real> c = startElement(P, E, n);
   E.BX[1] = c.Y24 / E.C0;
   E.BX[2] = -c.Y13 / E.C0;
   E.BX[3] = -c.Y24 / E.C0;
@@ -136,6 +146,11 @@ void centroidDerivatives(const FieldProblem& P, ElementWork& E, int n) {
   E.BY[4] = -c.X13 / E.C0;
   if (P.NTYPE == 1) formAreaWeights(E, c);
 }
+
+template void elementMatrix(const FieldProblem&, ElementWorkOf<float>&, int);
+template void elementMatrix(const FieldProblem&, ElementWorkOf<double>&, int);
+template void centroidDerivatives(const FieldProblem&, ElementWorkOf<float>&, int);
+template void centroidDerivatives(const FieldProblem&, ElementWorkOf<double>&, int);
 
 int32_t bandWidth(const FieldProblem& P) {
   int64_t largest = 0;  // 64 bits: the corners of an element in error may hold any integers

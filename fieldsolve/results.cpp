@@ -36,44 +36,84 @@ const char* centroidHeading(int32_t NTYPE) {
 
 }  // namespace
 
-void centroidPair(const FieldProblem& P, const float* phi, ElementWork& E, FieldResults& R, int e) {
+template <class Real>
+void centroidPair(const FieldProblem& P, const Real* phi, ElementWorkOf<Real>& E,
+                  FieldResultsOf<Real>& R, int e) {
   centroidDerivatives(P, E, e);
   const int32_t* node = P.NODES[e];
-  const float GX = E.BX[3] * phi[node[3]] + E.BX[2] * phi[node[2]] + E.BX[4] * phi[node[4]] +
-                   E.BX[1] * phi[node[1]];
-  const float GY = E.BY[3] * phi[node[3]] + E.BY[2] * phi[node[2]] + E.BY[4] * phi[node[4]] +
-                   E.BY[1] * phi[node[1]];
+  const Real GX = E.BX[3] * phi[node[3]] + E.BX[2] * phi[node[2]] + E.BX[4] * phi[node[4]] +
+                  E.BX[1] * phi[node[1]];
+  const Real GY = E.BY[3] * phi[node[3]] + E.BY[2] * phi[node[2]] + E.BY[4] * phi[node[4]] +
+                  E.BY[1] * phi[node[1]];
   if (P.NTYPE == 1)
-    R.TORQUE += 2.0f * (phi[node[2]] * E.W[2] + phi[node[4]] * E.W[4] + phi[node[3]] * E.W[3] +
-                        phi[node[1]] * E.W[1]);
-  const float* prop = P.PROP[E.MTYPE];
+    R.TORQUE += Real(2) * (phi[node[2]] * E.W[2] + phi[node[4]] * E.W[4] +
+                           phi[node[3]] * E.W[3] + phi[node[1]] * E.W[1]);
+  const Real KX = Real(P.PROP[E.MTYPE][1]);
+  const Real KY = Real(P.PROP[E.MTYPE][2]);
   switch (P.NTYPE) {
-    case 2: R.VX[e] = GX; R.VY[e] = GY; break;                          // grad PHI
-    case 3: R.VX[e] = -GY; R.VY[e] = GX; break;                         // -dPSI/dY, dPSI/dX
+    case 2: R.VX[e] = GX; R.VY[e] = GY; break;             // grad PHI
+    case 3: R.VX[e] = -GY; R.VY[e] = GX; break;            // -dPSI/dY, dPSI/dX
     case 4:
-    case 5: R.VX[e] = -prop[1] * GX; R.VY[e] = -prop[2] * GY; break;  // -K grad: velocity, flux
-    default: R.VX[e] = GY; R.VY[e] = -GX; break;                        // TAU-XZ, TAU-YZ
+    case 5: R.VX[e] = -KX * GX; R.VY[e] = -KY * GY; break;  // -K grad: velocity, flux
+    default: R.VX[e] = GY; R.VY[e] = -GX; break;           // TAU-XZ, TAU-YZ
   }
 }
 
-float elementFlow(const FieldProblem& P, const FieldResults& R, int e) {
+template <class Real>
+Real segmentFlow(const FieldProblem& P, int e, Real VX, Real VY) {
   const int32_t* node = P.NODES[e];
-  const float XA = (P.X[node[2]] + P.X[node[1]]) / 2.0f;
-  const float YA = (P.Y[node[2]] + P.Y[node[1]]) / 2.0f;
-  const float XB = (P.X[node[4]] + P.X[node[3]]) / 2.0f;
-  const float YB = (P.Y[node[4]] + P.Y[node[3]]) / 2.0f;
-  const float DX = XB - XA;
-  const float DY = YB - YA;
-  const float D = std::sqrt(DX * DX + DY * DY);
-  float S = 1.0f;  // a (near-)vertical segment upwards keeps the exact +y direction
-  float C = 0.0f;
-  if (!(std::fabs(DX) <= 0.0001f && DY > 0.0f)) {
-    const float a = std::atan2(DY, DX);  // every other segment takes its own direction
+  const Real XA = (Real(P.X[node[2]]) + Real(P.X[node[1]])) / Real(2);
+  const Real YA = (Real(P.Y[node[2]]) + Real(P.Y[node[1]])) / Real(2);
+  const Real XB = (Real(P.X[node[4]]) + Real(P.X[node[3]])) / Real(2);
+  const Real YB = (Real(P.Y[node[4]]) + Real(P.Y[node[3]])) / Real(2);
+  const Real DX = XB - XA;
+  const Real DY = YB - YA;
+  const Real D = std::sqrt(DX * DX + DY * DY);
+  Real S = Real(1);  // a (near-)vertical segment upwards keeps the exact +y direction
+  Real C = Real(0);
+  if (!(std::fabs(DX) <= Real(0.0001) && DY > Real(0))) {
+    const Real a = std::atan2(DY, DX);  // every other segment takes its own direction
     S = std::sin(a);
     C = std::cos(a);
   }
-  return (R.VX[e] * S - R.VY[e] * C) * D;  // the pair along the normal (S, -C), times the length
+  return (VX * S - VY * C) * D;  // the pair along the normal (S, -C), times the length
 }
+
+template <class Real>
+Real elementFlow(const FieldProblem& P, const FieldResultsOf<Real>& R, int e) {
+  return segmentFlow(P, e, R.VX[e], R.VY[e]);
+}
+
+template <class Real>
+void lineFlows(const FieldProblem& P, FieldResultsOf<Real>& R) {
+  for (int l = 1; l <= P.NLINE; ++l) {
+    Real total = Real(0);
+    for (int k = 1; k <= P.NELINE[l]; ++k) {
+      R.FLOW[l][k] = elementFlow(P, R, P.LINEEL[l][k]);
+      total += R.FLOW[l][k];
+    }
+    R.TOTAL[l] = total;
+  }
+}
+
+template <class Real>
+Real torqueConstant(const FieldProblem& P, int32_t MTYPE, Real TORQUE) {
+  const float* prop = P.PROP[MTYPE];
+  return TORQUE / (Real(prop[2]) * Real(prop[1]));  // TORQUE / (THETA G)
+}
+
+template void centroidPair(const FieldProblem&, const float*, ElementWorkOf<float>&,
+                           FieldResultsOf<float>&, int);
+template void centroidPair(const FieldProblem&, const double*, ElementWorkOf<double>&,
+                           FieldResultsOf<double>&, int);
+template float segmentFlow(const FieldProblem&, int, float, float);
+template double segmentFlow(const FieldProblem&, int, double, double);
+template float elementFlow(const FieldProblem&, const FieldResultsOf<float>&, int);
+template double elementFlow(const FieldProblem&, const FieldResultsOf<double>&, int);
+template void lineFlows(const FieldProblem&, FieldResultsOf<float>&);
+template void lineFlows(const FieldProblem&, FieldResultsOf<double>&);
+template float torqueConstant(const FieldProblem&, int32_t, float);
+template double torqueConstant(const FieldProblem&, int32_t, double);
 
 void printNodalValues(const FieldProblem& P, const FieldSystem& S, StatementLists& L) {
   L.values.clear();
@@ -95,24 +135,19 @@ void printCentroidResults(const FieldProblem& P, const FieldSystem& S, ElementWo
   }
   if (P.NQYES > 0) printLineFlows(P, R);
   if (P.NTYPE == 1) {
-    const float* prop = P.PROP[E.MTYPE];  // the material of element NUMEL
-    const float constant = R.TORQUE / (prop[2] * prop[1]);  // TORQUE / (THETA G)
+    const float constant = torqueConstant(P, E.MTYPE, R.TORQUE);  // material of element NUMEL
     recordio::writeFormatted(6, kOutputTable3Torque, {R.TORQUE, constant});
   }
 }
 
-void printLineFlows(const FieldProblem& P, const FieldResults& R) {
+void printLineFlows(const FieldProblem& P, FieldResults& R) {
+  lineFlows(P, R);
   recordio::writeFormatted(6, kOutputTable3LineFlow);
   recordio::writeFormatted(6, kLineFlowHeading);
   for (int32_t l = 1; l <= P.NLINE; ++l) {
-    float total = 0.0f;
-    for (int k = 1; k <= P.NELINE[l]; ++k) {
-      const int32_t e = P.LINEEL[l][k];
-      const float q = elementFlow(P, R, e);
-      recordio::writeFormatted(6, kLineFlowRow, {l, e, q});
-      total += q;
-    }
-    recordio::writeFormatted(6, kLineFlowTotal, {l, total});
+    for (int k = 1; k <= P.NELINE[l]; ++k)
+      recordio::writeFormatted(6, kLineFlowRow, {l, P.LINEEL[l][k], R.FLOW[l][k]});
+    recordio::writeFormatted(6, kLineFlowTotal, {l, R.TOTAL[l]});
   }
 }
 

@@ -10,11 +10,28 @@ namespace fieldsolve {
 
 // centroidPair - forms the centroid derivatives of element e, stores its pair in R.VX, R.VY
 // and, for torsion, adds its share to R.TORQUE. phi is the solved RHS.
-void centroidPair(const FieldProblem& P, const float* phi, ElementWork& E, FieldResults& R, int e);
+// The formulas are templates on the scalar type: float for the report, double for the shadow.
+template <class Real>
+void centroidPair(const FieldProblem& P, const Real* phi, ElementWorkOf<Real>& E,
+                  FieldResultsOf<Real>& R, int e);
 
 // elementFlow - the flow across the segment of element e (middle of side 1-2 to the middle of
 // side 3-4) of the pair kept for e.
-float elementFlow(const FieldProblem& P, const FieldResults& R, int e);
+template <class Real>
+Real elementFlow(const FieldProblem& P, const FieldResultsOf<Real>& R, int e);
+
+// segmentFlow - the flow across the segment of element e of the pair (VX, VY).
+template <class Real>
+Real segmentFlow(const FieldProblem& P, int e, Real VX, Real VY);
+
+// lineFlows - R.FLOW and R.TOTAL of lines 1..NLINE from the pairs kept in R: each element's
+// flow in the order of its line, the total their sum in that order.
+template <class Real>
+void lineFlows(const FieldProblem& P, FieldResultsOf<Real>& R);
+
+// torqueConstant - TORQUE divided by THETA times G of material MTYPE.
+template <class Real>
+Real torqueConstant(const FieldProblem& P, int32_t MTYPE, Real TORQUE);
 
 // printNodalValues - output table 1, one statement through the value list of L.
 void printNodalValues(const FieldProblem& P, const FieldSystem& S, StatementLists& L);
@@ -24,7 +41,7 @@ void printNodalValues(const FieldProblem& P, const FieldSystem& S, StatementList
 void printCentroidResults(const FieldProblem& P, const FieldSystem& S, ElementWork& E,
                           FieldResults& R);
 
-// printLineFlows - the line flow table from the pairs kept in R.
-void printLineFlows(const FieldProblem& P, const FieldResults& R);
+// printLineFlows - lineFlows, then the line flow table from what it kept in R.
+void printLineFlows(const FieldProblem& P, FieldResults& R);
 
 }  // namespace fieldsolve

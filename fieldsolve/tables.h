@@ -39,33 +39,60 @@ struct FieldProblem {
   int32_t LINEEL[MAXLINE + 1][MAXLINEEL + 1];  // element numbers of each line, deck order
 };
 
-// The banded system of one problem.
+// The double shadow of the banded system: the same system formed again in double from the
+// deck's 32-bit values widened, with the same prescribed values. Its elimination is the singular
+// test; its solution is what the report's nodal values are measured against.
+struct ShadowSystem {
+  double BAND[MAXNP * MAXBW];  // upper band, row-major, as BAND of FieldSystem
+  double RHS[MAXNP + 1];       // right-hand side; the nodal values in double after solveBand
+  double DIAG[MAXNP + 1];      // the diagonal after the prescribed values, for the pivot test
+
+  bandsolve::Band<double> matrix() { return bandsolve::Band<double>{BAND, MAXNP, MAXBW}; }
+};
+
+// The banded system of one problem and its double shadow.
 struct FieldSystem {
   float BAND[MAXNP * MAXBW];  // upper band, row-major, viewed through matrix()
   float RHS[MAXNP + 1];       // right-hand side; the nodal values after solveBand
-  float BANDKEPT[MAXNP * MAXBW];  // BAND after the prescribed values, before factorisation
-  float RHSKEPT[MAXNP + 1];   // RHS at that time
-  float CORR[MAXNP + 1];      // the correction of the error estimate
   int32_t MBAND;              // band width in use, at most MAXBW
+  ShadowSystem D;             // the same system in double
 
   bandsolve::BandMatrix matrix() { return bandsolve::BandMatrix{BAND, MAXNP, MAXBW}; }
-  bandsolve::BandMatrix kept() { return bandsolve::BandMatrix{BANDKEPT, MAXNP, MAXBW}; }
 };
 
-// Working values of the element operation, left for its callers.
-struct ElementWork {
+// Working values of the element operation, left for its callers; Real is float for the report
+// and double for the shadow.
+template <class Real>
+struct ElementWorkOf {
   int32_t MTYPE;                  // current material: that of the last element formed
-  float C0;                       // twice the element area (counterclockwise corners)
-  float ESM[5][5];                // element matrix, by corner (elementMatrix)
-  float EF[5];                    // element right-hand side (elementMatrix)
-  float BX[5], BY[5];             // derivatives at the centroid (centroidDerivatives)
-  float W[5];                     // torsion area weights of the corners (centroidDerivatives)
+  Real C0;                        // twice the element area (counterclockwise corners)
+  Real ESM[5][5];                 // element matrix, by corner (elementMatrix)
+  Real EF[5];                     // element right-hand side (elementMatrix)
+  Real BX[5], BY[5];              // derivatives at the centroid (centroidDerivatives)
+  Real W[5];                      // torsion area weights of the corners (centroidDerivatives)
 };
+using ElementWork = ElementWorkOf<float>;
 
-// The per-element results kept from output table 2 for the line flows.
-struct FieldResults {
-  float VX[MAXEL + 1], VY[MAXEL + 1];  // the pair printed in output table 2
-  float TORQUE;                        // twice the integral of the stress function
+// The per-element results kept from output table 2 for the line flows, and the line flows.
+template <class Real>
+struct FieldResultsOf {
+  Real VX[MAXEL + 1], VY[MAXEL + 1];        // the pair printed in output table 2
+  Real TORQUE;                              // twice the integral of the stress function
+  Real FLOW[MAXLINE + 1][MAXLINEEL + 1];    // the flow of each element of each line of flow
+  Real TOTAL[MAXLINE + 1];                  // the total flow through each line
+};
+using FieldResults = FieldResultsOf<float>;
+
+// The double results of a solved problem, derived from the shadow's nodal values by the same
+// formulas as the printed ones, and the names its warning line gives the kinds.
+struct ShadowResults {
+  ElementWorkOf<double> E;   // the element operation in double
+  FieldResultsOf<double> R;  // the pairs, torque and line flows in double
+  double TERMS[MAXEL + 1];   // the terms of each pair: |B phi| summed over the corners, times K
+  double PAIRSCALE;          // the largest of TERMS
+  double TORQUESCALE;        // the torque of |phi|: 2 sum |phi W| over corners and elements
+  double FLOWSCALE;          // the largest sum over a line of TERMS times segment length
+  char KIND[3][40];          // "nodal values of problem 1", "centroid pairs ...", "line-flow ..."
 };
 
 // The lists of the statements that carry a whole table; each statement clears its list first.

@@ -25,10 +25,15 @@ void solveGrid(int nx, int ny, Fixed fixed, Value value) {
   ASSERT_LE(S.MBAND, MAXBW);
   clearSystem(P, S);
   ASSERT_TRUE(assembleSystem(P, S, E));
+  P.NBC = 0;  // the prescribed-value list, as the deck gives it
   for (int j = 0; j <= ny; ++j)
     for (int i = 0; i <= nx; ++i)
-      if (fixed(i, j)) imposeNodalValue(P, S, gridNode(nx, i, j), value(i, j));
-  solveBand(P, S);
+      if (fixed(i, j)) {
+        P.BCNODE[++P.NBC] = gridNode(nx, i, j);
+        P.BCVAL[gridNode(nx, i, j)] = value(i, j);
+      }
+  for (int k = 1; k <= P.NBC; ++k) imposeNodalValue(P, S, P.BCNODE[k], P.BCVAL[P.BCNODE[k]]);
+  ASSERT_TRUE(solveBand(P, S));
   R.TORQUE = 0.0f;
   for (int e = 1; e <= P.NUMEL; ++e) centroidPair(P, S.RHS, E, R, e);
 }

@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", ".."))
 # the E and I editing of a field and the CR LF records of a disk file, shared with the others
-from golden_f32 import E, I, disk  # noqa: E402
+from golden_f32 import E, I, add, disk, div, f, mul  # noqa: E402
 
 CRLF = "\r\n"
 
@@ -700,6 +700,60 @@ read and echoed and its band width (4) written, but it is not solved; the closin
 the run with the stop.
 """)
 
+DATUM_HINT = ("the nodal values differ little against their size: measure them from a datum near "
+              "them; femtool export --csv gives the results of a double-precision solve")
+
+
+def datum_problem(nprob, datum):
+    """Heat flow on one element 3 x 1, every corner fixed: datum at x = 0, datum + 0.3 at x = 3.
+    Returns the deck, the report and the loss of the printed VX against the exact one."""
+    low, high = f(datum), f(datum + 0.3)
+    title = " TEMPERATURES ON A DATUM OF %d" % datum
+    deck = [I(nprob, 5) + title, "4 1 1 5 4 0", "1.0 1.0 1.0", "1 0.0 0.0", "2 3.0 0.0",
+            "3 3.0 1.0", "4 0.0 1.0", "1 1 2 3 4 1",
+            "1 %r 2 %r 3 %r 4 %r" % (datum, datum + 0.3, datum + 0.3, datum)]
+    phi = [low, high, high, low]
+    # C0 = Y24 X13 - Y13 X24 = (-1)(-3) - (-1)(3) = 6; x-derivatives Y24/C0, -Y13/C0, -Y24/C0,
+    # Y13/C0 = -b, b, b, -b with b = 1/6 rounded; GX summed over corners 3, 2, 4, 1.
+    b = div(1.0, 6.0)
+    GX = add(add(add(mul(b, high), mul(b, high)), mul(-b, low)), mul(-b, low))
+    exact = (2 * high - 2 * low) / 6  # in double: both floats widened, exact to 1e-16
+    report = (problem_line(nprob, title) + input_table1(4, 1, 1, 5, 4, 0) +
+              input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
+              [node_line(1, 0.0, 0.0), node_line(2, 3.0, 0.0), node_line(3, 3.0, 1.0),
+               node_line(4, 0.0, 1.0)] +
+              input_table4_heading() + [element_line(1, 1, 2, 3, 4, 1)] +
+              input_table5([(k, v) for k, v in zip((1, 2, 3, 4), phi)]) + band_width(4) +
+              output_table1(5, phi) + output_table2(5, [(-GX, -0.0)]))
+    return deck, report, abs(GX - exact) / exact
+
+
+def case_values_on_a_datum():
+    deck1, report1, loss1 = datum_problem(1, 100000.0)
+    deck2, report2, loss2 = datum_problem(2, 2000000.0)
+    assert abs(loss1 - 1.0 / 76) < 1e-12 and abs(loss2 - 0.25) < 1e-12, (loss1, loss2)
+    warning = "tessan: warning: 32-bit rounding moved the printed centroid pairs of problem %d "
+    stderr = (warning % 1 + "by up to 1.32% (at element 1); " + DATUM_HINT + CRLF +
+              warning % 2 + "by up to 25.00% (at element 1): the 32-bit results are not usable; " +
+              DATUM_HINT + CRLF)
+    write_case("values_on_a_datum", "datum.dat", deck1 + deck2 + ["    0"], report1 + report2,
+               PROMPTS + STOP, stderr=stderr, status=2, notes="""
+Two heat-flow problems on one element 3 x 1 (nodes (0,0) (3,0) (3,1) (0,1)), KX = KY = 1, every
+corner fixed: T = d at x = 0 and d + 0.3 at x = 3, d = 100000 (problem 1) and 2000000
+(problem 2). The nodal values are the prescribed ones, exactly, in 32 bits and in double; the
+gradient is their difference over 3, which 32-bit products of the size of d cannot hold.
+As floats d + 0.3 is 100000.296875 (problem 1) and 2000000.25 (problem 2). C0 = Y24 X13 -
+Y13 X24 = 6; the x-derivatives are -b, b, b, -b with b = 1/6 rounded to 24 bits. GX in 32 bits,
+corners 3, 2, 4, 1, each product and sum rounded: problem 1 .09765625, problem 2 .0625. In
+double (the shadow, the same floats widened) GX = 2 (0.296875) / 6 = .098958333 and
+2 (0.25) / 6 = .083333333. The pair (-KX GX, -KY GY) has GY = 0 exactly (0.5 T3 - 0.5 T2 +
+0.5 T4 - 0.5 T1 cancels term by term), printed as .000000E+00. The loss of the centroid
+pairs is |VX32 - VX64| / max |VX64| = 1/76 = 1.3158% and 0.25 = 25.00% (the nodal values lose
+nothing): problem 1 warns, problem 2 warns that its results are not usable, each report is
+written in full. The hint is the datum one: the nodal values span 0.3 against a size of d.
+Both pairs lie far above the rounding level of their terms (4 b d, times 2^-30: 6e-5 and 1e-3).
+""")
+
 
 def main():
     case_singular_torsion()
@@ -717,6 +771,7 @@ def main():
     case_element_card_values()
     case_torque_two_materials()
     case_nulls_and_slashes()
+    case_values_on_a_datum()
 
 
 if __name__ == "__main__":
