@@ -77,23 +77,6 @@ void imposeValueRecorded(Band<Real>& BAND, Real* RHS, int NEQ, int IBAND, int n,
 template <class Real>
 void replayImposition(const Imposed<Real>* TERMS, int COUNT, Real* RHS);
 
-// kPivotTolerance - a pivot p of equation i fails when p != 0 and |p| <= kPivotTolerance * |d|,
-// d the diagonal of equation i as assembled (after the prescribed values). The pivot is d less
-// the products that the rows above subtract from it, each of them at most about |d| in a
-// positive definite band; each subtraction and each reduced entry it uses is rounded to 24 bits
-// (a unit roundoff u = 2^-24). When the exact pivot is zero (a mesh free to move, a problem with
-// no prescribed value) what is left is that rounding, a few u of |d|: singular meshes of the three
-// programs leave 3u to 18u (1.8e-7 to 1.1e-6 of |d|). 2^-18 = 64u stands a factor of 3.5 above
-// the largest of them and a factor of 5 below the smallest pivot of a supported slender mesh
-// (2.0e-5 of |d|, a cantilever 40 times as long as it is deep, one element through its depth).
-// A real pivot that small would also have lost 18 of its 24 bits to cancellation: its
-// equation could be solved to no better than 2^-6 (1.6%).
-constexpr float kPivotTolerance = 0x1p-18f;
-
-// kErrorWarning - the estimated relative error (estimateRelativeError) above which the
-// programs warned that rounding had cost the printed solution accuracy.
-constexpr double kErrorWarning = 1.0e-3;
-
 // kSingularTolerance - a pivot p of the double elimination of equation i fails when
 // |p| <= tolerance * |d|, d the diagonal of equation i as assembled (after the prescribed
 // values), p = 0 included; this is the tolerance unless a program passes its own. In a system
@@ -135,41 +118,11 @@ template <class Real>
 int factorBand(Band<Real>& BAND, int NEQ, int IBAND, const Real* DIAG,
                double tolerance = kSingularTolerance);
 
-// factorBand with KEPT - the factorisation with the older 32-bit pivot test: a pivot p of
-// equation i fails when p != 0 and |p| <= kPivotTolerance * |KEPT(i,1)|.
-int factorBand(BandMatrix& BAND, int NEQ, int IBAND, const BandMatrix& KEPT);
-
 // substituteBand - turns RHS into the solution, with BAND as factorBand left it.
 //   BAND  [in]     the factorised band.
 //   RHS   [in,out] right-hand side on entry, solution on exit, entries 1..NEQ.
 //   NEQ, IBAND     as for factorBand.
 template <class Real>
 void substituteBand(const Band<Real>& BAND, Real* RHS, int NEQ, int IBAND);
-
-// estimateRelativeError - the relative error of a solution, from one correction step.
-//   KEPT  [in]  the band as assembled, after imposeValue and before factorBand (a copy).
-//   B     [in]  its right-hand side at that time, entries 1..NEQ.
-//   BAND  [in]  the factors that factorBand left (it returned 0).
-//   X     [in]  the solution that substituteBand gave, entries 1..NEQ.
-//   WORK  [out] entries 1..NEQ: the correction, scaled by a power of two (WORK[0] unused).
-//   NEQ, IBAND  as for factorBand.
-// The residual r = B - KEPT X is formed in double precision, row by row, from the entries of
-// the row and of the column that meet on the diagonal (one more pass over the band); the
-// correction d solves KEPT d = r with the 32-bit factors (one more substitution). Returns
-// max|d| / max|X|, or 0 when X is zero. X, B and BAND are not changed.
-double estimateRelativeError(const BandMatrix& KEPT, const float* B, const BandMatrix& BAND,
-                             const float* X, float* WORK, int NEQ, int IBAND);
-
-// keepAndFactor - factorBand, after keeping the assembled system for its checks: rows 1..NEQ of
-// BAND go to KEPT (a table of the same shape) and RHS(1..NEQ) to RHSKEPT, so that the pivot test
-// reads the assembled diagonal and estimateRelativeError the system as it was. Returns what
-// factorBand returns.
-int keepAndFactor(BandMatrix& BAND, BandMatrix& KEPT, const float* RHS, float* RHSKEPT, int NEQ,
-                  int IBAND);
-
-// substituteAndEstimate - after keepAndFactor returned 0: substituteBand turns RHS into the
-// solution, and estimateRelativeError (WORK its room) measures it against the kept system.
-double substituteAndEstimate(const BandMatrix& KEPT, const float* RHSKEPT, const BandMatrix& BAND,
-                             float* RHS, float* WORK, int NEQ, int IBAND);
 
 }  // namespace bandsolve
