@@ -1,7 +1,7 @@
 // bandsolve/band.cpp - imposition of a prescribed value, factorisation and substitution of the
 // symmetric band, each entry updated in the order that fixes the rounding of every stored result.
-// Wide bands are eliminated four pivot rows per pass (eliminateFourRows), which visits the
-// entries in another order but gives each one the same products and differences in the same
+// Wide bands of floats are eliminated four pivot rows per pass (eliminateFourRows), which visits
+// the entries in another order but gives each one the same products and differences in the same
 // sequence; the loops work four values at a time, never fused, never reassociated. Every
 // operation is a template on the scalar type, instantiated for float and double at the end.
 #include "bandsolve/band.h"
@@ -10,6 +10,7 @@
 #include <bit>        // std::bit_cast
 #include <cmath>      // std::fabs
 #include <cstring>    // std::memcpy
+#include <type_traits>  // std::is_same_v
 
 namespace bandsolve {
 
@@ -294,9 +295,12 @@ namespace {
 template <class Real>
 int factorTested(Band<Real>& BAND, int NEQ, int IBAND, const PivotTest<Real>& test) {
   int i = 1;
-  if (IBAND >= kFourRowBand)  // passes of four whose rows reach 3 equations past reach
-    for (; i + IBAND + 2 <= NEQ; i += 4)
-      if (const int failed = eliminateFourRows(BAND, NEQ, IBAND, i, test)) return failed;
+  // Passes of four whose rows reach 3 equations past reach, in float: in double, whose vectors
+  // take two registers, the row-by-row elimination is the quicker (the band benchmark).
+  if constexpr (std::is_same_v<Real, float>)
+    if (IBAND >= kFourRowBand)
+      for (; i + IBAND + 2 <= NEQ; i += 4)
+        if (const int failed = eliminateFourRows(BAND, NEQ, IBAND, i, test)) return failed;
   for (; i <= NEQ - 1; ++i) {
     if (test.fails(BAND.at(i, 1), i)) return i;
     eliminateRow(BAND, NEQ, IBAND, i);
