@@ -1,15 +1,16 @@
 // bandsolve/band.cpp - imposition of a prescribed value, factorisation and substitution of the
 // symmetric band, each entry updated in the order that fixes the rounding of every stored result.
-// Wide bands are eliminated four pivot rows per pass (eliminateFourRows), which visits the
-// entries in another order but gives each one the same products and differences in the same
+// Wide bands of floats are eliminated four pivot rows per pass (eliminateFourRows), which visits
+// the entries in another order but gives each one the same products and differences in the same
 // sequence; the loops work four values at a time, never fused, never reassociated. Every
 // operation is a template on the scalar type, instantiated for float and double at the end.
 #include "bandsolve/band.h"
 
 #include <algorithm>  // std::min
 #include <bit>        // std::bit_cast
-#include <cmath>      // std::fabs, std::frexp, std::ldexp
+#include <cmath>      // std::fabs
 #include <cstring>    // std::memcpy
+#include <type_traits>  // std::is_same_v
 
 namespace bandsolve {
 
@@ -60,18 +61,14 @@ constexpr int kFourRowBand = 8;
 int mr(int i, int NEQ, int IBAND) { return std::min(NEQ - i + 1, IBAND); }
 
 // PivotTest - how factorBand tells a pivot that is rounding from one that is stiffness: pivot i
-// fails when |p| <= tolerance * |d(i)|, d(i) = diagonal[i * stride], and p = 0 fails unless
-// zeroDivides. No diagonal: nothing fails.
+// fails when |p| <= tolerance * |DIAG(i)| (p = 0 included). No diagonal: nothing fails.
 template <class Real>
 struct PivotTest {
-  const Real* diagonal;
-  int stride;
+  const Real* DIAG;
   Real tolerance;
-  bool zeroDivides;
 
   bool fails(Real p, int i) const {
-    if (diagonal == nullptr || (zeroDivides && p == Real(0))) return false;
-    return std::fabs(p) <= tolerance * std::fabs(diagonal[i * stride]);
+    return DIAG != nullptr && std::fabs(p) <= tolerance * std::fabs(DIAG[i]);
   }
 };
 
@@ -298,9 +295,12 @@ namespace {
 template <class Real>
 int factorTested(Band<Real>& BAND, int NEQ, int IBAND, const PivotTest<Real>& test) {
   int i = 1;
-  if (IBAND >= kFourRowBand)  // passes of four whose rows reach 3 equations past reach
-    for (; i + IBAND + 2 <= NEQ; i += 4)
-      if (const int failed = eliminateFourRows(BAND, NEQ, IBAND, i, test)) return failed;
+  // Passes of four whose rows reach 3 equations past reach, in float: in double, whose vectors
+  // take two registers, the row-by-row elimination is the quicker (the band benchmark).
+  if constexpr (std::is_same_v<Real, float>)
+    if (IBAND >= kFourRowBand)
+      for (; i + IBAND + 2 <= NEQ; i += 4)
+        if (const int failed = eliminateFourRows(BAND, NEQ, IBAND, i, test)) return failed;
   for (; i <= NEQ - 1; ++i) {
     if (test.fails(BAND.at(i, 1), i)) return i;
     eliminateRow(BAND, NEQ, IBAND, i);
@@ -311,16 +311,8 @@ int factorTested(Band<Real>& BAND, int NEQ, int IBAND, const PivotTest<Real>& te
 }  // namespace
 
 template <class Real>
-int factorBand(Band<Real>& BAND, int NEQ, int IBAND, const Real* DIAG) {
-  return factorTested(BAND, NEQ, IBAND,
-                      PivotTest<Real>{DIAG, 1, static_cast<Real>(kSingularTolerance), false});
-}
-
-int factorBand(BandMatrix& BAND, int NEQ, int IBAND, const BandMatrix& KEPT) {
-  // KEPT(i,1) = diagonal[i * columns] with diagonal = KEPT.entries - columns
-  const float* diagonal = KEPT.entries - KEPT.columns;
-  return factorTested(BAND, NEQ, IBAND,
-                      PivotTest<float>{diagonal, KEPT.columns, kPivotTolerance, true});
+int factorBand(Band<Real>& BAND, int NEQ, int IBAND, const Real* DIAG, double tolerance) {
+  return factorTested(BAND, NEQ, IBAND, PivotTest<Real>{DIAG, static_cast<Real>(tolerance)});
 }
 
 template <class Real>
@@ -344,75 +336,6 @@ void substituteBand(const Band<Real>& BAND, Real* RHS, int NEQ, int IBAND) {
   }
 }
 
-namespace {
-
-// dot - sum of a[t * stride] * x[t], t = 0..n-1, in double: four partial sums (t modulo 4),
-// added as (s0 + s1) + (s2 + s3), so that the additions do not wait on one another.
-double dot(const float* a, int stride, const float* x, int n) {
-  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-  int t = 0;
-  for (; t + 4 <= n; t += 4, a += 4 * stride) {
-    s0 += static_cast<double>(a[0]) * x[t];
-    s1 += static_cast<double>(a[stride]) * x[t + 1];
-    s2 += static_cast<double>(a[2 * stride]) * x[t + 2];
-    s3 += static_cast<double>(a[3 * stride]) * x[t + 3];
-  }
-  if (t < n) s0 += static_cast<double>(a[0]) * x[t];
-  if (t + 1 < n) s1 += static_cast<double>(a[stride]) * x[t + 1];
-  if (t + 2 < n) s2 += static_cast<double>(a[2 * stride]) * x[t + 2];
-  return (s0 + s1) + (s2 + s3);
-}
-
-// residualRow - B(i) - (row i of KEPT) X in double: the couplings of i with the equations above
-// come from their rows (column i - c + 1 of row c < i is A(c, i), a stride of columns - 1 from
-// one row to the next), those on and after the diagonal from row i; r = (B(i) - above) - below.
-double residualRow(const BandMatrix& KEPT, const float* B, const float* X, int NEQ, int IBAND,
-                   int i) {
-  const int c0 = std::max(1, i - IBAND + 1);
-  const float* column = KEPT.entries + (c0 - 1) * KEPT.columns + (i - c0);  // entry (c0, i-c0+1)
-  const float* row = KEPT.entries + (i - 1) * KEPT.columns;                 // entry (i, 1)
-  const double above = dot(column, KEPT.columns - 1, X + c0, i - c0);
-  const double below = dot(row, 1, X + i, mr(i, NEQ, IBAND));
-  return (B[i] - above) - below;
-}
-
-// largest - max |V(i)|, i = 1..NEQ, in double.
-double largest(const float* V, int NEQ) {
-  double m = 0.0;
-  for (int i = 1; i <= NEQ; ++i) m = std::max(m, static_cast<double>(std::fabs(V[i])));
-  return m;
-}
-
-}  // namespace
-
-double estimateRelativeError(const BandMatrix& KEPT, const float* B, const BandMatrix& BAND,
-                             const float* X, float* WORK, int NEQ, int IBAND) {
-  const double xMax = largest(X, NEQ);
-  if (xMax == 0.0) return 0.0;
-  // The residual is some units in the last place of B: scaled by 2^-e (exact), with 2^e near
-  // max |B| (max |X| when B is zero), it is stored in 32 bits clear of the denormal range.
-  const double bMax = largest(B, NEQ);
-  int e = 0;
-  std::frexp(bMax > 0.0 ? bMax : xMax, &e);
-  for (int i = 1; i <= NEQ; ++i)
-    WORK[i] = static_cast<float>(std::ldexp(residualRow(KEPT, B, X, NEQ, IBAND, i), -e));
-  substituteBand(BAND, WORK, NEQ, IBAND);
-  return std::ldexp(largest(WORK, NEQ), e) / xMax;
-}
-
-int keepAndFactor(BandMatrix& BAND, BandMatrix& KEPT, const float* RHS, float* RHSKEPT, int NEQ,
-                  int IBAND) {
-  std::memcpy(KEPT.entries, BAND.entries, sizeof(float) * static_cast<size_t>(NEQ) * BAND.columns);
-  std::memcpy(RHSKEPT, RHS, sizeof(float) * (static_cast<size_t>(NEQ) + 1));
-  return factorBand(BAND, NEQ, IBAND, KEPT);
-}
-
-double substituteAndEstimate(const BandMatrix& KEPT, const float* RHSKEPT, const BandMatrix& BAND,
-                             float* RHS, float* WORK, int NEQ, int IBAND) {
-  substituteBand(BAND, RHS, NEQ, IBAND);
-  return estimateRelativeError(KEPT, RHSKEPT, BAND, RHS, WORK, NEQ, IBAND);
-}
-
 // The two scalars of the suite: float for the reports, double for the shadow.
 #define BANDSOLVE_INSTANTIATE(Real)                                                              \
   template void imposeValue(Band<Real>&, Real*, int, int, int, Real);                           \
@@ -420,7 +343,7 @@ double substituteAndEstimate(const BandMatrix& KEPT, const float* RHSKEPT, const
                                     int&);                                                      \
   template void replayImposition(const Imposed<Real>*, int, Real*);                             \
   template void keepDiagonal(const Band<Real>&, int, Real*);                                    \
-  template int factorBand(Band<Real>&, int, int, const Real*);                                  \
+  template int factorBand(Band<Real>&, int, int, const Real*, double);                          \
   template void substituteBand(const Band<Real>&, Real*, int, int);
 BANDSOLVE_INSTANTIATE(float)
 BANDSOLVE_INSTANTIATE(double)

@@ -77,30 +77,20 @@ void imposeValueRecorded(Band<Real>& BAND, Real* RHS, int NEQ, int IBAND, int n,
 template <class Real>
 void replayImposition(const Imposed<Real>* TERMS, int COUNT, Real* RHS);
 
-// kPivotTolerance - a pivot p of equation i fails when p != 0 and |p| <= kPivotTolerance * |d|,
-// d the diagonal of equation i as assembled (after the prescribed values). The pivot is d less
-// the products that the rows above subtract from it, each of them at most about |d| in a
-// positive definite band; each subtraction and each reduced entry it uses is rounded to 24 bits
-// (a unit roundoff u = 2^-24). When the exact pivot is zero (a mesh free to move, a problem with
-// no prescribed value) what is left is that rounding, a few u of |d|: singular meshes of the three
-// programs leave 3u to 18u (1.8e-7 to 1.1e-6 of |d|). 2^-18 = 64u stands a factor of 3.5 above
-// the largest of them and a factor of 5 below the smallest pivot of a supported slender mesh
-// (2.0e-5 of |d|, a cantilever 40 times as long as it is deep, one element through its depth).
-// A real pivot that small would also have lost 18 of its 24 bits to cancellation: its
-// equation could be solved to no better than 2^-6 (1.6%).
-constexpr float kPivotTolerance = 0x1p-18f;
-
-// kErrorWarning - the estimated relative error (estimateRelativeError) above which the
-// programs warned that rounding had cost the printed solution accuracy.
-constexpr double kErrorWarning = 1.0e-3;
-
 // kSingularTolerance - a pivot p of the double elimination of equation i fails when
-// |p| <= kSingularTolerance * |d|, d the diagonal of equation i as assembled (after the prescribed
-// values); p = 0 fails too. In a system whose exact pivot is zero (a mesh free to move, a field
-// with nothing prescribed) what is left is rounding, a few units of 2^-53 of |d|. 2^-40 stands
-// 2^13 above that and far below the smallest pivot of a regular system the tables admit (see
-// docs/architecture.md for the figures measured on the worst meshes of each program).
-constexpr double kSingularTolerance = 0x1p-40;
+// |p| <= tolerance * |d|, d the diagonal of equation i as assembled (after the prescribed
+// values), p = 0 included; this is the tolerance unless a program passes its own. In a system
+// whose exact pivot is zero (a mesh free to move, a field with nothing prescribed) what is left
+// is rounding: for korvel's meshes of one material at most 5.3e-14 of |d| (a cantilever 400 times
+// as long as it is deep, unclamped), while the smallest pivot of a regular korvel mesh the tables
+// admit is 9.0e-9 of |d| (the same cantilever clamped). 2^-36 (1.5e-11) stands a factor of 275
+// above the first and 620 below the second. A material contrast breaks the measure: rounding of
+// the large entries reaches the pivots of the soft part, so that a field free of prescribed
+// values with a part a million times as conductive leaves 7.6e-9 of |d| (tessan, which passes
+// 2^-24), and a free chain of stiffnesses 1e12 apart 1.5e-3 (umbrik, which bounds the rounding
+// of its chain's pivots besides). A free system this test lets through is solved in double from
+// rounding; its 32-bit results then differ from the shadow's far beyond kLossUnusable.
+constexpr double kSingularTolerance = 0x1p-36;
 
 // keepDiagonal - DIAG(i) = BAND(i,1), i = 1..NEQ (DIAG[0] unused): the diagonal the pivot test of
 // factorBand reads, kept before the factorisation overwrites it.
@@ -113,22 +103,20 @@ void keepDiagonal(const Band<Real>& BAND, int NEQ, Real* DIAG);
 //   NEQ   [in]     number of equations, NEQ >= 1.
 //   IBAND [in]     band width in use, 1 <= IBAND <= BAND.columns.
 //   DIAG  [in]     the diagonal as assembled (keepDiagonal), or null: no pivot test.
+//   tolerance [in] the fraction of DIAG(i) a pivot must exceed (see kSingularTolerance).
 // Storage for NEQ = 4, IBAND = 3 (* never read or written):
 //          j=1  j=2  j=3
 //     i=1  a11  a12  a13
 //     i=2  a22  a23  a24
 //     i=3  a33  a34   *
 //     i=4  a44   *    *
-// Returns 0, or the first equation i whose pivot fails the kSingularTolerance test (only with
+// Returns 0, or the first equation i whose pivot p has |p| <= tolerance * |DIAG(i)| (only with
 // DIAG); the factorisation stops before that pivot divides anything, and BAND is then of no
 // further use. Without DIAG (the report's 32-bit factorisation, after the double one has found
 // the system regular) every pivot divides: an exactly zero one is reported by the trap.
 template <class Real>
-int factorBand(Band<Real>& BAND, int NEQ, int IBAND, const Real* DIAG);
-
-// factorBand with KEPT - the factorisation with the older 32-bit pivot test: a pivot p of
-// equation i fails when p != 0 and |p| <= kPivotTolerance * |KEPT(i,1)|.
-int factorBand(BandMatrix& BAND, int NEQ, int IBAND, const BandMatrix& KEPT);
+int factorBand(Band<Real>& BAND, int NEQ, int IBAND, const Real* DIAG,
+               double tolerance = kSingularTolerance);
 
 // substituteBand - turns RHS into the solution, with BAND as factorBand left it.
 //   BAND  [in]     the factorised band.
@@ -136,31 +124,5 @@ int factorBand(BandMatrix& BAND, int NEQ, int IBAND, const BandMatrix& KEPT);
 //   NEQ, IBAND     as for factorBand.
 template <class Real>
 void substituteBand(const Band<Real>& BAND, Real* RHS, int NEQ, int IBAND);
-
-// estimateRelativeError - the relative error of a solution, from one correction step.
-//   KEPT  [in]  the band as assembled, after imposeValue and before factorBand (a copy).
-//   B     [in]  its right-hand side at that time, entries 1..NEQ.
-//   BAND  [in]  the factors that factorBand left (it returned 0).
-//   X     [in]  the solution that substituteBand gave, entries 1..NEQ.
-//   WORK  [out] entries 1..NEQ: the correction, scaled by a power of two (WORK[0] unused).
-//   NEQ, IBAND  as for factorBand.
-// The residual r = B - KEPT X is formed in double precision, row by row, from the entries of
-// the row and of the column that meet on the diagonal (one more pass over the band); the
-// correction d solves KEPT d = r with the 32-bit factors (one more substitution). Returns
-// max|d| / max|X|, or 0 when X is zero. X, B and BAND are not changed.
-double estimateRelativeError(const BandMatrix& KEPT, const float* B, const BandMatrix& BAND,
-                             const float* X, float* WORK, int NEQ, int IBAND);
-
-// keepAndFactor - factorBand, after keeping the assembled system for its checks: rows 1..NEQ of
-// BAND go to KEPT (a table of the same shape) and RHS(1..NEQ) to RHSKEPT, so that the pivot test
-// reads the assembled diagonal and estimateRelativeError the system as it was. Returns what
-// factorBand returns.
-int keepAndFactor(BandMatrix& BAND, BandMatrix& KEPT, const float* RHS, float* RHSKEPT, int NEQ,
-                  int IBAND);
-
-// substituteAndEstimate - after keepAndFactor returned 0: substituteBand turns RHS into the
-// solution, and estimateRelativeError (WORK its room) measures it against the kept system.
-double substituteAndEstimate(const BandMatrix& KEPT, const float* RHSKEPT, const BandMatrix& BAND,
-                             float* RHS, float* WORK, int NEQ, int IBAND);
 
 }  // namespace bandsolve

@@ -6,6 +6,7 @@
 // (goal: at most 0.5 at 440 x 35 and at most 1.0 at the other sizes).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>  // std::copy
 #include <cstdio>   // std::printf
 #include <cstring>  // std::memcpy
 #include <map>      // std::map
@@ -40,22 +41,29 @@ struct System {
   }
 };
 
-// ours - the solution as the programs make it: factorisation with the pivot test against the
-// kept band and substitution; range(2) = 1 adds the error estimate (one more pass over the band
-// and one more substitution), whose cost is the difference of the two timings.
+// ours - the solution as the programs make it: the report's 32-bit factorisation (no pivot test)
+// and substitution; range(2) = 1 adds the double shadow of the same system (the widened band,
+// factorised with the singular test, and substituted), whose cost is the difference of the two
+// timings.
 void ours(benchmark::State& state) {
   const System s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  std::vector<float> band(s.band.size()), rhs(s.rhs.size()), kept = s.band, work(s.rhs.size());
-  const bandsolve::BandMatrix KEPT{kept.data(), s.N, s.B};
+  std::vector<float> band(s.band.size()), rhs(s.rhs.size());
+  std::vector<double> wide(s.band.size()), wideRhs(s.rhs.size()), diagonal(s.rhs.size());
   for (auto _ : state) {
     std::memcpy(band.data(), s.band.data(), band.size() * sizeof(float));
     std::memcpy(rhs.data(), s.rhs.data(), rhs.size() * sizeof(float));
     bandsolve::BandMatrix A{band.data(), s.N, s.B};
-    bandsolve::factorBand(A, s.N, s.B, KEPT);
+    bandsolve::factorBand<float>(A, s.N, s.B, nullptr);
     bandsolve::substituteBand(A, rhs.data(), s.N, s.B);
-    if (state.range(2) != 0)
-      benchmark::DoNotOptimize(bandsolve::estimateRelativeError(KEPT, s.rhs.data(), A, rhs.data(),
-                                                                work.data(), s.N, s.B));
+    if (state.range(2) != 0) {
+      std::copy(s.band.begin(), s.band.end(), wide.begin());
+      std::copy(s.rhs.begin(), s.rhs.end(), wideRhs.begin());
+      bandsolve::Band<double> D{wide.data(), s.N, s.B};
+      bandsolve::keepDiagonal(D, s.N, diagonal.data());
+      if (bandsolve::factorBand(D, s.N, s.B, diagonal.data()) != 0) state.SkipWithError("singular");
+      bandsolve::substituteBand(D, wideRhs.data(), s.N, s.B);
+      benchmark::DoNotOptimize(wideRhs.data());
+    }
     benchmark::DoNotOptimize(rhs.data());
   }
 }
@@ -81,7 +89,7 @@ void sizes(benchmark::internal::Benchmark* b) {
   b->MinTime(0.2)->Repetitions(9)->ReportAggregatesOnly(true);
 }
 
-// checkedSizes - each size without and with the error estimate.
+// checkedSizes - each size without and with the double shadow.
 void checkedSizes(benchmark::internal::Benchmark* b) {
   for (int check : {0, 1}) b->Args({101, 3, check})->Args({300, 20, check})->Args({440, 35, check});
   b->MinTime(0.2)->Repetitions(9)->ReportAggregatesOnly(true);

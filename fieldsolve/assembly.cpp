@@ -13,10 +13,6 @@ namespace fieldsolve {
 
 namespace {
 
-// The pivot test of factorBand is |p| <= kSingularTolerance |d|; Tessan's is kFieldSingular |d|,
-// read through a diagonal scaled by their ratio (both powers of two).
-constexpr double kSingularScale = kFieldSingular / bandsolve::kSingularTolerance;
-
 // The message for an element whose corners run clockwise or whose diagonals are parallel, and
 // every node as the tables hold it.
 void writeNegativeArea(const FieldProblem& P, int n) {
@@ -73,8 +69,7 @@ void imposeNodalValue(const FieldProblem& P, FieldSystem& S, int32_t node, float
 bool solveBand(const FieldProblem& P, FieldSystem& S) {
   bandsolve::Band<double> SHADOW = S.D.matrix();
   bandsolve::keepDiagonal(SHADOW, P.NUMNP, S.D.DIAG);
-  for (int i = 1; i <= P.NUMNP; ++i) S.D.DIAG[i] *= kSingularScale;  // exact: a power of two
-  int32_t node = bandsolve::factorBand(SHADOW, P.NUMNP, S.MBAND, S.D.DIAG);
+  int32_t node = bandsolve::factorBand(SHADOW, P.NUMNP, S.MBAND, S.D.DIAG, kFieldSingular);
   // With nothing prescribed every type is singular: each element matrix takes a constant field
   // to zero. The exact pivot of the last node is then zero, though a contrast of a million or
   // more can leave rounding there above the test; the node is named as the test would.

@@ -151,14 +151,22 @@ void formStep(const Deck& deck, BandSystem<Real>& system, bool factored) {
   addCapacityTerms(deck, system);
 }
 
-// singularNode - the shadow's elimination with the two singular tests: a pivot at most 2^-40 of
-// its diagonal as assembled and imposed (the band solver's), or one that the rounding of the
+// kChainSingular - the fraction of its diagonal as assembled and imposed below which a pivot of
+// the shadow's elimination is taken for zero; 2^-40, below the 2^-36 of the band solver, as the
+// bound of roundingPivot catches the free chains that a fraction of the diagonal cannot tell
+// (docs/umbrik.md, the singular test).
+constexpr double kChainSingular = 0x1p-40;
+
+// singularNode - the shadow's elimination with the two singular tests: a pivot at most
+// kChainSingular of its diagonal as assembled and imposed, or one that the rounding of the
 // elimination could have left from zero (roundingPivot); the first failing node, or 0.
 int singularNode(const Deck& deck, System& system) {
   bandsolve::Band<double> WK64 = system.shadow.work();
   bandsolve::keepDiagonal(WK64, deck.NUMNP, system.DIAG);
   for (int i = 1; i < deck.NUMNP; ++i) system.COUPLE[i] = WK64.at(i, 2);
-  if (const int node = bandsolve::factorBand(WK64, deck.NUMNP, deck.MBAND, system.DIAG)) return node;
+  if (const int node =
+          bandsolve::factorBand(WK64, deck.NUMNP, deck.MBAND, system.DIAG, kChainSingular))
+    return node;
   return roundingPivot(WK64, deck.NUMNP, system.DIAG, system.COUPLE);
 }
 

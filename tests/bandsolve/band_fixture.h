@@ -26,15 +26,21 @@ struct Band {
   }
   BandMatrix view() { return BandMatrix{entries.data(), N, columns}; }
   void set(int r, int c, float a) { view().at(r, c - r + 1) = a; }  // A(r, c), r <= c
-  // solve - factorises (against a copy of the band as it stands) and substitutes; returns what
-  // factorBand returned, and substitutes only when that is 0.
+  // solve - the report's 32-bit factorisation (no pivot test) and substitution; 0, as factorBand
+  // returns without a test.
   int solve() {
-    std::vector<float> copy = entries;
-    const BandMatrix kept{copy.data(), N, columns};
     BandMatrix m = view();
-    const int failed = bandsolve::factorBand(m, N, B, kept);
-    if (failed == 0) bandsolve::substituteBand(m, rhs.data(), N, B);
+    const int failed = bandsolve::factorBand<float>(m, N, B, nullptr);
+    bandsolve::substituteBand(m, rhs.data(), N, B);
     return failed;
+  }
+  // singular - the singular test on the band as it stands, widened to double: the first
+  // equation whose double pivot fails (bandsolve::kSingularTolerance), or 0. The band is kept.
+  int singular() const {
+    std::vector<double> wide(entries.begin(), entries.end()), diagonal(N + 1, 0.0);
+    bandsolve::Band<double> m{wide.data(), N, columns};
+    bandsolve::keepDiagonal(m, N, diagonal.data());
+    return bandsolve::factorBand(m, N, B, diagonal.data());
   }
   void impose(int n, float v) {
     BandMatrix m = view();

@@ -310,10 +310,10 @@ class Analysis:
 
     def factor(self, AK, neq, iband, test):
         """factorBand row by row; with test, returns the first equation whose pivot p has
-        |p| <= 2^-40 |d| (d its diagonal as assembled; p = 0 included), else 0."""
+        |p| <= 2^-36 |d| (d its diagonal as assembled; p = 0 included), else 0."""
         mr = lambda i: min(neq - i + 1, iband)
         d0 = [row[1] for row in AK]
-        fails = lambda i: test and abs(AK[i][1]) <= 2.0 ** -40 * abs(d0[i])
+        fails = lambda i: test and abs(AK[i][1]) <= 2.0 ** -36 * abs(d0[i])
         for i in range(1, neq):
             if fails(i):
                 return i
@@ -648,7 +648,7 @@ def main():
 
     # Two elements in tension with no node held: the three rigid motions leave pivots of
     # rounding size. The singular test is the double elimination's: equation 9 (node 5, R/X) is
-    # the first whose double pivot is at most 2^-40 of its diagonal (it keeps 6.9e-16 of it; 11
+    # the first whose double pivot is at most 2^-36 of its diagonal (it keeps 6.9e-16 of it; 11
     # and 12 follow with 8.2e-16 and 1.6e-16, every regular pivot keeps at least 0.2);
     # the run stops with status 2 before any displacement is printed.
     nodes = [(0, x, y, 0.0, 0.0) for x, y in ((0.0, 0.0), (0.0, 1.0), (1.0, 0.0), (1.0, 1.0), (2.0, 0.0), (2.0, 1.0))]
@@ -683,7 +683,7 @@ def main():
 
     # The unit square with THICK 0: every stiffness is zero, so the first equation that is not
     # prescribed (3: node 2, R/X) has a double pivot of exactly 0, which the singular test
-    # refuses (|0| <= 2^-40 |0|). The 32-bit elimination, which would divide 0 by 0, never runs.
+    # refuses (|0| <= 2^-36 |0|). The 32-bit elimination, which would divide 0 by 0, never runs.
     deck = square((3, 2, 0, 1), title='ONE ELEMENT OF THICKNESS 0', mat=(1000.0, 0.0, 0.0, 0.0))
     report, trace, cons = Analysis(deck).run()
     write_case('thick_zero', 'thin', deck.text(), cons, {'thin.out': disk(report), 'thin.mtx': disk(trace)})
