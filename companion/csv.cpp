@@ -38,11 +38,11 @@ void fieldRow(const std::vector<Field>& fields, size_t k, std::ostream& out) {
   out << '\n';
 }
 
-// lossName - "loss_" and the kind in lower_snake: "loss_centroid_stresses".
+// lossName - "loss_" and the kind in lower_snake: "loss_centroid_stresses", "loss_line_flow_totals".
 std::string lossName(const std::string& kind) {
   std::string name = "loss_" + kind;
   for (char& c : name)
-    if (c == ' ') c = '_';
+    if (c == ' ' || c == '-') c = '_';
   return name;
 }
 

@@ -1,7 +1,7 @@
 // companion/tessan_shadow.h - what femtool keeps of tessan's double shadow, problem by problem:
 // the double system as the program assembles it (its element matrices and loads in double, before
 // the prescribed values) for the reactions, and after the output tables the double nodal values
-// and centroid pairs with the measured loss. Every number comes from tessan's own formulas
+// and centroid pairs with the measured loss of each printed kind. Every number comes from tessan's own formulas
 // instantiated for double (fieldsolve/element.h, fieldsolve/results.h).
 #pragma once
 #include "companion/model.h"

@@ -156,7 +156,7 @@ TEST(KorvelDouble, PrescribedDisplacementsTakeTheirReactionsFromTheDoubleSystem)
 // gradient is 0.3 / 3 as the values are held, (d + 0.3 as a float - d) / 3: 0.296875 / 3 for
 // d = 100000 and 0.25 / 3 for d = 2000000, so vx = -0.0989583 and -0.0833333 in double, where the
 // 32-bit products of the size of d leave -0.09765625 and -0.0625 (tessan's golden case of values
-// on a datum derives both by hand).
+// on a datum derives both by hand, and the loss of the pairs).
 TEST(TessanDouble, CentroidPairsOnALargeDatumAreTheDoubleOnes) {
   std::string deck;
   for (const char* d : {"100000", "2000000"})
@@ -171,6 +171,14 @@ TEST(TessanDouble, CentroidPairsOnALargeDatumAreTheDoubleOnes) {
     EXPECT_EQ(values(r.elementFields, "vx")[0], printed[p]);
     EXPECT_NEAR(values(r.elementFields, "vx_refined")[0], exact[p], 1e-9);  // double products of d
     EXPECT_NEAR(values(r.elementFields, "vy_refined")[0], 0, 1e-9);
+    // the nodal values are the prescribed ones in both; the pairs lose (vx32 - vx64) / vx64:
+    // 1/76 and 1/4, the figures of tessan's warning lines
+    ASSERT_EQ(r.shadow.losses.size(), 2u);
+    EXPECT_EQ(r.shadow.losses[0].kind, "nodal values");
+    EXPECT_EQ(r.shadow.losses[0].value, 0);
+    EXPECT_EQ(r.shadow.losses[1].kind, "centroid pairs");
+    EXPECT_NEAR(r.shadow.losses[1].value, p == 0 ? 1.0 / 76 : 0.25, 1e-9);
+    EXPECT_EQ(r.shadow.losses[1].at, 1);
   }
 }
 
