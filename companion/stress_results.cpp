@@ -87,7 +87,7 @@ void addMaxima(const Model& m, ResultSet& r) {
             x.value = f.values[k];
             x.number = static_cast<int>(k / f.components) + 1;
           }
-        if (x.number > 0 && f.name != "angle") r.maxima.push_back(x);
+        if (x.number > 0 && f.name.rfind("angle", 0) != 0) r.maxima.push_back(x);  // nor angle_refined
       }
     }
   }
