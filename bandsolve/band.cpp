@@ -1,7 +1,7 @@
 // bandsolve/band.cpp - imposition of a prescribed value, factorisation and substitution of the
 // symmetric band, each entry updated in the order that fixes the rounding of every stored result.
-// Wide bands are eliminated four pivot rows per pass (eliminateFourRows), which visits the
-// entries in another order but gives each one the same products and differences in the same
+// Wide bands of floats are eliminated four pivot rows per pass (eliminateFourRows), which visits
+// the entries in another order but gives each one the same products and differences in the same
 // sequence; the loops work four values at a time, never fused, never reassociated. Every
 // operation is a template on the scalar type, instantiated for float and double at the end.
 #include "bandsolve/band.h"
@@ -10,6 +10,7 @@
 #include <bit>        // std::bit_cast
 #include <cmath>      // std::fabs
 #include <cstring>    // std::memcpy
+#include <type_traits>  // std::is_same_v
 
 namespace bandsolve {
 
@@ -228,18 +229,28 @@ int eliminateFourRows(Band<Real>& BAND, int NEQ, int IBAND, int i0, const PivotT
   return 0;
 }
 
-// substituteTwoColumns - substituteBand for IBAND = 2, the same operations without inner loops.
+// Chain - one system of a band of two columns in substitution: its entries (entry (i, 1) at
+// A[(i-1)*n], entry (i, 2) after it), its right-hand side, and t, the running value of the
+// step (RHS(i) as the forward reduction reaches row i, RHS(i+1) as the back substitution does).
 template <class Real>
-void substituteTwoColumns(const Band<Real>& BAND, Real* RHS, int NEQ) {
-  const Real* A = BAND.entries;  // A[(i-1)*columns] = entry (i, 1), the next one entry (i, 2)
-  const int n = BAND.columns;
-  for (int i = 1; i <= NEQ - 1; ++i) {  // forward reduction
-    const Real t = RHS[i];
-    RHS[i] = t / A[(i - 1) * n];
-    RHS[i + 1] = RHS[i + 1] - A[(i - 1) * n + 1] * t;
-  }
-  RHS[NEQ] = RHS[NEQ] / A[(NEQ - 1) * n];
-  for (int i = NEQ - 1; i >= 1; --i) RHS[i] = RHS[i] - A[(i - 1) * n + 1] * RHS[i + 1];
+struct Chain {
+  const Real* A;
+  Real* RHS;
+  int n;
+  Real t;
+};
+
+// substituteChains - substituteBand for IBAND = 2 on each system given, the same operations in
+// the same order for each, without inner loops. Each row waits for the row before, so every
+// system is a chain of dependent operations; given together, the chains overlap.
+template <class... Real>
+void substituteChains(int NEQ, Chain<Real>&... c) {
+  ((c.t = c.RHS[1]), ...);
+  for (int i = 1; i <= NEQ - 1; ++i)  // forward reduction
+    ((c.RHS[i] = c.t / c.A[(i - 1) * c.n], c.t = c.RHS[i + 1] - c.A[(i - 1) * c.n + 1] * c.t), ...);
+  ((c.t = c.t / c.A[(NEQ - 1) * c.n], c.RHS[NEQ] = c.t), ...);
+  for (int i = NEQ - 1; i >= 1; --i)  // back substitution
+    ((c.t = c.RHS[i] - c.A[(i - 1) * c.n + 1] * c.t, c.RHS[i] = c.t), ...);
 }
 
 }  // namespace
@@ -294,9 +305,12 @@ namespace {
 template <class Real>
 int factorTested(Band<Real>& BAND, int NEQ, int IBAND, const PivotTest<Real>& test) {
   int i = 1;
-  if (IBAND >= kFourRowBand)  // passes of four whose rows reach 3 equations past reach
-    for (; i + IBAND + 2 <= NEQ; i += 4)
-      if (const int failed = eliminateFourRows(BAND, NEQ, IBAND, i, test)) return failed;
+  // Passes of four whose rows reach 3 equations past reach, in float: in double, whose vectors
+  // take two registers, the row-by-row elimination is the quicker (the band benchmark).
+  if constexpr (std::is_same_v<Real, float>)
+    if (IBAND >= kFourRowBand)
+      for (; i + IBAND + 2 <= NEQ; i += 4)
+        if (const int failed = eliminateFourRows(BAND, NEQ, IBAND, i, test)) return failed;
   for (; i <= NEQ - 1; ++i) {
     if (test.fails(BAND.at(i, 1), i)) return i;
     eliminateRow(BAND, NEQ, IBAND, i);
@@ -313,7 +327,10 @@ int factorBand(Band<Real>& BAND, int NEQ, int IBAND, const Real* DIAG, double to
 
 template <class Real>
 void substituteBand(const Band<Real>& BAND, Real* RHS, int NEQ, int IBAND) {
-  if (IBAND == 2 && NEQ >= 2) return substituteTwoColumns(BAND, RHS, NEQ);
+  if (IBAND == 2 && NEQ >= 2) {
+    Chain<Real> chain{BAND.entries, RHS, BAND.columns, Real(0)};
+    return substituteChains(NEQ, chain);
+  }
   for (int i = 1; i <= NEQ - 1; ++i) {  // forward reduction
     const Real t = RHS[i];
     RHS[i] = t / BAND.at(i, 1);
@@ -330,6 +347,17 @@ void substituteBand(const Band<Real>& BAND, Real* RHS, int NEQ, int IBAND) {
     const int last = mr(i, NEQ, IBAND);
     for (int k = 2; k <= last; ++k) RHS[i] = RHS[i] - BAND.at(i, k) * RHS[i + k - 1];
   }
+}
+
+void substitutePair(const Band<float>& A, float* R, const Band<double>& B, double* S, int NEQ,
+                    int IBAND) {
+  if (IBAND != 2 || NEQ < 2) {
+    substituteBand(A, R, NEQ, IBAND);
+    return substituteBand(B, S, NEQ, IBAND);
+  }
+  Chain<float> report{A.entries, R, A.columns, 0.0f};
+  Chain<double> shadow{B.entries, S, B.columns, 0.0};
+  substituteChains(NEQ, report, shadow);
 }
 
 // The two scalars of the suite: float for the reports, double for the shadow.

@@ -125,4 +125,11 @@ int factorBand(Band<Real>& BAND, int NEQ, int IBAND, const Real* DIAG,
 template <class Real>
 void substituteBand(const Band<Real>& BAND, Real* RHS, int NEQ, int IBAND);
 
+// substitutePair - substituteBand on the report's system (A, R) and on its shadow (B, S), of
+// the same NEQ and IBAND: every result the same bit as substituteBand gives it. A band of two
+// columns (umbrik's chain) is substituted in one loop, the two chains of dependent operations
+// side by side.
+void substitutePair(const Band<float>& A, float* R, const Band<double>& B, double* S, int NEQ,
+                    int IBAND);
+
 }  // namespace bandsolve

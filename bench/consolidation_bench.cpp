@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
   StepReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (reporter.seconds > 0.0)
-    std::printf("time per step: %.2f us (goal at most 1 us)\n", reporter.seconds * 1e6);
+    std::printf("time per step: %.2f us (goal at most 1.2 us, the step and its double shadow)\n",
+                reporter.seconds * 1e6);
   benchmark::Shutdown();
   std::remove(report.c_str());
 }

@@ -184,49 +184,10 @@ bool factorBoth(const Deck& deck, System& system) {
   return true;
 }
 
-// substitute - u of one precision from its factors into RHS, kept in UPREV.
-template <class Real>
-void substitute(const Deck& deck, BandSystem<Real>& system) {
-  const bandsolve::Band<Real> WK = system.work();
-  bandsolve::substituteBand(WK, system.RHS, deck.NUMNP, deck.MBAND);
-  for (int i = 1; i <= deck.NUMNP; ++i) system.UPREV[i] = system.RHS[i];
-}
-
-// substituteTwoChains - bandsolve::substituteBand of a band of two columns on the report's system
-// and on its shadow in one loop: in each precision the same operations in the same order, so
-// every float result is the same bit. Each row waits for the row before, so each reduction is a
-// chain of dependent operations; the loop holds the running value of each chain in a register
-// and runs the two chains side by side, so that they overlap instead of following each other.
-void substituteTwoChains(const Band<float>& A, float* R, const Band<double>& B, double* S, int NEQ) {
-  const int n = A.columns;  // the same for both: entry (i, j) at [(i-1)*n + j-1]
-  float t = R[1];           // RHS(i) of the forward reduction as it reaches row i
-  double u = S[1];
-  for (int i = 1; i <= NEQ - 1; ++i) {
-    R[i] = t / A.entries[(i - 1) * n];
-    S[i] = u / B.entries[(i - 1) * n];
-    t = R[i + 1] - A.entries[(i - 1) * n + 1] * t;
-    u = S[i + 1] - B.entries[(i - 1) * n + 1] * u;
-  }
-  t = t / A.entries[(NEQ - 1) * n];
-  u = u / B.entries[(NEQ - 1) * n];
-  R[NEQ] = t;
-  S[NEQ] = u;
-  for (int i = NEQ - 1; i >= 1; --i) {  // back substitution: t and u hold RHS(i + 1)
-    t = R[i] - A.entries[(i - 1) * n + 1] * t;
-    u = S[i] - B.entries[(i - 1) * n + 1] * u;
-    R[i] = t;
-    S[i] = u;
-  }
-}
-
 // substituteBoth - u of the report and of the shadow, kept in UPREV.
 void substituteBoth(const Deck& deck, System& system) {
-  if (deck.MBAND != 2) {
-    substitute(deck, system.shadow);
-    substitute<float>(deck, system);
-    return;
-  }
-  substituteTwoChains(system.work(), system.RHS, system.shadow.work(), system.shadow.RHS, deck.NUMNP);
+  bandsolve::substitutePair(system.work(), system.RHS, system.shadow.work(), system.shadow.RHS,
+                            deck.NUMNP, deck.MBAND);
   for (int i = 1; i <= deck.NUMNP; ++i) {
     system.UPREV[i] = system.RHS[i];
     system.shadow.UPREV[i] = system.shadow.RHS[i];
