@@ -8,13 +8,17 @@ deep, meshes up to the band limit), values on a datum far from their differences
 flow across a line of symmetry and a balanced torsion section. Every deck prescribes values, so
 every one is regular. Checked for every run:
   * no regular problem is called singular;
-  * a run whose true loss (the worst kind's, field_double.losses) is at least 0.1% warns, and the
-    printed figure is the true one within a tenth (and 0.005%, the resolution of the figure);
-    a run whose true loss is below 0.1% does not warn, unless its figure is within that bound;
-  * the status is 2 exactly when the true loss is above 10% (0 otherwise);
+  * every kind of printed result whose true loss (field_double.losses) is at least 0.1% has its
+    own warning line, in the order of the report, as field_double.warnings derives it: its
+    figure the true one within a tenth (and 0.005%, the resolution of the figure), its place,
+    an item whose difference is near the largest, "not usable" exactly when that kind's true
+    loss is above 10%, and the hint of its kind's cause; a kind below 0.1% warns only when its
+    figure is within that bound, and standard error holds nothing else;
+  * the status is 2 exactly when some kind's true loss is above 10% (0 otherwise);
 and the same walls with nothing prescribed, and a wall of zero conductivity, are refused as
 singular.
-With --table it prints one line per run and the family's summary. Exit status 1 on a failure.
+With --table it prints one line per warned kind (the worst kind of a silent run) and the
+family's summary. Exit status 1 on a failure.
 """
 import os
 import re
@@ -149,8 +153,8 @@ def check_lines(label, p, truth, differences, phi, lines):
     true one within a tenth (and 0.005%, the resolution of the figure; a kind below 0.1% may
     warn only so near it), its place, an item whose difference is near the largest, "not
     usable" exactly above 10% and the hint of its kind's cause."""
-    expected = {kind: line for kind, line in zip(truth, fd.warnings(p, 1, {k: 1.0 for k in truth},
-                                                                     phi))}
+    expected = {kind: fd.warning(p, 1, kind, true, phi) for kind, true in truth.items()}
+    required = [line[0] for line in fd.warnings(p, 1, truth, phi)]
     near = lambda shown, true: abs(shown - true) <= 0.1 * true + 5e-5
     failures, seen = [], {}
     for kind, shown, place, at, unusable, hint in lines:
@@ -164,7 +168,7 @@ def check_lines(label, p, truth, differences, phi, lines):
         if not near(shown, true):
             failures.append('%s: %s true loss %.3g%%, printed %.2f%%' %
                             (label, base, 100 * true, 100 * shown))
-        if unusable != (true > 0.1) and not 0.09 <= true <= 0.11:
+        if unusable != expected[base][3] and not 0.09 <= true <= 0.11:
             failures.append('%s: %s not usable %s for a true loss of %.3g%%' %
                             (label, base, unusable, 100 * true))
         if place != expected[base][1] or not 1 <= at <= len(item) or \
@@ -172,9 +176,9 @@ def check_lines(label, p, truth, differences, phi, lines):
             failures.append('%s: %s at %s %d' % (label, base, place, at))
         if hint != expected[base][4]:
             failures.append('%s: %s hint "%s"' % (label, base, hint))
-    for kind, true in truth.items():
-        if true >= 1e-3 and kind not in seen:
-            failures.append('%s: true loss %.3g%% of the %s, no line' % (label, 100 * true, kind))
+    for kind in required:
+        if not any(expected[k][0] == kind for k in seen):
+            failures.append('%s: the %s lost at least 0.1%%, no line' % (label, kind))
     return failures, seen
 
 

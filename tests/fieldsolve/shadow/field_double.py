@@ -302,9 +302,15 @@ def hint(p, kind, phi):
     return HINTS['shape']
 
 
+def warning(p, number, kind, loss, phi):
+    """The warning line of one kind of problem number: (kind as named, place, loss, unusable,
+    hint)."""
+    named = kind if kind == 'torque' else '%s of problem %d' % (kind, number)
+    return (named, PLACES[kind], loss, loss > UNUSABLE_LEVEL, hint(p, kind, phi))
+
+
 def warnings(p, number, loss, phi):
     """The warning lines that problem number's losses ({kind: loss}, in the report's order) call
-    for, one per kind from a loss of 0.1%: (kind as named, place, loss, unusable, hint)."""
-    named = lambda kind: kind if kind == 'torque' else '%s of problem %d' % (kind, number)
-    return [(named(kind), PLACES[kind], value, value > UNUSABLE_LEVEL, hint(p, kind, phi))
-            for kind, value in loss.items() if value >= WARNING_LEVEL]
+    for: one per kind from a loss of 0.1%."""
+    return [warning(p, number, kind, value, phi) for kind, value in loss.items()
+            if value >= WARNING_LEVEL]
