@@ -7,7 +7,9 @@
 #include <unistd.h>        // fork, pipe, read, write, alarm, _exit
 
 #include <cerrno>      // errno, EINTR
-#include <cmath>       // std::isfinite
+#include <cfloat>      // FLT_MAX
+#include <cmath>       // std::isfinite, std::fabs
+#include <cstdio>      // std::snprintf
 #include <cstring>     // strsignal
 #include <filesystem>  // std::filesystem::is_regular_file
 #include <string>      // std::string, std::to_string
@@ -111,15 +113,17 @@ bool readInChild(const std::string& path, int bodyDim, ImportResult& result, std
   return false;
 }
 
-// Every coordinate of the file finite; the first that is not is named with its node.
+// Every coordinate of the file a real the programs hold; the first that is not is named with
+// its node.
 bool finiteNodes(const std::string& path, const ImportedMesh& mesh, std::vector<std::string>& errors) {
   for (const auto& [tag, n] : mesh.nodes) {
     const double xyz[3] = {n.x, n.y, n.z};
     for (int k = 0; k < 3; ++k) {
-      if (std::isfinite(xyz[k])) continue;
-      errors.push_back(path + ": node " + std::to_string(tag) + " has " + "xyz"[k] + " = " +
-                       (std::isnan(xyz[k]) ? "nan" : xyz[k] > 0 ? "inf" : "-inf") +
-                       "; a coordinate must be a finite number");
+      if (std::isfinite(xyz[k]) && std::fabs(xyz[k]) <= FLT_MAX) continue;
+      char value[32];
+      std::snprintf(value, sizeof value, "%g", xyz[k]);
+      errors.push_back(path + ": node " + std::to_string(tag) + " has " + "xyz"[k] + " = " + value +
+                       "; a coordinate must be a finite number of at most 3.4e38 in size");
       return false;
     }
   }

@@ -80,6 +80,7 @@ bool buildAndWrite(const MeshOptions& o, const Setup& setup, const PlacedMesh& p
       break;
     }
   }
+  if (!realsFit(text, errors)) return false;
   if (!writeText(o.deckPath, text)) {
     errors.push_back(o.deckPath + ": cannot be written");
     return false;
