@@ -11,6 +11,7 @@ cd "$root"
 command -v clang++ > /dev/null || { echo "smoke.sh: clang++ not found" >&2; exit 2; }
 cmake --preset fuzz > /dev/null
 targets="format_write_fuzz quick_write_fuzz read_formatted_fuzz read_list_fuzz korvel_fuzz tessan_fuzz umbrik_fuzz"
+targets="$targets femtool_mesh_fuzz"
 # shellcheck disable=SC2086
 cmake --build --preset fuzz --target $targets > "$root/build/fuzz-build.log" 2>&1 ||
   { echo "smoke.sh: the fuzz build failed" >&2; tail -n 40 "$root/build/fuzz-build.log" >&2; exit 2; }
@@ -18,8 +19,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for target in $targets; do
   mkdir -p "$work/$target"
+  dict=fuzz/suite.dict
+  [ "$target" = femtool_mesh_fuzz ] && dict=fuzz/mesh.dict
   if ! "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -dict=fuzz/suite.dict -artifact_prefix="$work/$target/" "$work/$target" "fuzz/corpus/$target" \
+      -dict="$dict" -artifact_prefix="$work/$target/" "$work/$target" "fuzz/corpus/$target" \
       > "$work/$target.log" 2>&1; then
     echo "smoke.sh: $target failed" >&2
     tail -n 60 "$work/$target.log" >&2

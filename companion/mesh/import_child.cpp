@@ -34,7 +34,6 @@ namespace femtool::mesh {
 namespace {
 
 constexpr unsigned kSeconds = 20;               // a mesh the programs can take reads in well under 1 s
-constexpr rlim_t kBytes = rlim_t(4) << 30;      // address space of the child
 
 // The child: default signal actions (none of the parent's handlers), its limits, the read, the
 // result down the pipe.
@@ -47,6 +46,7 @@ constexpr rlim_t kBytes = rlim_t(4) << 30;      // address space of the child
 #ifdef FEMTOOL_MESH_ASAN
   __sanitizer_set_death_callback(nullptr);  // a fuzzer's callback is the parent's business
 #else
+  constexpr rlim_t kBytes = rlim_t(4) << 30;  // address space of the child
   const struct rlimit memory = {kBytes, kBytes};
   setrlimit(RLIMIT_AS, &memory);  // the sanitizer's shadow memory needs more than any limit
 #endif

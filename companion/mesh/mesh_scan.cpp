@@ -4,12 +4,9 @@
 // count; the first fault ends the scan with its line.
 #include "companion/mesh/mesh_scan.h"
 
-#include <gmsh.h>
-
 #include <charconv>       // std::from_chars
 #include <fstream>        // std::ifstream
 #include <iterator>       // std::istreambuf_iterator
-#include <map>            // std::map
 #include <string_view>    // std::string_view
 #include <unordered_set>  // std::unordered_set
 
@@ -54,24 +51,27 @@ std::string shown(std::string_view token) {
   return "'" + std::string(token.substr(0, 40)) + (token.size() > 40 ? "...'" : "'");
 }
 
-// Node counts of element types, asked of the library once per type (0: a type it does not know).
-int nodesOfType(int type, int& dim) {
-  static std::map<int, std::pair<int, int>> known;
-  auto it = known.find(type);
-  if (it == known.end()) {
-    std::pair<int, int> entry{0, 0};
-    try {
-      std::string name;
-      int order = 0, primary = 0;
-      std::vector<double> local;
-      gmsh::model::mesh::getElementProperties(type, name, entry.second, order, entry.first, local, primary);
-    } catch (...) {  // the library throws for a type it does not know
-      entry = {0, 0};
-    }
-    it = known.emplace(type, entry).first;
+// The element types the MSH format defines (1-31, 92 and 93): their node count and dimension,
+// the file's own layout (a 4.1 element line holds as many nodes as its type says). The library's
+// table is not asked in femtool's process: it has faults of its own for some types.
+struct ElementType {
+  int type, nodes, dim;
+};
+constexpr ElementType kTypes[] = {
+    {1, 2, 1},   {2, 3, 2},   {3, 4, 2},   {4, 4, 3},   {5, 8, 3},   {6, 6, 3},   {7, 5, 3},
+    {8, 3, 1},   {9, 6, 2},   {10, 9, 2},  {11, 10, 3}, {12, 27, 3}, {13, 18, 3}, {14, 14, 3},
+    {15, 1, 0},  {16, 8, 2},  {17, 20, 3}, {18, 15, 3}, {19, 13, 3}, {20, 9, 2},  {21, 10, 2},
+    {22, 12, 2}, {23, 15, 2}, {24, 15, 2}, {25, 21, 2}, {26, 4, 1},  {27, 5, 1},  {28, 6, 1},
+    {29, 20, 3}, {30, 35, 3}, {31, 56, 3}, {92, 64, 3}, {93, 125, 3}};
+
+// Node count of `type` and its dimension in `dim`; 0 for a type the format does not define.
+int nodesOfType(long long type, int& dim) {
+  for (const ElementType& t : kTypes) {
+    if (t.type != type) continue;
+    dim = t.dim;
+    return t.nodes;
   }
-  dim = it->second.second;
-  return it->second.first;
+  return 0;
 }
 
 struct Scan {
@@ -231,8 +231,9 @@ struct Scan {
   bool elementType(long long& corners, int& dim) {
     long long type = 0;
     if (!integer("element type", 1, kMaxTag, type)) return false;
-    corners = nodesOfType(static_cast<int>(type), dim);
-    return corners > 0 || fail("element type " + std::to_string(type) + " is no type of element");
+    corners = nodesOfType(type, dim);
+    return corners > 0 || fail("element type " + std::to_string(type) + " is not one of the format's types "
+                                "(1-31, 92, 93)");
   }
 
   bool elements2() {
@@ -360,12 +361,7 @@ bool scanMesh(const std::string& path, std::vector<std::string>& errors) {
   s.c.text = text;
   bool body = false;
   bool ok = header(s, body);
-  if (ok && body) {
-    gmsh::initialize(0, nullptr, false);  // element types are the library's table
-    gmsh::option::setNumber("General.Terminal", 0);
-    ok = s.sections();
-    gmsh::finalize();
-  }
+  if (ok && body) ok = s.sections();
   if (ok) return true;
   errors.push_back(path + ":" + std::to_string(s.c.tokenLine) + ": not a readable mesh: " + s.what);
   return false;

@@ -3,7 +3,7 @@
 // given or a tag beyond 32 bits make it crash or reserve gigabytes. scanMesh reads the header
 // of every file and, for ASCII MSH 2.x and 4.1, every section the body is made of ($PhysicalNames,
 // $Entities, $Nodes, $Elements): counts against what follows, tags within 1 .. 2147483647, node
-// tags of elements among the nodes, element types the library knows. Binary files and MSH 3
+// tags of elements among the nodes, element types of the format. Binary files and MSH 3
 // and 4.0 have their header checked only; the library then reads them in a child process.
 #pragma once
 #include <string>  // std::string

@@ -97,7 +97,7 @@ TEST(RobustTest, MalformedMeshesAreNotReadable) {
       {__LINE__, edited(kMesh22, "$Nodes\n4\n", "$Nodes\n5\n"),
        "m.msh:15: not a readable mesh: the node count 5 is above the 4 nodes given"},
       {__LINE__, edited(kMesh22, "2 3 2 1 1", "2 77 2 1 1"),
-       "m.msh:19: not a readable mesh: element type 77 is no type of element"},
+       "m.msh:19: not a readable mesh: element type 77 is not one of the format's types (1-31, 92, 93)"},
       {__LINE__, "$NOD\n1\n1 0 0 0\n$ENDNOD\n",
        "m.msh:1: not a readable mesh: unsupported mesh format version 1 (2.2, 4.x supported)"},
       {__LINE__, edited(kMesh41, "4.1 0 8", "5 0 8"),
