@@ -19,9 +19,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for target in $targets; do
   mkdir -p "$work/$target"
-  dict=fuzz/suite.dict
-  [ "$target" = femtool_mesh_fuzz ] && dict=fuzz/mesh.dict
-  if ! "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  dict=fuzz/suite.dict extra=
+  # femtool mesh: the library's allocations in its reading child are the child's, capped there
+  [ "$target" = femtool_mesh_fuzz ] && dict=fuzz/mesh.dict extra=-malloc_limit_mb=1048576
+  # shellcheck disable=SC2086
+  if ! "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 $extra \
       -dict="$dict" -artifact_prefix="$work/$target/" "$work/$target" "fuzz/corpus/$target" \
       > "$work/$target.log" 2>&1; then
     echo "smoke.sh: $target failed" >&2

@@ -149,14 +149,19 @@ bool readMesh(const std::string& path, ImportedMesh& mesh, std::vector<std::stri
   return ok;
 }
 
-// The library's own error lines of the last read, joined; empty when it logged none.
+// The library's own reasons of the last read, joined; empty when it gave none but its closing
+// "Error loading 'FILE'".
 std::string libraryErrors() {
   std::vector<std::string> log;
   gmsh::logger::get(log);
   std::string text;
-  for (const std::string& line : log)
-    if (line.rfind("Error", 0) == 0) text += (text.empty() ? "" : "; ") + line.substr(line.find(':') + 1);
-  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  for (const std::string& line : log) {
+    if (line.rfind("Error", 0) != 0) continue;
+    std::string reason = line.substr(line.find(':') + 1);
+    reason.erase(0, reason.find_first_not_of(' '));
+    if (reason.rfind("Error loading", 0) == 0) continue;  // says which file, not why
+    text += (text.empty() ? "" : "; ") + reason;
+  }
   return text;
 }
 
@@ -174,12 +179,11 @@ bool readWithLibrary(const std::string& path, int bodyDim, ImportedMesh& mesh,
     gmsh::open(path);
     ok = readMesh(path, mesh, errors);
   } catch (const std::bad_alloc&) {
-    errors.push_back(path + ": not a readable mesh: the mesher's library ran out of memory on it");
+    errors.push_back(path + ": not a readable mesh: the mesher's library needed more than 1 GB of memory for it");
   } catch (...) {  // the library reports a file it cannot read by throwing its message
-    std::string message = libraryErrors();
-    if (message.empty()) gmsh::logger::getLastError(message);
+    const std::string message = libraryErrors();
     errors.push_back(path + ": not a readable mesh: " +
-                     (message.empty() ? "the mesher's library refused it without a reason" : message));
+                     (message.empty() ? "the mesher's library could not load it and gives no reason" : message));
   }
   gmsh::logger::stop();
   gmsh::finalize();

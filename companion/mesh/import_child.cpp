@@ -27,13 +27,41 @@
 #define FEMTOOL_MESH_ASAN 1
 #endif
 #ifdef FEMTOOL_MESH_ASAN
+#include <sanitizer/allocator_interface.h>    // __sanitizer_install_malloc_and_free_hooks
 #include <sanitizer/common_interface_defs.h>  // __sanitizer_set_death_callback
+#include <atomic>                             // std::atomic
 #endif
 
 namespace femtool::mesh {
 namespace {
 
-constexpr unsigned kSeconds = 20;               // a mesh the programs can take reads in well under 1 s
+constexpr unsigned kSeconds = 8;                 // a mesh the programs can take reads in well under 1 s
+constexpr std::size_t kBytes = std::size_t(1) << 30;  // and in far less memory than this
+constexpr int kOutOfMemory = 4;                  // the child's status when it needed more
+
+#ifdef FEMTOOL_MESH_ASAN
+// The sanitizer's shadow memory rules out an address-space limit: its allocator's hooks count
+// the bytes the child holds instead.
+std::atomic<std::size_t> held{0};
+
+void onMalloc(const volatile void*, std::size_t size) {
+  if (held.fetch_add(size) + size > kBytes) _exit(kOutOfMemory);
+}
+
+void onFree(const volatile void* p) {
+  if (p != nullptr) held.fetch_sub(__sanitizer_get_allocated_size(const_cast<const void*>(p)));
+}
+
+void limitMemory() {
+  __sanitizer_set_death_callback(nullptr);  // a fuzzer's callback is the parent's business
+  __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
+}
+#else
+void limitMemory() {
+  const struct rlimit memory = {kBytes, kBytes};
+  setrlimit(RLIMIT_AS, &memory);
+}
+#endif
 
 // The child: default signal actions (none of the parent's handlers), its limits, the read, the
 // result down the pipe.
@@ -43,13 +71,7 @@ constexpr unsigned kSeconds = 20;               // a mesh the programs can take 
     action.sa_handler = SIG_DFL;
     sigaction(sig, &action, nullptr);
   }
-#ifdef FEMTOOL_MESH_ASAN
-  __sanitizer_set_death_callback(nullptr);  // a fuzzer's callback is the parent's business
-#else
-  constexpr rlim_t kBytes = rlim_t(4) << 30;  // address space of the child
-  const struct rlimit memory = {kBytes, kBytes};
-  setrlimit(RLIMIT_AS, &memory);  // the sanitizer's shadow memory needs more than any limit
-#endif
+  limitMemory();
   alarm(kSeconds);
   ImportResult result;
   try {
@@ -74,6 +96,7 @@ std::string childEnd(int status) {
     if (sig == SIGALRM) return "the mesher's library gave no answer within " + std::to_string(kSeconds) + " s";
     return "the mesher's library stopped on it (signal " + std::to_string(sig) + ", " + strsignal(sig) + ")";
   }
+  if (WEXITSTATUS(status) == kOutOfMemory) return "the mesher's library needed more than 1 GB of memory for it";
   return "the mesher's library stopped on it (status " + std::to_string(WEXITSTATUS(status)) + ")";
 }
 

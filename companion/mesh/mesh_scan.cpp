@@ -324,6 +324,16 @@ struct Scan {
   }
 };
 
+// A binary file's header line is followed by the integer 1 in four bytes (either byte order).
+bool binaryMark(Scan& s) {
+  std::size_t at = s.c.pos;
+  if (at < s.c.text.size() && s.c.text[at] == '\r') ++at;
+  if (at < s.c.text.size() && s.c.text[at] == '\n') ++at;
+  const std::string_view mark = s.c.text.substr(at, 4);
+  if (mark == std::string_view("\1\0\0\0", 4) || mark == std::string_view("\0\0\0\1", 4)) return true;
+  return s.fail("the header says binary (file type 1), but the binary mark does not follow it");
+}
+
 // The header: MSH 1 has none, 2.x, 3, 4.0 and 4.1 are read; `body` tells whether the sections
 // are scanned too (ASCII 2.x and 4.1).
 bool header(Scan& s, bool& body) {
@@ -341,7 +351,7 @@ bool header(Scan& s, bool& body) {
     return s.fail("unsupported mesh format version " + std::string(version) + " (2.2, 4.x supported)");
   long long binary = 0, size = 0;
   if (!s.integer("the file type", 0, 1, binary) || !s.integer("the data size", 1, 16, size)) return false;
-  if (binary == 1) return true;  // binary data follows: the library's alone
+  if (binary == 1) return binaryMark(s);  // binary data follows: the library's alone
   if (!s.word("$EndMeshFormat")) return false;
   s.version2 = v < 3.0;
   body = s.version2 || v == 4.1;

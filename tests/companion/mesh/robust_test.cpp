@@ -69,13 +69,12 @@ TEST(RobustTest, TheFixturesMakeADeck) {
 }
 
 // Each malformed file: status 1, its one message, "no deck written", nothing else on standard
-// error (the child's case excepted: a sanitizer build reports the library's fault there too).
+// error. The last case is the library's own crash, in the reading child.
 TEST(RobustTest, MalformedMeshesAreNotReadable) {
   struct Case {
     int line;
     std::string mesh;
     const char* message;  // the first line of standard error after "femtool mesh: "
-    bool alone = true;    // the only message
   };
   const Case kCases[] = {
       {__LINE__, edited(kMesh41, "2 1 2 3 4\n", "2 1 2 3 -1\n"),
@@ -98,6 +97,9 @@ TEST(RobustTest, MalformedMeshesAreNotReadable) {
        "m.msh:15: not a readable mesh: the node count 5 is above the 4 nodes given"},
       {__LINE__, edited(kMesh22, "2 3 2 1 1", "2 77 2 1 1"),
        "m.msh:19: not a readable mesh: element type 77 is not one of the format's types (1-31, 92, 93)"},
+      {__LINE__, edited(kMesh41, "4.1 0 8", "4.1 1 8"),
+       "m.msh:2: not a readable mesh: the header says binary (file type 1), but the binary mark does "
+       "not follow it"},
       {__LINE__, "$NOD\n1\n1 0 0 0\n$ENDNOD\n",
        "m.msh:1: not a readable mesh: unsupported mesh format version 1 (2.2, 4.x supported)"},
       {__LINE__, edited(kMesh41, "4.1 0 8", "5 0 8"),
@@ -109,7 +111,8 @@ TEST(RobustTest, MalformedMeshesAreNotReadable) {
        "m.msh: node 3 has y = nan; a coordinate must be a finite number of at most 3.4e38 in size"},
       {__LINE__, edited(kMesh22, "3 1 1 0", "3 1e39 1 0"),
        "m.msh: node 3 has x = 1e+39; a coordinate must be a finite number of at most 3.4e38 in size"},
-      {__LINE__, kMesh40CornerMinus1, "m.msh: not a readable mesh: the mesher's library stopped on it (", false},
+      {__LINE__, kMesh40CornerMinus1,
+       "m.msh: not a readable mesh: the mesher's library stopped on it (signal 11, Segmentation fault)"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line);
@@ -118,11 +121,7 @@ TEST(RobustTest, MalformedMeshesAreNotReadable) {
     writeFile(folder / "s.toml", kSetup);
     const meshtest::Run r = femtoolMesh(folder, "m.msh", "korvel", "s.toml", "d.dat");
     EXPECT_EQ(r.status, 1);
-    const std::string first = "femtool mesh: " + std::string(c.message);
-    if (c.alone)
-      EXPECT_EQ(r.err, first + "\nfemtool mesh: no deck written\n");
-    else
-      EXPECT_NE(r.err.find(first), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "femtool mesh: " + std::string(c.message) + "\nfemtool mesh: no deck written\n");
     expectOnlyInputs(folder);
   }
 }
