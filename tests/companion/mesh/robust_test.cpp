@@ -158,6 +158,14 @@ TEST(RobustTest, RefusedBeforeAnythingIsWritten) {
        "s.toml:1: title holds a line break; the deck's title is one line"},
       {__LINE__, kMesh41, "korvel", edited(kSetup, "HELD AT", "HELD\\u000cAT"),
        "s.toml:1: title holds the control character 12; the deck's title is one line of text"},
+      // Node 4 lies on "left" and on the point "corner": its loads add up to 6e38. One element
+      // has one band in every numbering, so the file's is kept and node 4 is the deck's line
+      // 3 + 4 (title, counts, material, nodes 1 to 4).
+      {__LINE__,
+       edited(edited(kMesh22, "2\n1 2 \"left\"", "3\n0 3 \"corner\"\n1 2 \"left\""), "$Elements\n2\n",
+              "$Elements\n3\n3 15 2 3 1 4\n"),
+       "korvel", edited(kSetup, "fix = \"xy\"", "fix = \"y\"\nload = [3e38, 0]\n[boundary.corner]\nload = [3e38, 0]"),
+       "line 7 of the deck would hold 6e+38, beyond the programs' 32-bit reals (at most 3.4e38 in size)"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line);
