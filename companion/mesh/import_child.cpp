@@ -27,9 +27,12 @@
 #define FEMTOOL_MESH_ASAN 1
 #endif
 #ifdef FEMTOOL_MESH_ASAN
-#include <sanitizer/allocator_interface.h>    // __sanitizer_install_malloc_and_free_hooks
 #include <sanitizer/common_interface_defs.h>  // __sanitizer_set_death_callback
 #include <atomic>                             // std::atomic
+// The allocator's interface of the sanitizer runtime (not every compiler ships its header).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* p);
 #endif
 
 namespace femtool::mesh {
@@ -49,7 +52,7 @@ void onMalloc(const volatile void*, std::size_t size) {
 }
 
 void onFree(const volatile void* p) {
-  if (p != nullptr) held.fetch_sub(__sanitizer_get_allocated_size(const_cast<const void*>(p)));
+  if (p != nullptr) held.fetch_sub(__sanitizer_get_allocated_size(p));
 }
 
 void limitMemory() {
