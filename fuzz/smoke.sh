@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # smoke.sh [SECONDS] - the CI smoke run of the fuzz targets: configures and builds the "fuzz"
 # preset (clang, libFuzzer, ASan, UBSan), then runs every target over its committed corpus and
-# for SECONDS more (default 5) of mutation each, one after another (under a minute in all).
+# for SECONDS more (default 5) of mutation each, one after another (about a minute and a half).
 # Fails, with the target's output, on any crash, leak, timeout or sanitizer report. Needs clang++
 # and the clang runtime (Debian: clang, libclang-rt-<version>-dev); fails loudly without them.
 set -eu
