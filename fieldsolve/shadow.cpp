@@ -87,31 +87,39 @@ ResultLoss pairLoss(const FieldProblem& P, const FieldResults& R, const ShadowRe
                               bandsolve::measureLoss(W.KIND[1], "element", VY, WY, 1, 1, scale));
 }
 
-// worstKind - the loss of every kind the report printed for P; the worst of them.
-ResultLoss worstKind(const FieldProblem& P, const FieldSystem& S, const FieldResults& R,
-                     const ShadowResults& W) {
+// KindLosses - the loss of each kind the report printed for a problem, in the report's order.
+struct KindLosses {
+  ResultLoss kinds[4];
+  int count;
+};
+
+// kindLosses - nodal values, centroid pairs, line-flow totals (lines of flow asked for) and
+// torque (torsion): the kinds of output tables 1 to 3.
+KindLosses kindLosses(const FieldProblem& P, const FieldSystem& S, const FieldResults& R,
+                      const ShadowResults& W) {
+  KindLosses L{};
   const std::span<const double> phi(S.D.RHS + 1, P.NUMNP);
-  ResultLoss worst = bandsolve::measureLoss(W.KIND[0], "node", std::span(S.RHS + 1, P.NUMNP),
-                                            phi, 1, 1);
-  worst = bandsolve::worstLoss(worst, pairLoss(P, R, W));
+  L.kinds[L.count++] = bandsolve::measureLoss(W.KIND[0], "node", std::span(S.RHS + 1, P.NUMNP),
+                                              phi, 1, 1);
+  L.kinds[L.count++] = pairLoss(P, R, W);
   if (P.NQYES > 0 && P.NLINE > 0) {
     const std::span<const double> totals(W.R.TOTAL + 1, P.NLINE);
     const double scale = roundingScale(largest(totals), W.FLOWSCALE);
-    worst = bandsolve::worstLoss(worst, bandsolve::measureLoss(W.KIND[2], "line",
-        std::span(R.TOTAL + 1, P.NLINE), totals, 1, 1, scale));
+    L.kinds[L.count++] = bandsolve::measureLoss(W.KIND[2], "line",
+        std::span(R.TOTAL + 1, P.NLINE), totals, 1, 1, scale);
   }
   if (P.NTYPE == 1) {
     const double scale = roundingScale(std::fabs(W.R.TORQUE), W.TORQUESCALE);
-    worst = bandsolve::worstLoss(worst, bandsolve::measureLoss("torque", "problem",
-        std::span(&R.TORQUE, 1), std::span(&W.R.TORQUE, 1), 1, P.NPROB, scale));
+    L.kinds[L.count++] = bandsolve::measureLoss("torque", "problem", std::span(&R.TORQUE, 1),
+                                                std::span(&W.R.TORQUE, 1), 1, P.NPROB, scale);
   }
-  return worst;
+  return L;
 }
 
-// hintFor - the likely cause of a loss: nodal values that differ little against their size
-// (the pairs, flows and torque are their differences), materials of very different
-// conductivity, or else the shape and number of the elements.
-const char* hintFor(const FieldProblem& P, const FieldSystem& S, const ResultLoss& worst,
+// hintFor - the likely cause of the loss of one kind: nodal values that differ little against
+// their size (for the pairs, flows and torque, which are their differences), materials of very
+// different conductivity, or else the shape and number of the elements.
+const char* hintFor(const FieldProblem& P, const FieldSystem& S, const ResultLoss& kind,
                     const ShadowResults& W) {
   double low = S.D.RHS[1], high = S.D.RHS[1];
   for (int n = 1; n <= P.NUMNP; ++n) {
@@ -119,7 +127,7 @@ const char* hintFor(const FieldProblem& P, const FieldSystem& S, const ResultLos
     high = std::max(high, S.D.RHS[n]);
   }
   const double size = std::max(std::fabs(low), std::fabs(high));
-  if (worst.kind != W.KIND[0] && high - low < 0.01 * size)
+  if (kind.kind != W.KIND[0] && high - low < 0.01 * size)
     return "the nodal values differ little against their size: measure them from a datum near "
            "them; femtool export --csv gives the results of a double-precision solve";
   double kmin = 0.0, kmax = 0.0;
@@ -143,9 +151,13 @@ bool reportShadowLoss(const FieldProblem& P, const FieldSystem& S, const FieldRe
   std::snprintf(W.KIND[0], sizeof W.KIND[0], "nodal values of problem %d", int{P.NPROB});
   std::snprintf(W.KIND[1], sizeof W.KIND[1], "centroid pairs of problem %d", int{P.NPROB});
   std::snprintf(W.KIND[2], sizeof W.KIND[2], "line-flow totals of problem %d", int{P.NPROB});
-  const ResultLoss worst = worstKind(P, S, R, W);
-  if (!(worst.loss >= bandsolve::kLossWarning)) return false;  // nothing to say
-  return bandsolve::reportLoss("tessan", worst, hintFor(P, S, worst, W));
+  const KindLosses L = kindLosses(P, S, R, W);
+  bool unusable = false;
+  for (int k = 0; k < L.count; ++k) {
+    if (!(L.kinds[k].loss >= bandsolve::kLossWarning)) continue;  // nothing to say
+    unusable |= bandsolve::reportLoss("tessan", L.kinds[k], hintFor(P, S, L.kinds[k], W));
+  }
+  return unusable;
 }
 
 }  // namespace fieldsolve

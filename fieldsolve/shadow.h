@@ -15,9 +15,10 @@ constexpr double kRoundingLevel = 0x1p-30;
 
 // reportShadowLoss - after the output tables of problem P: the double pairs, line flows and
 // torque into W from S.D.RHS, the loss of each kind printed (nodal values, centroid pairs,
-// line-flow totals when NQYES is above 0, torque for torsion) against S.RHS and R, and the
-// warning of the worst kind (bandsolve::reportLoss) with a hint for its likely cause. True when
-// the loss is above bandsolve::kLossUnusable: the problem's results are not usable.
+// line-flow totals when NQYES is above 0, torque for torsion) against S.RHS and R, and for each
+// kind whose loss is at least bandsolve::kLossWarning its own warning line, in that order
+// (bandsolve::reportLoss), with a hint for that kind's likely cause. True when any kind's loss
+// is above bandsolve::kLossUnusable: the problem's results are not usable.
 bool reportShadowLoss(const FieldProblem& P, const FieldSystem& S, const FieldResults& R,
                       ShadowResults& W);
 

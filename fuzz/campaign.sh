@@ -11,8 +11,11 @@ targets=("$@")
 [ ${#targets[@]} = 0 ] && targets=(format_write_fuzz read_formatted_fuzz read_list_fuzz korvel_fuzz tessan_fuzz umbrik_fuzz)
 for t in "${targets[@]}"; do
   mkdir -p "$out/$t/corpus"
+  dict=$here/suite.dict extra=
+  # femtool mesh: the library's allocations in its reading child are the child's, capped there
+  [ "$t" = femtool_mesh_fuzz ] && dict=$here/mesh.dict extra=-malloc_limit_mb=1048576
   "$build/fuzz/$t" -fork="$forks" -ignore_crashes=1 -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -dict="$here/suite.dict" -artifact_prefix="$out/$t/" \
+    -rss_limit_mb=2048 $extra -dict="$dict" -artifact_prefix="$out/$t/" \
     "$out/$t/corpus" "$here/corpus/$t" > "$out/$t.log" 2>&1 &
 done
 wait

@@ -1,12 +1,13 @@
 // companion/mesh/gmsh_import.cpp - reads a mesh file through Gmsh's own library.
 // The library reads every MSH version and both encodings; this file only sorts what it returns
 // into the body, the line elements of curves, the nodes of points and the physical groups.
-// Gmsh is started and finished inside importMesh, so no state survives a call.
+// Gmsh is started and finished inside readWithLibrary, so no state survives a call; it runs in
+// the child process of import_child.cpp.
 #include "companion/mesh/gmsh_import.h"
 
 #include <gmsh.h>
 
-#include <filesystem>  // std::filesystem::is_regular_file
+#include <new>         // std::bad_alloc
 #include <set>         // std::set
 #include <string>      // std::string, std::to_string
 
@@ -148,28 +149,43 @@ bool readMesh(const std::string& path, ImportedMesh& mesh, std::vector<std::stri
   return ok;
 }
 
+// The library's own reasons of the last read, joined; empty when it gave none but its closing
+// "Error loading 'FILE'".
+std::string libraryErrors() {
+  std::vector<std::string> log;
+  gmsh::logger::get(log);
+  std::string text;
+  for (const std::string& line : log) {
+    if (line.rfind("Error", 0) != 0) continue;
+    std::string reason = line.substr(line.find(':') + 1);
+    reason.erase(0, reason.find_first_not_of(' '));
+    if (reason.rfind("Error loading", 0) == 0) continue;  // says which file, not why
+    text += (text.empty() ? "" : "; ") + reason;
+  }
+  return text;
+}
+
 }  // namespace
 
-bool importMesh(const std::string& path, int bodyDim, ImportedMesh& mesh,
-                std::vector<std::string>& errors) {
-  if (!std::filesystem::is_regular_file(path)) {
-    errors.push_back(path + ": no such mesh file");
-    return false;
-  }
+bool readWithLibrary(const std::string& path, int bodyDim, ImportedMesh& mesh,
+                     std::vector<std::string>& errors) {
   mesh = ImportedMesh{};
   mesh.bodyDim = bodyDim;
   gmsh::initialize(0, nullptr, false);
   gmsh::option::setNumber("General.Terminal", 0);
+  gmsh::logger::start();
   bool ok = false;
   try {
     gmsh::open(path);
     ok = readMesh(path, mesh, errors);
+  } catch (const std::bad_alloc&) {
+    errors.push_back(path + ": not a readable mesh: the mesher's library needed more than 1 GB of memory for it");
   } catch (...) {  // the library reports a file it cannot read by throwing its message
-    std::string message;
-    gmsh::logger::getLastError(message);
-    errors.push_back(path + ": not a readable mesh: " + (message.empty() ? "unknown error" : message));
-    ok = false;
+    const std::string message = libraryErrors();
+    errors.push_back(path + ": not a readable mesh: " +
+                     (message.empty() ? "the mesher's library could not load it and gives no reason" : message));
   }
+  gmsh::logger::stop();
   gmsh::finalize();
   return ok;
 }

@@ -1,7 +1,9 @@
-// companion/mesh/gmsh_import.h - reads a mesh file through Gmsh's own library.
+// companion/mesh/gmsh_import.h - reads a mesh file: a scan of its text, then Gmsh's own library
+// in a child process.
 // importMesh accepts first-order 3-node triangles and 4-node quadrilaterals (bodyDim 2) or 2-node
 // lines (bodyDim 1); anything else in the body, mixed orders or a file without a mesh is refused
-// with a message in `errors` naming the file, the entity and the element kind.
+// with a message in `errors` naming the file, the entity and the element kind. A file the scan
+// refuses, or one the library dies on, runs out of time or memory with, is "not a readable mesh".
 #pragma once
 #include <string>  // std::string
 #include <vector>  // std::vector
@@ -13,5 +15,9 @@ namespace femtool::mesh {
 // importMesh - fills `mesh` from the file at `path`; false with messages in `errors` on failure.
 bool importMesh(const std::string& path, int bodyDim, ImportedMesh& mesh,
                 std::vector<std::string>& errors);
+
+// readWithLibrary - the library's read of the file, in the calling process (the child's part).
+bool readWithLibrary(const std::string& path, int bodyDim, ImportedMesh& mesh,
+                     std::vector<std::string>& errors);
 
 }  // namespace femtool::mesh

@@ -80,6 +80,7 @@ bool buildAndWrite(const MeshOptions& o, const Setup& setup, const PlacedMesh& p
       break;
     }
   }
+  if (!realsFit(text, errors)) return false;
   if (!writeText(o.deckPath, text)) {
     errors.push_back(o.deckPath + ": cannot be written");
     return false;
@@ -126,7 +127,7 @@ void addMeshCommand(CLI::App& app, MeshCheck check) {
   CLI::App* mesh = app.add_subcommand(
       "mesh", "Turn a Gmsh mesh (.msh) into a deck of korvel, tessan or umbrik, numbered for a "
               "narrow band");
-  mesh->add_option("MESH", options->meshPath, "Gmsh mesh file, format 2.2 or 4.1, ASCII or binary")
+  mesh->add_option("MESH", options->meshPath, "Gmsh mesh file: MSH 2.2 or 4.1 (3 and 4.0 read too), ASCII or binary")
       ->required();
   auto programText = std::make_shared<std::string>();
   mesh->add_option("--program", *programText, "Target program")

@@ -7,6 +7,10 @@
 #include <toml++/toml.h>
 
 #include <algorithm>    // std::sort, std::find
+#include <cfloat>       // FLT_MAX
+#include <cmath>        // std::isfinite, std::fabs
+#include <cstdio>       // std::snprintf
+#include <filesystem>   // std::filesystem::is_regular_file
 #include <string>       // std::string, std::to_string
 #include <string_view>  // std::string_view
 #include <utility>      // std::pair
@@ -16,6 +20,15 @@ namespace femtool::mesh {
 namespace {
 
 constexpr std::size_t kTitleWidth = 104;  // the programs print the first 104 characters
+
+// A value the programs' 32-bit reals hold: finite and at most FLT_MAX in size.
+bool realOfTheDecks(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
+
+std::string shown(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
 
 struct Reader {
   const Setup& setup;
@@ -45,7 +58,12 @@ struct Reader {
       if (required) fail(owner, context + " needs " + std::string(key));
       return fallback;
     }
-    if (std::optional<double> value = node->value<double>(); value && !node->is_boolean()) return *value;
+    if (std::optional<double> value = node->value<double>(); value && !node->is_boolean()) {
+      if (realOfTheDecks(*value)) return *value;
+      fail(*node, std::string(key) + " in " + context + " is " + shown(*value) +
+                      "; it must be a finite number of at most 3.4e38 in size (the programs' reals)");
+      return fallback;
+    }
     fail(*node, std::string(key) + " in " + context + " must be a number");
     return fallback;
   }
@@ -58,14 +76,15 @@ struct Reader {
     if (array != nullptr) {
       for (const toml::node& item : *array) {
         std::optional<double> value = item.value<double>();
-        if (!value || item.is_boolean()) { values.clear(); break; }
+        if (!value || item.is_boolean() || !realOfTheDecks(*value)) { values.clear(); break; }
         values.push_back(*value);
       }
     }
     if (array == nullptr || (count != 0 && values.size() != count) ||
         (count == 0 && array->size() != values.size())) {
       fail(node, std::string(key) + " in " + context + " must be a list of " +
-                     (count != 0 ? std::to_string(count) + " numbers" : std::string("numbers")));
+                     (count != 0 ? std::to_string(count) + " numbers" : std::string("numbers")) +
+                     " (finite, at most 3.4e38 in size)");
       values.assign(count, 0.0);
     }
     return values;
@@ -89,6 +108,21 @@ struct Reader {
 
   Program program;
 };
+
+// The title is one line of the deck: no line break or other control character, 104 at most.
+void checkTitle(const std::string& title, const toml::table& root, Reader& r) {
+  for (unsigned char ch : title) {
+    if (ch >= 0x20 && ch != 0x7f) continue;
+    r.fail(*root.get("title"), ch == '\n' || ch == '\r'
+                                   ? "title holds a line break; the deck's title is one line"
+                                   : "title holds the control character " + std::to_string(ch) +
+                                         "; the deck's title is one line of text");
+    return;
+  }
+  if (title.size() > kTitleWidth)
+    r.fail(*root.get("title"), "title has " + std::to_string(title.size()) +
+                                   " characters; the programs keep 104");
+}
 
 // The sub-tables of `key` ([material.NAME], [boundary.NAME]) in the order of their lines.
 std::vector<std::pair<std::string, const toml::table*>> namedTables(const toml::table& root,
@@ -227,6 +261,9 @@ void readBoundaries(const toml::table& root, Setup& setup, Reader& r) {
       b.hasValue = t.contains("value");
       b.value = r.number(t, "value", context, t, false);
       b.lineOfFlow = r.flag(t, "line_of_flow", context);
+      if (b.hasValue && b.lineOfFlow)
+        r.fail(t, context + " gives both value and line_of_flow; a line of flow crosses the mesh and "
+                            "holds no node of it: give the value on a curve of its own");
     } else {
       r.checkKeys(t, {"value", "load", "traction"}, context);
       b.hasValue = t.contains("value");
@@ -273,10 +310,18 @@ bool readSetup(const std::string& path, Program program, Setup& setup,
   setup = Setup{};
   setup.file = path;
   const std::size_t before = errors.size();
+  if (!std::filesystem::is_regular_file(path)) {
+    errors.push_back(path + ": no such setup file");
+    return false;
+  }
   toml::table root;
   try {
     root = toml::parse_file(path);
   } catch (const toml::parse_error& e) {
+    if (e.source().begin.line == 0) {  // the parser's way of saying the file was not read
+      errors.push_back(path + ": cannot be read");
+      return false;
+    }
     errors.push_back(path + ":" + std::to_string(e.source().begin.line) + ":" +
                      std::to_string(e.source().begin.column) + ": " + std::string(e.description()));
     return false;
@@ -295,9 +340,7 @@ bool readSetup(const std::string& path, Program program, Setup& setup,
       break;
   }
   setup.title = r.text(root, "title", "the setup");
-  if (setup.title.size() > kTitleWidth)
-    r.fail(*root.get("title"), "title has " + std::to_string(setup.title.size()) +
-                                   " characters; the programs keep 104");
+  checkTitle(setup.title, root, r);
   setup.NTYPE = problemType(root, program, r);
   setup.NBODY = r.flag(root, "self_weight", "the setup") ? 1 : 0;
   if (program == Program::Umbrik && root.contains("axis")) {

@@ -3,8 +3,14 @@
 // free-form reader accepts (1.5, -2e-05).
 #include "companion/mesh/write_decks.h"
 
-#include <cstdio>   // std::snprintf
-#include <fstream>  // std::ofstream
+#include <unistd.h>  // getpid
+
+#include <cfloat>      // FLT_MAX
+#include <charconv>    // std::from_chars
+#include <cmath>       // std::isfinite, std::fabs
+#include <cstdio>      // std::snprintf, std::rename, std::remove
+#include <fstream>     // std::ofstream
+#include <sstream>     // std::istringstream
 
 namespace femtool::mesh {
 namespace {
@@ -118,10 +124,36 @@ std::string umbrikText(const UmbrikDeck& d) {
   return t;
 }
 
+bool realsFit(const std::string& text, std::vector<std::string>& errors) {
+  std::istringstream lines(text);
+  std::string line;
+  std::getline(lines, line);  // the title
+  for (int number = 2; std::getline(lines, line); ++number) {
+    std::istringstream words(line);
+    for (std::string word; words >> word;) {
+      double v = 0.0;
+      const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), v);
+      if (end == word.data() || (error == std::errc() && std::isfinite(v) && std::fabs(v) <= FLT_MAX))
+        continue;
+      errors.push_back("line " + std::to_string(number) + " of the deck would hold " + word +
+                       ", beyond the programs' 32-bit reals (at most 3.4e38 in size)");
+      return false;
+    }
+  }
+  return true;
+}
+
 bool writeText(const std::string& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  return static_cast<bool>(file.flush());
+  const std::string part = path + ".part" + std::to_string(::getpid());
+  bool ok = false;
+  {
+    std::ofstream file(part, std::ios::binary | std::ios::trunc);
+    file << text;
+    ok = static_cast<bool>(file.flush());
+  }
+  ok = ok && std::rename(part.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(part.c_str());
+  return ok;
 }
 
 }  // namespace femtool::mesh

@@ -3,6 +3,7 @@
 // play; free-form cards end in CR LF like the decks the programs write about.
 #pragma once
 #include <string>  // std::string
+#include <vector>  // std::vector
 
 #include "companion/mesh/decks.h"
 
@@ -12,7 +13,12 @@ std::string korvelText(const KorvelDeck& deck);
 std::string tessanText(const TessanDeck& deck);
 std::string umbrikText(const UmbrikDeck& deck);
 
-// writeText - writes `text` to `path`; false when the file cannot be written.
+// realsFit - false, with the line in `errors`, when a real of the deck's text is beyond what the
+// programs' 32-bit reals hold (a load summed from large values): its program could not read it.
+bool realsFit(const std::string& text, std::vector<std::string>& errors);
+
+// writeText - writes `text` to `path` under a temporary name, renamed when it is complete;
+// false, and no file left, when it cannot be written.
 bool writeText(const std::string& path, const std::string& text);
 
 }  // namespace femtool::mesh

@@ -9,6 +9,7 @@
 #include <cstdio>     // std::printf
 #include <initializer_list>  // std::initializer_list
 #include <string>     // std::string
+#include <vector>     // std::vector
 
 #include "fieldsolve/assembly.h"
 #include "fieldsolve/element.h"
@@ -110,21 +111,45 @@ void addColumnLines(int nx, int ny, std::initializer_list<int> columns) {
   }
 }
 
-// Fields that lose to 32-bit rounding: each warns with the kind, the problem and the cause;
-// above 10% the results are not usable.
-TEST(FieldShadowLoss, LossesNameTheirKindAndCause) {
+// The warning lines of a run's standard error, each without its line end.
+std::vector<std::string> warningLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+       start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+// Fields that lose to 32-bit rounding: each kind whose loss is at least 0.1% warns on its own
+// line, in the order of the report, naming the kind, the problem and the cause that fits that
+// kind; a line says not usable when its own kind is above 10%, and the problem's results are
+// not usable when any kind is.
+TEST(FieldShadowLoss, EachKindWarnsOnItsOwnLine) {
+  struct Line {
+    const char* kind;
+    bool unusable;
+    const char* cause;
+  };
   struct Case {
     int line;
     float contrast, datum, drop;
-    bool unusable;
-    const char* kind;
-    const char* cause;
+    std::vector<Line> lines;
   };
+  const char* nodal = "nodal values of problem 7";
+  const char* pairs = "centroid pairs of problem 7";
   const Case kCases[] = {
-      {__LINE__, 1.0e3f, 0.0f, 100.0f, false, "centroid pairs of problem 7", "conductivities"},
-      {__LINE__, 1.0e6f, 0.0f, 100.0f, true, "centroid pairs of problem 7", "conductivities"},
-      {__LINE__, 1.0f, 1.0e3f, 1.0f, false, "centroid pairs of problem 7", "datum"},
-      {__LINE__, 1.0f, 1.0e5f, 0.1f, true, "centroid pairs of problem 7", "datum"},
+      {__LINE__, 1.0e4f, 0.0f, 100.0f, {{pairs, false, "conductivities"}}},
+      {__LINE__, 1.0e3f, 0.0f, 100.0f,
+       {{nodal, false, "conductivities"}, {pairs, false, "conductivities"}}},
+      {__LINE__, 1.0e5f, 0.0f, 100.0f,  // nodal values usable, pairs not
+       {{nodal, false, "conductivities"}, {pairs, true, "conductivities"}}},
+      {__LINE__, 1.0e6f, 0.0f, 100.0f,
+       {{nodal, true, "conductivities"}, {pairs, true, "conductivities"}}},
+      {__LINE__, 1.0e-6f, 0.0f, 100.0f, {{pairs, true, "conductivities"}}},
+      {__LINE__, 1.0f, 1.0e3f, 1.0f, {{pairs, false, "datum"}}},
+      {__LINE__, 1.0f, 1.0e5f, 0.1f, {{pairs, true, "datum"}}},
+      {__LINE__, 1.0e5f, 1.0e4f, 90.0f,  // the datum is the pairs' cause, not the values'
+       {{nodal, false, "conductivities"}, {pairs, true, "datum"}}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.line);
@@ -132,16 +157,21 @@ TEST(FieldShadowLoss, LossesNameTheirKindAndCause) {
     P.NPROB = 7;
     for (int i = 1; i <= P.NBC; ++i)
       P.BCVAL[P.BCNODE[i]] = P.BCVAL[P.BCNODE[i]] > 0.0f ? c.datum + c.drop : c.datum;
-    addColumnLines(9, 18, {2, 4});
+    addColumnLines(9, 18, {2, 4});  // along the flow: no flow crosses them, their totals silent
     const Measured m = solveAndMeasure();
-    EXPECT_EQ(m.unusable, c.unusable) << m.warning;
-    EXPECT_NE(m.warning.find(std::string("tessan: warning: 32-bit rounding moved the printed ") +
-                             c.kind + " by up to "),
-              std::string::npos)
-        << m.warning;
-    EXPECT_EQ(m.warning.find(": the 32-bit results are not usable; ") != std::string::npos,
-              c.unusable);
-    EXPECT_NE(m.warning.find(c.cause), std::string::npos) << m.warning;
+    const std::vector<std::string> lines = warningLines(m.warning);
+    ASSERT_EQ(lines.size(), c.lines.size()) << m.warning;
+    bool unusable = false;
+    for (size_t k = 0; k < lines.size(); ++k) {
+      const Line& want = c.lines[k];
+      EXPECT_EQ(lines[k].rfind(std::string("tessan: warning: 32-bit rounding moved the printed ") +
+                               want.kind + " by up to ", 0), 0u) << lines[k];
+      EXPECT_EQ(lines[k].find(": the 32-bit results are not usable; ") != std::string::npos,
+                want.unusable) << lines[k];
+      EXPECT_NE(lines[k].find(want.cause), std::string::npos) << lines[k];
+      unusable = unusable || want.unusable;
+    }
+    EXPECT_EQ(m.unusable, unusable) << m.warning;
   }
 }
 

@@ -1,6 +1,7 @@
 // tests/companion/mesh/import_test.cpp - every MSH version and encoding gives the same deck:
 // the stored plate mesh (4.1 ASCII) is written again by Gmsh's library as 2.2 ASCII, 2.2
-// binary and 4.1 binary, and each copy must give the deck of the original byte for byte.
+// binary, 3 ASCII, 4.0 ASCII (the library writes 4.0 in ASCII only) and 4.1 binary, and each
+// copy must give the deck of the original byte for byte.
 #include <gmsh.h>
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ TEST(ImportTest, EveryFormatGivesTheSameDeck) {
   ASSERT_EQ(meshtest::femtoolMesh(folder, stored, "korvel", setup, "original.dat").status, 0);
   const std::string original = meshtest::readFile(folder / "original.dat");
   struct Format { const char* name; double version; bool binary; };
-  const Format kFormats[] = {{"v22_ascii", 2.2, false}, {"v22_binary", 2.2, true}, {"v41_binary", 4.1, true}};
+  const Format kFormats[] = {{"v22_ascii", 2.2, false}, {"v22_binary", 2.2, true}, {"v3_ascii", 3.0, false},
+                             {"v40_ascii", 4.0, false}, {"v41_binary", 4.1, true}};
   for (const Format& f : kFormats) {
     SCOPED_TRACE(f.name);
     const std::string copy = (folder / (std::string(f.name) + ".msh")).string();

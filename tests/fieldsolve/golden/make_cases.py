@@ -704,12 +704,28 @@ DATUM_HINT = ("the nodal values differ little against their size: measure them f
               "them; femtool export --csv gives the results of a double-precision solve")
 
 
-def datum_problem(nprob, datum):
-    """Heat flow on one element 3 x 1, every corner fixed: datum at x = 0, datum + 0.3 at x = 3.
-    Returns the deck, the report and the loss of the printed VX against the exact one."""
+def loss_warnings(nprob, kinds):
+    """The measured loss on standard error: one line for each kind of printed result whose loss
+    is at least 0.1%, in the order of the report. kinds: (kind, place, item, loss, figure,
+    hint), the figure the loss as a percentage with two decimals, worked out by hand."""
+    text = ""
+    for kind, place, item, loss, figure, hint in kinds:
+        if loss < 0.001:
+            continue
+        text += ("tessan: warning: 32-bit rounding moved the printed %s of problem %d by up to "
+                 "%s (at %s %d)" % (kind, nprob, figure, place, item))
+        text += (": the 32-bit results are not usable; " if loss > 0.1 else "; ") + hint + CRLF
+    return text
+
+
+def datum_problem(nprob, datum, line=False):
+    """Heat flow on one element 3 x 1, every corner fixed: datum at x = 0, datum + 0.3 at x = 3,
+    with a line of flow through the element when line is true. Returns the deck, the report and
+    the loss of each kind printed (nodal values, centroid pairs, line-flow totals) against the
+    exact results."""
     low, high = f(datum), f(datum + 0.3)
-    title = " TEMPERATURES ON A DATUM OF %d" % datum
-    deck = [I(nprob, 5) + title, "4 1 1 5 4 0", "1.0 1.0 1.0", "1 0.0 0.0", "2 3.0 0.0",
+    title = " TEMPERATURES ON A DATUM OF %d" % datum + (", A LINE OF FLOW" if line else "")
+    deck = [I(nprob, 5) + title, "4 1 1 5 4 %d" % line, "1.0 1.0 1.0", "1 0.0 0.0", "2 3.0 0.0",
             "3 3.0 1.0", "4 0.0 1.0", "1 1 2 3 4 1",
             "1 %r 2 %r 3 %r 4 %r" % (datum, datum + 0.3, datum + 0.3, datum)]
     phi = [low, high, high, low]
@@ -718,24 +734,39 @@ def datum_problem(nprob, datum):
     b = div(1.0, 6.0)
     GX = add(add(add(mul(b, high), mul(b, high)), mul(-b, low)), mul(-b, low))
     exact = (2 * high - 2 * low) / 6  # in double: both floats widened, exact to 1e-16
-    report = (problem_line(nprob, title) + input_table1(4, 1, 1, 5, 4, 0) +
+    report = (problem_line(nprob, title) + input_table1(4, 1, 1, 5, 4, int(line)) +
               input_table2(False, [(E1, E1, E1)]) + input_table3_heading() +
               [node_line(1, 0.0, 0.0), node_line(2, 3.0, 0.0), node_line(3, 3.0, 1.0),
                node_line(4, 0.0, 1.0)] +
               input_table4_heading() + [element_line(1, 1, 2, 3, 4, 1)] +
-              input_table5([(k, v) for k, v in zip((1, 2, 3, 4), phi)]) + band_width(4) +
-              output_table1(5, phi) + output_table2(5, [(-GX, -0.0)]))
-    return deck, report, abs(GX - exact) / exact
+              input_table5([(k, v) for k, v in zip((1, 2, 3, 4), phi)]))
+    losses = {"nodal values": 0.0, "centroid pairs": abs(GX - exact) / exact}
+    if line:
+        # The segment joins the midpoints of sides 1-2 and 3-4, (1.5, 0) and (1.5, 1): S 1, C 0,
+        # D 1, all exact, so the element flow and the line's total are VX = -GX in 32 bits
+        # (VY * C is -0 * 0) and -exact in double: the same loss as the pair.
+        deck += ["1", "1", "1"]
+        report += input_table6([[1]])
+        losses["line-flow totals"] = losses["centroid pairs"]
+    report += band_width(4) + output_table1(5, phi) + output_table2(5, [(-GX, -0.0)])
+    if line:
+        report += line_flows([([(1, -GX)], -GX)])
+    return deck, report, losses
+
+
+def datum_warnings(nprob, losses, figure):
+    places = {"nodal values": "node", "centroid pairs": "element", "line-flow totals": "line"}
+    return loss_warnings(nprob, [(kind, places[kind], 1, loss, figure, DATUM_HINT)
+                                 for kind, loss in losses.items()])
 
 
 def case_values_on_a_datum():
     deck1, report1, loss1 = datum_problem(1, 100000.0)
     deck2, report2, loss2 = datum_problem(2, 2000000.0)
-    assert abs(loss1 - 1.0 / 76) < 1e-12 and abs(loss2 - 0.25) < 1e-12, (loss1, loss2)
-    warning = "tessan: warning: 32-bit rounding moved the printed centroid pairs of problem %d "
-    stderr = (warning % 1 + "by up to 1.32% (at element 1); " + DATUM_HINT + CRLF +
-              warning % 2 + "by up to 25.00% (at element 1): the 32-bit results are not usable; " +
-              DATUM_HINT + CRLF)
+    assert loss1 == {"nodal values": 0.0, "centroid pairs": loss1["centroid pairs"]}, loss1
+    assert abs(loss1["centroid pairs"] - 1.0 / 76) < 1e-12, loss1
+    assert abs(loss2["centroid pairs"] - 0.25) < 1e-12, loss2
+    stderr = datum_warnings(1, loss1, "1.32%") + datum_warnings(2, loss2, "25.00%")
     write_case("values_on_a_datum", "datum.dat", deck1 + deck2 + ["    0"], report1 + report2,
                PROMPTS + STOP, stderr=stderr, status=2, notes="""
 Two heat-flow problems on one element 3 x 1 (nodes (0,0) (3,0) (3,1) (0,1)), KX = KY = 1, every
@@ -748,10 +779,28 @@ corners 3, 2, 4, 1, each product and sum rounded: problem 1 .09765625, problem 2
 double (the shadow, the same floats widened) GX = 2 (0.296875) / 6 = .098958333 and
 2 (0.25) / 6 = .083333333. The pair (-KX GX, -KY GY) has GY = 0 exactly (0.5 T3 - 0.5 T2 +
 0.5 T4 - 0.5 T1 cancels term by term), printed as .000000E+00. The loss of the centroid
-pairs is |VX32 - VX64| / max |VX64| = 1/76 = 1.3158% and 0.25 = 25.00% (the nodal values lose
-nothing): problem 1 warns, problem 2 warns that its results are not usable, each report is
-written in full. The hint is the datum one: the nodal values span 0.3 against a size of d.
+pairs is |VX32 - VX64| / max |VX64| = 1/76 = 1.3158% and 0.25 = 25.00%; the nodal values lose
+nothing and have no line: problem 1 warns, problem 2 warns that its results are not usable,
+each report is written in full. The hint is the datum one: the nodal values span 0.3 against
+a size of d.
 Both pairs lie far above the rounding level of their terms (4 b d, times 2^-30: 6e-5 and 1e-3).
+""")
+
+
+def case_two_kinds_on_a_datum():
+    deck, report, losses = datum_problem(1, 100000.0, line=True)
+    assert abs(losses["line-flow totals"] - 1.0 / 76) < 1e-12, losses
+    write_case("two_kinds_on_a_datum", "kinds.dat", deck + ["    0"], report, PROMPTS + STOP,
+               stderr=datum_warnings(1, losses, "1.32%"), notes="""
+Problem 1 of values_on_a_datum (heat flow on one element 3 x 1, T = 100000 at x = 0 and
+100000.296875 at x = 3) with a line of flow through its element (NQYES 1, one line of element
+1). Every kind whose loss is at least 0.1% has its own line on standard error, in the order of
+the report: the nodal values are exact (no line); the centroid pairs lose 1/76 = 1.32% as in
+values_on_a_datum; the line's segment joins the midpoints (1.5, 0) and (1.5, 1) of sides 1-2 and
+3-4, S 1, C 0, D 1, so its element flow and total are VX = -.09765625 in 32 bits (E15.4
+-.9766E-01) and -.098958333 in double: the line-flow totals lose 1/76 as well (at line 1, far
+above the rounding level of their terms, 4 b d times the length 1). Both lines carry the datum
+hint (the nodal values span 0.3 against 100000). Neither loss is above 10%: status 0.
 """)
 
 
@@ -772,6 +821,7 @@ def main():
     case_torque_two_materials()
     case_nulls_and_slashes()
     case_values_on_a_datum()
+    case_two_kinds_on_a_datum()
 
 
 if __name__ == "__main__":

@@ -8,13 +8,17 @@ deep, meshes up to the band limit), values on a datum far from their differences
 flow across a line of symmetry and a balanced torsion section. Every deck prescribes values, so
 every one is regular. Checked for every run:
   * no regular problem is called singular;
-  * a run whose true loss (the worst kind's, field_double.losses) is at least 0.1% warns, and the
-    printed figure is the true one within a tenth (and 0.005%, the resolution of the figure);
-    a run whose true loss is below 0.1% does not warn, unless its figure is within that bound;
-  * the status is 2 exactly when the true loss is above 10% (0 otherwise);
+  * every kind of printed result whose true loss (field_double.losses) is at least 0.1% has its
+    own warning line, in the order of the report, as field_double.warnings derives it: its
+    figure the true one within a tenth (and 0.005%, the resolution of the figure), its place,
+    an item whose difference is near the largest, "not usable" exactly when that kind's true
+    loss is above 10%, and the hint of its kind's cause; a kind below 0.1% warns only when its
+    figure is within that bound, and standard error holds nothing else;
+  * the status is 2 exactly when some kind's true loss is above 10% (0 otherwise);
 and the same walls with nothing prescribed, and a wall of zero conductivity, are refused as
 singular.
-With --table it prints one line per run and the family's summary. Exit status 1 on a failure.
+With --table it prints one line per warned kind (the worst kind of a silent run) and the
+family's summary. Exit status 1 on a failure.
 """
 import os
 import re
@@ -25,8 +29,9 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import field_double as fd  # noqa: E402
 
-WARNING = re.compile(r'tessan: warning: 32-bit rounding moved the printed (.+?) by up to '
-                     r'([0-9.]+)% \(at (\w+) (\d+)\)(: the 32-bit results are not usable)?; ')
+WARNING = re.compile(r'^tessan: warning: 32-bit rounding moved the printed (.+?) by up to '
+                     r'([0-9.]+)% \(at (\w+) (\d+)\)(: the 32-bit results are not usable)?; '
+                     r'(.*?)\r?$', re.M)
 
 
 def grid(L, H, nx, ny, ntype, props, material=lambda i, j: 1, fixed=None, lines=None, x0=0.0):
@@ -136,11 +141,52 @@ def run(tessan, p, folder):
     return done.returncode, done.stdout, done.stderr, report
 
 
+def printed_lines(stderr):
+    """The warning lines of a run: [(kind as named, figure, place, item, unusable, hint)]."""
+    return [(m.group(1), float(m.group(2)) / 100, m.group(3), int(m.group(4)),
+             m.group(5) is not None, m.group(6)) for m in WARNING.finditer(stderr)]
+
+
+def check_lines(label, p, truth, differences, phi, lines):
+    """The failures of a run's warning lines against the losses of the independent solve: one
+    line per kind whose true loss is at least 0.1%, in the order of the report, each figure the
+    true one within a tenth (and 0.005%, the resolution of the figure; a kind below 0.1% may
+    warn only so near it), its place, an item whose difference is near the largest, "not
+    usable" exactly above 10% and the hint of its kind's cause."""
+    expected = {kind: fd.warning(p, 1, kind, true, phi) for kind, true in truth.items()}
+    required = [line[0] for line in fd.warnings(p, 1, truth, phi)]
+    near = lambda shown, true: abs(shown - true) <= 0.1 * true + 5e-5
+    failures, seen = [], {}
+    for kind, shown, place, at, unusable, hint in lines:
+        base = next((k for k in truth if expected[k][0] == kind), None)
+        if base is None or base in seen or any(list(truth).index(k) > list(truth).index(base)
+                                               for k in seen):
+            failures.append('%s: a line for %s out of the kinds\' order' % (label, kind))
+            continue
+        seen[base] = shown
+        true, item = truth[base], differences[base]
+        if not near(shown, true):
+            failures.append('%s: %s true loss %.3g%%, printed %.2f%%' %
+                            (label, base, 100 * true, 100 * shown))
+        if unusable != expected[base][3] and not 0.09 <= true <= 0.11:
+            failures.append('%s: %s not usable %s for a true loss of %.3g%%' %
+                            (label, base, unusable, 100 * true))
+        if place != expected[base][1] or not 1 <= at <= len(item) or \
+                item[at - 1] < 0.5 * max(item):
+            failures.append('%s: %s at %s %d' % (label, base, place, at))
+        if hint != expected[base][4]:
+            failures.append('%s: %s hint "%s"' % (label, base, hint))
+    for kind in required:
+        if not any(expected[k][0] == kind for k in seen):
+            failures.append('%s: the %s lost at least 0.1%%, no line' % (label, kind))
+    return failures, seen
+
+
 def main():
     tessan = os.path.abspath(sys.argv[1])
     table = '--table' in sys.argv
     failures, rows = [], []
-    counts = {'runs': 0, 'refused': 0, 'warned': 0, 'unusable': 0, 'silent above 0.1%': 0}
+    counts = {'runs': 0, 'refused': 0, 'warned': 0, 'lines': 0, 'unusable': 0}
     with tempfile.TemporaryDirectory() as folder:
         for label, p in family():
             status, stdout, stderr, report = run(tessan, p, folder)
@@ -153,24 +199,24 @@ def main():
                 counts['refused'] += 1
                 failures.append('%s: a regular problem called singular' % label)
                 continue
-            truth = fd.losses(p, report, fd.results(p, phi))
-            kind, true_loss = max(truth.items(), key=lambda kv: kv[1])
-            m = WARNING.search(stderr)
-            shown = float(m.group(2)) / 100 if m else None
-            counts['warned'] += m is not None
+            results = fd.results(p, phi)
+            truth = fd.losses(p, report, results)
+            lines = printed_lines(stderr)
+            found, shown = check_lines(label, p, truth, fd.item_differences(p, report, results),
+                                       phi, lines)
+            failures += found
+            if len(lines) != len(stderr.splitlines()):
+                failures.append('%s: standard error %r' % (label, stderr))
+            counts['warned'] += bool(lines)
+            counts['lines'] += len(lines)
             counts['unusable'] += status == 2
-            rows.append((label, kind, true_loss, m.group(1) if m else '-', shown, status))
-            near = shown is not None and abs(shown - true_loss) <= 0.1 * true_loss + 5e-5
-            if true_loss >= 1e-3 and not near:
-                counts['silent above 0.1%'] += m is None
-                failures.append('%s: true loss %.3g%% (%s), printed %s' %
-                                (label, 100 * true_loss, kind, m.group(0) if m else 'nothing'))
-            if true_loss < 1e-3 and m and not near:
-                failures.append('%s: true loss %.3g%%, warns %s' %
-                                (label, 100 * true_loss, m.group(0)))
-            if (status == 2) != (true_loss > 0.1) and not 0.09 <= true_loss <= 0.11:
+            worst = max(truth.values())
+            for kind, true in truth.items():
+                if kind in shown or (true == worst and not shown):
+                    rows.append((label, kind, true, shown.get(kind), status))
+            if (status == 2) != (worst > 0.1) and not 0.09 <= worst <= 0.11:
                 failures.append('%s: status %d for a true loss of %.3g%%' %
-                                (label, status, 100 * true_loss))
+                                (label, status, 100 * worst))
             if status not in (0, 2):
                 failures.append('%s: status %d: %s' % (label, status, stderr))
         for label, p in singular_family():
@@ -178,8 +224,8 @@ def main():
             if 'SINGULAR SYSTEM' not in stdout or status != 2:
                 failures.append('%s: not refused as singular (status %d)' % (label, status))
     if table:
-        print('%-36s %-18s %10s %10s %s' % ('run', 'worst kind', 'true %', 'printed %', 'status'))
-        for label, kind, true_loss, _, shown, status in rows:
+        print('%-36s %-18s %10s %10s %s' % ('run', 'kind', 'true %', 'printed %', 'status'))
+        for label, kind, true_loss, shown, status in rows:
             print('%-36s %-18s %10.4f %10s %d' % (label, kind, 100 * true_loss,
                                                   '-' if shown is None else '%.2f' % (100 * shown),
                                                   status))

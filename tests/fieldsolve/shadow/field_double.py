@@ -10,7 +10,9 @@ it measures the arithmetic of the program, not the decimals of the deck.
 
 The loss of a kind is max |printed - double| over the kind / max |double| of the kind, except
 that a kind whose double values all lie within 2^-30 of the terms they are summed from is
-measured against those terms (docs/tessan.md, The measured loss).
+measured against those terms (docs/tessan.md, The measured loss). Each kind whose loss is at
+least 0.1% calls for its own warning line, in the order of the report, with the hint that fits
+its cause (warnings).
 """
 import math
 import re
@@ -242,15 +244,73 @@ def kind_loss(r32, r64, terms=0.0):
     return difference / divisor
 
 
+# The kinds of printed results in the order of the report, the place of their items.
+PLACES = {'nodal values': 'node', 'centroid pairs': 'element', 'line-flow totals': 'line',
+          'torque': 'problem'}
+
+
+def kinds(p, report_text, truth):
+    """{kind: (printed items, double items, terms)} in the order of the report's tables; an item
+    is a tuple of its values (both values of a centroid pair share the kind's one divisor)."""
+    got = printed(report_text)
+    out = {'nodal values': ([(v,) for v in got['nodal']], [(v,) for v in truth['nodal']], 0.0),
+           'centroid pairs': (got['pairs'], truth['pairs'], truth['pair_scale'])}
+    if p.lines:
+        out['line-flow totals'] = ([(v,) for v in got['totals']], [(v,) for v in truth['totals']],
+                                   truth['flow_scale'])
+    if p.ntype == 1:
+        out['torque'] = ([(got['torque'],)], [(truth['torque'],)], truth['torque_scale'])
+    return out
+
+
 def losses(p, report_text, truth):
     """{kind: loss} of the printed results of a report against the double results."""
-    got = printed(report_text)
-    out = {'nodal values': kind_loss(got['nodal'], truth['nodal'])}
-    flat32 = [v for pair in got['pairs'] for v in pair]
-    flat64 = [v for pair in truth['pairs'] for v in pair]
-    out['centroid pairs'] = kind_loss(flat32, flat64, truth['pair_scale'])
-    if p.lines:
-        out['line-flow totals'] = kind_loss(got['totals'], truth['totals'], truth['flow_scale'])
-    if p.ntype == 1:
-        out['torque'] = kind_loss([got['torque']], [truth['torque']], truth['torque_scale'])
-    return out
+    flat = lambda items: [v for item in items for v in item]
+    return {kind: kind_loss(flat(r32), flat(r64), terms)
+            for kind, (r32, r64, terms) in kinds(p, report_text, truth).items()}
+
+
+def item_differences(p, report_text, truth):
+    """{kind: [max |printed - double| over the values of each item]}."""
+    return {kind: [max(abs(a - b) for a, b in zip(x, y)) for x, y in zip(r32, r64)]
+            for kind, (r32, r64, _) in kinds(p, report_text, truth).items()}
+
+
+# ---- the warning lines ----------------------------------------------------------------------
+WARNING_LEVEL, UNUSABLE_LEVEL = 1e-3, 0.1
+DOUBLE_RESULTS = 'femtool export --csv gives the results of a double-precision solve'
+HINTS = {
+    'datum': 'the nodal values differ little against their size: measure them from a datum near '
+             'them; ' + DOUBLE_RESULTS,
+    'contrast': 'the conductivities KX and KY of the materials differ by a factor of 1000 or '
+                'more; ' + DOUBLE_RESULTS,
+    'shape': 'try elements closer to square, or fewer elements between the prescribed values; ' +
+             DOUBLE_RESULTS,
+}
+
+
+def hint(p, kind, phi):
+    """The hint that fits the cause of a kind's loss: the results derived from nodal values
+    that span less than 1% of their size; conductivities (seepage, heat flow) a factor of 1000
+    apart over the elements' materials; else the elements."""
+    if kind != 'nodal values' and max(phi) - min(phi) < 0.01 * max(abs(v) for v in phi):
+        return HINTS['datum']
+    if p.ntype in (4, 5):
+        K = [k for e in p.elements for k in p.props[e[4] - 1][:2] if k > 0.0]
+        if K and max(K) >= 1e3 * min(K):
+            return HINTS['contrast']
+    return HINTS['shape']
+
+
+def warning(p, number, kind, loss, phi):
+    """The warning line of one kind of problem number: (kind as named, place, loss, unusable,
+    hint)."""
+    named = kind if kind == 'torque' else '%s of problem %d' % (kind, number)
+    return (named, PLACES[kind], loss, loss > UNUSABLE_LEVEL, hint(p, kind, phi))
+
+
+def warnings(p, number, loss, phi):
+    """The warning lines that problem number's losses ({kind: loss}, in the report's order) call
+    for: one per kind from a loss of 0.1%."""
+    return [warning(p, number, kind, value, phi) for kind, value in loss.items()
+            if value >= WARNING_LEVEL]

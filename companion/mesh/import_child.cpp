@@ -1,0 +1,175 @@
+// companion/mesh/import_child.cpp - the mesh file is scanned, then read by the mesher's library
+// in a child process with a time and memory limit; the mesh comes back through a pipe. A crash,
+// an abort, a timeout or an exhausted allocator of the library ends the child, not femtool.
+#include <signal.h>        // sigaction, SIG_DFL
+#include <sys/resource.h>  // setrlimit
+#include <sys/wait.h>      // waitpid
+#include <unistd.h>        // fork, pipe, read, write, alarm, _exit
+
+#include <cerrno>      // errno, EINTR
+#include <cfloat>      // FLT_MAX
+#include <cmath>       // std::isfinite, std::fabs
+#include <cstdio>      // std::snprintf
+#include <cstring>     // strsignal
+#include <filesystem>  // std::filesystem::is_regular_file
+#include <string>      // std::string, std::to_string
+
+#include "companion/mesh/gmsh_import.h"
+#include "companion/mesh/mesh_scan.h"
+#include "companion/mesh/mesh_wire.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FEMTOOL_MESH_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define FEMTOOL_MESH_ASAN 1
+#endif
+#ifdef FEMTOOL_MESH_ASAN
+#include <sanitizer/common_interface_defs.h>  // __sanitizer_set_death_callback
+#include <atomic>                             // std::atomic
+// The allocator's interface of the sanitizer runtime (not every compiler ships its header).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* p);
+#endif
+
+namespace femtool::mesh {
+namespace {
+
+constexpr unsigned kSeconds = 8;                 // a mesh the programs can take reads in well under 1 s
+constexpr std::size_t kBytes = std::size_t(1) << 30;  // and in far less memory than this
+constexpr int kOutOfMemory = 4;                  // the child's status when it needed more
+
+#ifdef FEMTOOL_MESH_ASAN
+// The sanitizer's shadow memory rules out an address-space limit: its allocator's hooks count
+// the bytes the child holds instead.
+std::atomic<std::size_t> held{0};
+
+void onMalloc(const volatile void*, std::size_t size) {
+  if (held.fetch_add(size) + size > kBytes) _exit(kOutOfMemory);
+}
+
+void onFree(const volatile void* p) {
+  if (p != nullptr) held.fetch_sub(__sanitizer_get_allocated_size(p));
+}
+
+void limitMemory() {
+  __sanitizer_set_death_callback(nullptr);  // a fuzzer's callback is the parent's business
+  __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
+}
+#else
+void limitMemory() {
+  const struct rlimit memory = {kBytes, kBytes};
+  setrlimit(RLIMIT_AS, &memory);
+}
+#endif
+
+// The child: default signal actions (none of the parent's handlers), its limits, the read, the
+// result down the pipe.
+[[noreturn]] void child(const std::string& path, int bodyDim, int fd) {
+  for (int sig : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGALRM, SIGTERM, SIGPIPE}) {
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigaction(sig, &action, nullptr);
+  }
+  limitMemory();
+  alarm(kSeconds);
+  ImportResult result;
+  try {
+    result.ok = readWithLibrary(path, bodyDim, result.mesh, result.errors);
+  } catch (...) {
+    result.ok = false;
+    result.errors.push_back(path + ": not a readable mesh: the mesher's library failed on it");
+  }
+  const std::string text = encodeImport(result);
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) _exit(3);
+    done += static_cast<std::size_t>(n);
+  }
+  _exit(0);
+}
+
+// What became of a child that sent no complete answer.
+std::string childEnd(int status) {
+  if (WIFSIGNALED(status)) {
+    const int sig = WTERMSIG(status);
+    if (sig == SIGALRM) return "the mesher's library gave no answer within " + std::to_string(kSeconds) + " s";
+    return "the mesher's library stopped on it (signal " + std::to_string(sig) + ", " + strsignal(sig) + ")";
+  }
+  if (WEXITSTATUS(status) == kOutOfMemory) return "the mesher's library needed more than 1 GB of memory for it";
+  return "the mesher's library stopped on it (status " + std::to_string(WEXITSTATUS(status)) + ")";
+}
+
+bool readInChild(const std::string& path, int bodyDim, ImportResult& result, std::vector<std::string>& errors) {
+  int fds[2];
+  if (::pipe(fds) != 0) {
+    errors.push_back(path + ": no pipe for the mesh reader");
+    return false;
+  }
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    errors.push_back(path + ": no process for the mesh reader");
+    return false;
+  }
+  if (pid == 0) {
+    ::close(fds[0]);
+    child(path, bodyDim, fds[1]);
+  }
+  ::close(fds[1]);
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    else if (n == 0 || errno != EINTR) break;
+  }
+  ::close(fds[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (ended && decodeImport(text, result)) return true;
+  errors.push_back(path + ": not a readable mesh: " +
+                   (ended ? std::string("the mesher's library gave an incomplete mesh") : childEnd(status)));
+  return false;
+}
+
+// Every coordinate of the file a real the programs hold; the first that is not is named with
+// its node.
+bool finiteNodes(const std::string& path, const ImportedMesh& mesh, std::vector<std::string>& errors) {
+  for (const auto& [tag, n] : mesh.nodes) {
+    const double xyz[3] = {n.x, n.y, n.z};
+    for (int k = 0; k < 3; ++k) {
+      if (std::isfinite(xyz[k]) && std::fabs(xyz[k]) <= FLT_MAX) continue;
+      char value[32];
+      std::snprintf(value, sizeof value, "%g", xyz[k]);
+      errors.push_back(path + ": node " + std::to_string(tag) + " has " + "xyz"[k] + " = " + value +
+                       "; a coordinate must be a finite number of at most 3.4e38 in size");
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool importMesh(const std::string& path, int bodyDim, ImportedMesh& mesh,
+                std::vector<std::string>& errors) {
+  if (!std::filesystem::is_regular_file(path)) {
+    errors.push_back(path + ": no such mesh file");
+    return false;
+  }
+  if (!scanMesh(path, errors)) return false;
+  ImportResult result;
+  if (!readInChild(path, bodyDim, result, errors)) return false;
+  errors.insert(errors.end(), result.errors.begin(), result.errors.end());
+  mesh = std::move(result.mesh);
+  return result.ok && finiteNodes(path, mesh, errors);
+}
+
+}  // namespace femtool::mesh

@@ -1,0 +1,25 @@
+// companion/mesh/mesh_wire.h - an imported mesh and its messages as text, from the child process
+// that read the file to femtool. Reals travel in their shortest exact form, texts with their
+// length, and the text ends in a mark, so a child that died half-way is told from one that ended.
+#pragma once
+#include <string>  // std::string
+#include <vector>  // std::vector
+
+#include "companion/mesh/mesh_model.h"
+
+namespace femtool::mesh {
+
+// What the reading child sends: whether the import succeeded, its messages and the mesh.
+struct ImportResult {
+  bool ok = false;
+  std::vector<std::string> errors;
+  ImportedMesh mesh;
+};
+
+std::string encodeImport(const ImportResult& result);
+
+// decodeImport - false when `text` is cut short or malformed, or when an element, a line or a
+// point names a node the mesh does not hold (the mesh is then unusable).
+bool decodeImport(const std::string& text, ImportResult& result);
+
+}  // namespace femtool::mesh
