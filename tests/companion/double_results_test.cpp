@@ -180,6 +180,20 @@ TEST(TessanDouble, CentroidPairsOnALargeDatumAreTheDoubleOnes) {
     EXPECT_NEAR(r.shadow.losses[1].value, p == 0 ? 1.0 / 76 : 0.25, 1e-9);
     EXPECT_EQ(r.shadow.losses[1].at, 1);
   }
+  // the first problem with a line of flow through its element (NQYES 1): the line's flow is vx
+  // times the segment's length 1, so the line-flow total loses 1/76 too (tessan's golden case of
+  // two kinds on a datum)
+  const std::vector<Model> lined = modelsOf("    1 A LINE OF FLOW\n4 1 1 5 4 1\n1.0 1.0 1.0\n1 0.0 0.0\n2 3.0 0.0\n"
+                                            "3 3.0 1.0\n4 0.0 1.0\n1 1 2 3 4 1\n1 100000.0 2 100000.3 3 100000.3 "
+                                            "4 100000.0\n1\n1\n1\n    0\n",
+                                            Program::Tessan);
+  ASSERT_EQ(lined.size(), 1u);
+  const std::vector<Loss>& losses = lined[0].results.at(0).shadow.losses;
+  ASSERT_EQ(losses.size(), 3u);
+  EXPECT_EQ(losses[2].kind, "line-flow totals");
+  EXPECT_EQ(losses[2].place, "line");
+  EXPECT_NEAR(losses[2].value, 1.0 / 76, 1e-9);
+  EXPECT_EQ(losses[2].at, 1);
 }
 
 // A bar of 7 elements (K 210000, lengths 0.1, areas 0.5 to 3) held at 1000 at node 1, 10 at node 8:
