@@ -1,6 +1,5 @@
 // onedim/measure.cpp - the measured loss of umbrik's printed results and the warning line of each
-// kind.
-// Exports steadyLoss, printedStepLoss, foldLoss and reportRunLoss. A kind's loss is
+// kind. Exports steadyLoss, printedStepLoss, foldLoss and reportRunLoss. A kind's loss is
 // max |r32 - r64| / max |r64| over the kind (bandsolve::measureLoss); a kind whose double values
 // are all at rounding level against the field they come from (the stresses of a bar that only
 // translates, the nodal values of a field that has died out) is measured against that field's
