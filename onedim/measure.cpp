@@ -1,5 +1,5 @@
-// onedim/measure.cpp - the measured loss of umbrik's printed results and its warning line.
-// Exports steadyLoss, printedStepLoss and reportRunLoss. A kind's loss is
+// onedim/measure.cpp - the measured loss of umbrik's printed results and the warning line of each
+// kind. Exports steadyLoss, printedStepLoss, foldLoss and reportRunLoss. A kind's loss is
 // max |r32 - r64| / max |r64| over the kind (bandsolve::measureLoss); a kind whose double values
 // are all at rounding level against the field they come from (the stresses of a bar that only
 // translates, the nodal values of a field that has died out) is measured against that field's
@@ -9,7 +9,6 @@
 
 #include <algorithm>  // std::max
 #include <cmath>      // std::fabs
-#include <cstring>    // std::strcmp
 #include <span>       // std::span
 
 #include "onedim/results.h"
@@ -25,6 +24,21 @@ using bandsolve::ResultLoss;
 // 2^-53 of the field, times the condition of the chain; 2^-40 stands well above that and far
 // below the 2^-24 that the 32-bit results carry.
 constexpr double kRoundingLevel = 0x1p-40;
+
+// The hints of the warning lines, one for each kind: the usual cause of its loss and the remedy.
+constexpr const char* kNodalHint =
+    "elements of very different stiffness or conductance side by side, or a large prescribed "
+    "value, leave the nodal values few digits; use units that bring the material constants "
+    "nearer 1 and each other, or more even elements; `femtool export --csv` gives the results in "
+    "double";
+constexpr const char* kElementHint =
+    "they are differences of nodal values that agree to many digits (a large prescribed value, "
+    "or a stiff element beside a soft one); prescribe the values against a nearer reference, or "
+    "use units that bring the material constants nearer 1; `femtool export --csv` gives the "
+    "results in double";
+constexpr const char* kSummaryHint =
+    "the degree of an early step is one less a ratio near 1; read the degree at a later output "
+    "time, or take the results in double from `femtool export --csv`";
 
 // kNodalKinds - the nodal values of problem types 1 to 4 (a type below 1 runs as type 1).
 const char* const kNodalKinds[] = {"displacements", "potentials", "temperatures", "pore pressures"};
@@ -94,33 +108,26 @@ ResultLoss summaryLoss(const TimeState& time) {
 
 }  // namespace
 
-ResultLoss steadyLoss(const Deck& deck, const System& system) {
-  return bandsolve::worstLoss(nodalLoss(deck, system), elementLoss(deck, system));
+RunLoss steadyLoss(const Deck& deck, const System& system) {
+  return RunLoss{nodalLoss(deck, system), elementLoss(deck, system), ResultLoss{}};
 }
 
-ResultLoss printedStepLoss(const Deck& deck, const System& system, const TimeState& time) {
-  const ResultLoss nodal = nodalLoss(deck, system);
-  if (deck.NTYPE != 4) return nodal;
-  return bandsolve::worstLoss(nodal, summaryLoss(time));
+RunLoss printedStepLoss(const Deck& deck, const System& system, const TimeState& time) {
+  const ResultLoss summary = deck.NTYPE == 4 ? summaryLoss(time) : ResultLoss{};
+  return RunLoss{nodalLoss(deck, system), ResultLoss{}, summary};
 }
 
-bool reportRunLoss(const ResultLoss& worst) {
-  const char* hint =
-      "elements of very different stiffness or conductance side by side, or a large prescribed "
-      "value, leave the nodal values few digits; use units that bring the material constants "
-      "nearer 1 and each other, or more even elements; `femtool export --csv` gives the results in "
-      "double";
-  if (worst.place != nullptr && std::strcmp(worst.place, "element") == 0)
-    hint =
-        "they are differences of nodal values that agree to many digits (a large prescribed value, "
-        "or a stiff element beside a soft one); prescribe the values against a nearer reference, or "
-        "use units that bring the material constants nearer 1; `femtool export --csv` gives the "
-        "results in double";
-  else if (worst.place != nullptr && std::strcmp(worst.place, "step") == 0)
-    hint =
-        "the degree of an early step is one less a ratio near 1; read the degree at a later output "
-        "time, or take the results in double from `femtool export --csv`";
-  return bandsolve::reportLoss("umbrik", worst, hint);
+void foldLoss(RunLoss& run, const RunLoss& step) {
+  run.nodal = bandsolve::worstLoss(run.nodal, step.nodal);
+  run.element = bandsolve::worstLoss(run.element, step.element);
+  run.summary = bandsolve::worstLoss(run.summary, step.summary);
+}
+
+bool reportRunLoss(const RunLoss& loss) {
+  const bool nodal = bandsolve::reportLoss("umbrik", loss.nodal, kNodalHint);
+  const bool element = bandsolve::reportLoss("umbrik", loss.element, kElementHint);
+  const bool summary = bandsolve::reportLoss("umbrik", loss.summary, kSummaryHint);
+  return nodal || element || summary;
 }
 
 }  // namespace onedim

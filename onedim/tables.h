@@ -108,12 +108,21 @@ struct TimeTerms {
   Real DEGCON;  // degree of consolidation at the last printed step
 };
 
+// The measured loss of each kind of printed result, in the order of the kinds in the report;
+// over the printed times of types 3 and 4, the worst of each kind (loss 0 before, and for a kind
+// the problem type does not print).
+struct RunLoss {
+  bandsolve::ResultLoss nodal;    // displacements, potentials, temperatures or pore pressures
+  bandsolve::ResultLoss element;  // stresses or velocities (types 1 and 2)
+  bandsolve::ResultLoss summary;  // time factor and degree of consolidation (type 4)
+};
+
 // The time stepping of types 3 and 4: the report's terms, their double shadow, and the worst
-// loss of the printed results so far.
+// loss of each kind of the printed results so far.
 struct TimeState : TimeTerms<float> {
   int32_t ISTEP;             // passes made
   TimeTerms<double> shadow;  // the same terms in double
-  bandsolve::ResultLoss LOSS;  // the worst loss of the steps printed so far (loss 0 before)
+  RunLoss LOSS;              // the worst loss of each kind over the steps printed so far
 };
 
 // The deck's work: the target list of a read statement that fills a whole table.

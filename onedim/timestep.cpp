@@ -33,7 +33,7 @@ bool matchesOutputTime(const Deck& deck, float TELAPS) {
 
 // temperatureOutput - output table 1 of the temperature problem for this step.
 void temperatureOutput(const Deck& deck, const System& system, TimeState& time) {
-  time.LOSS = bandsolve::worstLoss(time.LOSS, printedStepLoss(deck, system, time));
+  foldLoss(time.LOSS, printedStepLoss(deck, system, time));
   writeFormatted(6, kTemperatureTime, {time.TELAPS});
   writeFormatted(recordio::consoleUnit, kConsoleTime, {time.TELAPS});
   writeFormatted(6, kTemperatureHeading);
@@ -61,7 +61,7 @@ Real degreeOfConsolidation(const Deck& deck, const Real* u, const TimeTerms<Real
 bool consolidationOutput(const Deck& deck, const System& system, TimeState& time) {
   time.DEGCON = degreeOfConsolidation<float>(deck, system.RHS, time);
   time.shadow.DEGCON = degreeOfConsolidation(deck, system.shadow.RHS, time.shadow);
-  time.LOSS = bandsolve::worstLoss(time.LOSS, printedStepLoss(deck, system, time));
+  foldLoss(time.LOSS, printedStepLoss(deck, system, time));
   writeFormatted(6, kConsolidationTime, {time.TELAPS, time.TFACT, time.DEGCON});
   writeFormatted(recordio::consoleUnit, kConsoleTime, {time.TELAPS});
   writeFormatted(6, kPorePressureHeading);

@@ -1,11 +1,15 @@
 // tests/onedim/shadow_test.cpp - the double shadow of umbrik's stages: the singular test on
 // chains free to move and on regular chains of large stiffness contrast, the two substitutions
 // (the paired one of a band of two columns, the band solver's of three) giving the same bits in
-// both precisions, and the measure of a kind whose double values are all rounding.
+// both precisions, the measure of a kind whose double values are all rounding, and the warning
+// line of each kind of printed result.
 #include <gtest/gtest.h>
 
 #include <bit>      // std::bit_cast
 #include <cstdint>  // uint32_t, uint64_t
+#include <sstream>  // std::istringstream
+#include <string>   // std::string, std::getline
+#include <vector>   // std::vector
 
 #include "onedim/assembly.h"
 #include "onedim/measure.h"
@@ -126,7 +130,80 @@ TEST(Shadow, StressesThatAreRoundingAreMeasuredAgainstTheirField) {
   }
   // against their own largest value the stresses would be all lost
   EXPECT_GT(bandsolve::measureLoss("stresses", "element", r32, r64, 1, 1).loss, 0.5);
-  EXPECT_LT(steadyLoss(r.deck, r.system).loss, 1.0e-4);  // far below the warning
+  EXPECT_LT(steadyLoss(r.deck, r.system).element.loss, 1.0e-4);  // far below the warning
+}
+
+// warningLines - the lines reportRunLoss writes on standard error for loss, and its answer.
+std::vector<std::string> warningLines(const RunLoss& loss, bool& unusable) {
+  testing::internal::CaptureStderr();
+  unusable = reportRunLoss(loss);
+  std::istringstream text(testing::internal::GetCapturedStderr());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(RunLoss, EachKindOfAtLeastATenthOfAPercentHasItsLineInReportOrderWithItsHint) {
+  using bandsolve::ResultLoss;
+  const ResultLoss none{};
+  const ResultLoss nodal{"pore pressures", "node", 0.004, 7};
+  const ResultLoss nodalLow{"displacements", "node", 0.0009, 2};
+  const ResultLoss element{"stresses", "element", 88.72, 1};
+  const ResultLoss elementLow{"velocities", "element", 0.02, 3};
+  const ResultLoss summary{"degrees of consolidation", "step", 0.25, 4};
+  // the head of each line and a phrase of the hint its kind takes
+  const std::string head = "umbrik: warning: 32-bit rounding moved the printed ";
+  const std::string nodalLine =
+      head + "pore pressures by up to 0.40% (at node 7); elements of very different stiffness";
+  const std::string elementLine =
+      head + "stresses by up to 8872.00% (at element 1): the 32-bit results are not usable; "
+             "they are differences of nodal values";
+  const std::string velocityLine =
+      head + "velocities by up to 2.00% (at element 3); they are differences of nodal values";
+  const std::string summaryLine =
+      head + "degrees of consolidation by up to 25.00% (at step 4): the 32-bit results are not "
+             "usable; the degree of an early step";
+  struct Case { int line; RunLoss loss; std::vector<std::string> heads; bool unusable; };
+  const Case kCases[] = {
+      {__LINE__, {none, none, none}, {}, false},
+      {__LINE__, {nodalLow, none, none}, {}, false},
+      // the worst kind is not the only one said: a lesser kind keeps its own figure
+      {__LINE__, {nodal, element, none}, {nodalLine, elementLine}, true},
+      {__LINE__, {nodalLow, element, none}, {elementLine}, true},
+      {__LINE__, {nodalLow, elementLow, none}, {velocityLine}, false},
+      // a kind above 10% after a usable one still gives status 2
+      {__LINE__, {nodal, none, summary}, {nodalLine, summaryLine}, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    bool unusable = false;
+    const std::vector<std::string> lines = warningLines(c.loss, unusable);
+    ASSERT_EQ(lines.size(), c.heads.size());
+    for (size_t k = 0; k < lines.size(); ++k) {
+      EXPECT_EQ(lines[k].substr(0, c.heads[k].size()), c.heads[k]);
+      EXPECT_EQ(lines[k].back(), '\r');  // each a whole line
+    }
+    EXPECT_EQ(unusable, c.unusable);
+  }
+}
+
+TEST(RunLoss, EachKindKeepsItsWorstPrintedStep) {
+  // step 2 is the nodal values' worst, step 3 the summary's: each line names its own step
+  RunLoss run{};
+  const RunLoss steps[] = {
+      {{"pore pressures", "node", 0.002, 5}, {}, {"time factors", "step", 0.0, 0}},
+      {{"pore pressures", "node", 0.03, 6}, {}, {"degrees of consolidation", "step", 0.01, 2}},
+      {{"pore pressures", "node", 0.03, 9}, {}, {"degrees of consolidation", "step", 0.2, 3}},
+  };
+  for (const RunLoss& step : steps) foldLoss(run, step);
+  EXPECT_EQ(run.nodal.at, 6);  // the first of two equal losses
+  EXPECT_DOUBLE_EQ(run.nodal.loss, 0.03);
+  EXPECT_EQ(run.summary.at, 3);
+  EXPECT_DOUBLE_EQ(run.summary.loss, 0.2);
+  EXPECT_EQ(run.element.loss, 0.0);
+  bool unusable = false;
+  EXPECT_EQ(warningLines(run, unusable).size(), 2u);
+  EXPECT_TRUE(unusable);
 }
 
 }  // namespace

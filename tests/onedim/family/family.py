@@ -8,12 +8,15 @@ to 60 times. Each deck is run by UMBRIK in a temporary folder; its printed resul
 the report and measured against an independent double solve of the same deck (../golden/shadow.py,
 plain Python, from the deck's values rounded to 32 bits as the run holds them). The true loss of a
 kind is max |printed - double| / max |double| over the kind (a kind whose double values are all
-rounding against their field's scale is measured against that scale), the run's the worst kind's.
+rounding against their field's scale is measured against that scale; the degree of consolidation
+against 1).
 
-Checked for every run: no regular deck is refused as singular; a run whose true loss exceeds
-0.1% (by a tenth, for the printed digits) warns, and its figure lies within a tenth of the true
-loss; a run whose true loss is below 0.1% (by a tenth) does not warn; the status is 2 exactly
-when the warning's figure is above 10%. --table prints the table of the runs that warn.
+Checked for every run: no regular deck is refused as singular; each kind of printed result
+(nodal values, element results, the consolidation summary, each the worst of its printed times)
+whose true loss exceeds 0.1% (by a tenth, for the printed digits) has its own warning line, in
+that order, whose figure lies within a tenth of the kind's true loss; a kind whose true loss is
+below 0.1% (by a tenth) has no line; a line says "not usable" exactly when its figure is above
+10%, and the status is 2 exactly when some line's figure is. --table prints every kind's line.
 """
 import os
 import random
@@ -149,12 +152,13 @@ def steady_results(report):
 
 
 def printed_steps(report):
-    """Per printed step: its node values (and for consolidation the time factor and degree)."""
+    """Per printed step: its node values (and for consolidation the texts of the time factor and
+    degree)."""
     blocks = []
     for line in report.split('OUTPUT  QUANTITIES')[1].splitlines():
         if 'ELAPSED TIME' in line:
             m = re.search(r'TIME FACTOR=\s*(\S+)\s+DEGREE OF CONSOL=\s*(\S+)', line)
-            blocks.append(([], m and (float(m.group(1)), float(m.group(2)))))
+            blocks.append(([], m and (m.group(1), m.group(2))))
         elif blocks:
             blocks[-1][0].extend(rows([line]))
     return blocks
@@ -162,6 +166,9 @@ def printed_steps(report):
 
 WARNING = re.compile(r'umbrik: warning: 32-bit rounding moved the printed (.+?) by up to ([0-9.]+)% '
                      r'\(at (\w+) (\d+)\)(: the 32-bit results are not usable)?; ')
+SLOTS = {'node': 0, 'element': 1, 'step': 2}  # the kinds in the order of the report
+KINDS = ('nodal values', 'element results', 'summary')
+NOWHERE = (0.0, 0.0)  # the bounds of a kind the run does not print
 
 
 def bounds(loss, printed):
@@ -171,24 +178,72 @@ def bounds(loss, printed):
     return (t - rho, t + rho)
 
 
-def true_loss(g, report):
-    """(low, high): the bounds of the worst kind's loss of the printed results against the double
-    run of the deck, from the printed digits; None when the double run finds the deck singular."""
+def worse(a, b):
+    """The bounds of the larger of two true losses bounded by a and by b."""
+    return (max(a[0], b[0]), max(a[1], b[1]))
+
+
+def printed_value(text):
+    """(value, half a unit of its last digit) of a number printed as .ddddE+ee."""
+    return rows(['0 ' + text])[0]
+
+
+def true_losses(g, report):
+    """[nodal, element, summary]: the (low, high) bounds of each kind's loss of the printed
+    results against the double run of the deck, from the printed digits, each kind the worst of
+    its printed times; None when the double run finds the deck singular."""
     sh = shadow.Shadow(g.held())
     if sh.factor():
         return None
     if g.ntype < 3:
         sh.solve_steady()
         u, e = steady_results(report)
-        kinds = zip(sh.steady_kinds([0.0] + [v for v, _ in u], [v for v, _ in e]), (u, e))
-        return tuple(max(b) for b in zip(*(bounds(k, p) for k, p in kinds)))
-    low = high = 0.0
-    for k, (u, _) in zip(g.ks, printed_steps(report)):
+        kinds = sh.steady_kinds([0.0] + [v for v, _ in u], [v for v, _ in e])
+        return [bounds(kinds[0], u), bounds(kinds[1], e), NOWHERE]
+    run = [NOWHERE] * 3
+    for k, (u, summary) in zip(g.ks, printed_steps(report)):
         while sh.istep < k:
             sh.step()
-        b = bounds(sh.nodal_loss([0.0] + [v for v, _ in u]), u)  # the time factor and degree: rounding
-        low, high = max(low, b[0]), max(high, b[1])
-    return low, high
+        run[0] = worse(run[0], bounds(sh.nodal_loss([0.0] + [v for v, _ in u]), u))
+        if g.ntype == 4:
+            tfact, degree = (printed_value(v) for v in summary)
+            factor_loss, degree_loss = sh.summary_kinds(tfact[0], degree[0])
+            both = worse(bounds(factor_loss, [tfact]), bounds(degree_loss, [degree]))
+            run[2] = worse(run[2], both)
+    return run
+
+
+def warning_lines(stderr):
+    """[nodal, element, summary]: the (kind, figure, status 2 said) of each kind's line, None for a
+    kind without one; and the faults of the lines' order (each kind once, in report order)."""
+    lines, faults, last = [None] * 3, [], -1
+    for m in WARNING.finditer(stderr):
+        slot = SLOTS[m.group(3)]
+        if slot <= last:
+            faults.append('line of the %s out of order or repeated' % KINDS[slot])
+        last = slot
+        lines[slot] = (m.group(1), float(m.group(2)) / 100, m.group(5) is not None)
+    return lines, faults
+
+
+def kind_faults(kind, truth, line):
+    """The faults of one kind's line against the bounds of its true loss."""
+    low, high = truth
+    if low > 1.1e-3 and line is None:
+        return ['%s silent at a true loss of %.3g%% or more' % (kind, 100 * low)]
+    if line is None:
+        return []
+    figure, unusable = line[1], line[2]
+    faults = []
+    if high < 0.9e-3:
+        faults.append('%s warn %.2f%% at a true loss below %.3g%%' % (kind, 100 * figure, 100 * high))
+    if not 0.9 * low <= figure <= 1.1 * high:
+        faults.append('%s figure %.2f%%, true loss %.3g%% to %.3g%%' % (kind, 100 * figure, 100 * low,
+                                                                       100 * high))
+    if unusable != (figure > 0.1):
+        faults.append('%s line at %.2f%% %s "not usable"' % (kind, 100 * figure,
+                                                                'says' if unusable else 'lacks'))
+    return faults
 
 
 # ---------------------------------------------------------------- the family
@@ -201,7 +256,7 @@ def family():
 def main():
     binary, table = os.path.abspath(sys.argv[1]), '--table' in sys.argv
     faults, warned = [], []
-    counts = {'runs': 0, 'warned': 0, 'status 2': 0, 'trapped': 0}
+    counts = {'runs': 0, 'warned': 0, 'two kinds': 0, 'status 2': 0, 'trapped': 0}
     for i, g in family():
         status, stderr, report = run(binary, g.text())
         counts['runs'] += 1
@@ -209,31 +264,27 @@ def main():
         if status == 1 and 'M6103' in stderr and shadow.Shadow(g.held()).factor() == 0:
             counts['trapped'] += 1  # regular, but a 32-bit pivot came out exactly zero: the trap
             continue
-        truth = None if 'SINGULAR' in report or status not in (0, 2) else true_loss(g, report)
+        truth = None if 'SINGULAR' in report or status not in (0, 2) else true_losses(g, report)
         if truth is None:
             faults.append('%s: refused or failed (status %d) %s' % (name, status, stderr.strip()))
             continue
-        low, high = truth
-        m = WARNING.search(stderr)
-        figure = float(m.group(2)) / 100 if m else None
-        if m:
-            counts['warned'] += 1
-            warned.append((i, g.ntype, g.N, m.group(1), low, high, figure, status))
+        lines, order = warning_lines(stderr)
+        found = order + sum((kind_faults(KINDS[s], truth[s], lines[s]) for s in range(3)), [])
+        said = [line for line in lines if line is not None]
+        counts['warned'] += bool(said)
+        counts['two kinds'] += len(said) > 1
         counts['status 2'] += status == 2
-        if low > 1.1e-3 and not m:
-            faults.append('%s: silent at a true loss of %.3g%% or more' % (name, 100 * low))
-        if high < 0.9e-3 and m:
-            faults.append('%s: warns %.2f%% at a true loss below %.3g%%' % (name, 100 * figure, 100 * high))
-        if m and not 0.9 * low <= figure <= 1.1 * high:
-            faults.append('%s: figure %.2f%%, true loss %.3g%% to %.3g%%' % (name, 100 * figure, 100 * low,
-                                                                           100 * high))
-        if (status == 2) != (figure is not None and figure > 0.1):
-            faults.append('%s: status %d with figure %s' % (name, status, figure))
+        if (status == 2) != any(line[1] > 0.1 for line in said):
+            found.append('status %d with figures %s' % (status, [line[1] for line in said]))
+        faults += ['%s: %s' % (name, f) for f in found]
+        for s in range(3):
+            if lines[s] is not None:
+                warned.append((i, g.ntype, g.N, lines[s][0], truth[s][0], truth[s][1], lines[s][1], status))
     if table:
-        print('deck type nodes kind            true loss (printed digits)  printed  status')
+        print('deck type nodes kind                     true loss (printed digits)  printed  status')
         for i, ty, n, kind, low, high, figure, status in warned:
-            print('%4d %4d %5d %-15s %10.3f%% to %9.3f%% %8.2f%% %6d' % (i, ty, n, kind, 100 * low, 100 * high,
-                                                                        100 * figure, status))
+            print('%4d %4d %5d %-24s %10.3f%% to %9.3f%% %8.2f%% %6d' % (i, ty, n, kind, 100 * low,
+                                                                         100 * high, 100 * figure, status))
     print(', '.join('%s %d' % kv for kv in counts.items()), '; faults %d' % len(faults))
     for f in faults:
         print(f)

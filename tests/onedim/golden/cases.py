@@ -68,7 +68,8 @@ DECKS = {
 """),
     # conductivities 0.05 and 210000 in one chain, a flow of 1 out at the far end: the double
     # system is regular (its last pivot 0.05, 2.4e-7 of its diagonal), the 32-bit pivot is
-    # rounding; the run solves and names its loss (status 2)
+    # rounding; the run solves and names the loss of each kind: potentials 6.67%, velocities
+    # 20.16% (status 2)
     'material_contrast': ('contrast.dat', 'contrast.out', """FLOW THROUGH A SOFT AND A STIFF LAYER
 4 2 0 0 2 2 0
 0.05 0.0 0.0 0.0
@@ -163,7 +164,8 @@ DECKS = {
 0.5452
 """),
     # consolidation of three soils (permeabilities 0.467 to 2570, a deck of the generated
-    # family): the printed pore pressures lose up to 3.67%, status 0
+    # family): the printed pore pressures lose up to 3.67%, the degrees of consolidation 0.95%,
+    # each kind its line, status 0
     'consolidation_contrast_warning': ('soil.dat', 'soil.out', """CONSOLIDATION OF 20 ELEMENTS OF THREE SOILS, DRAINED AT ONE FACE
 21 3 0 0 4 3 2
 2.57e+03 0.0447 0.149 0.0

@@ -449,7 +449,7 @@ class Run:
             N, T, B, self.KODE, self.Y, self.DF, self.ELEN, self.AREA, self.MT, self.mat,
             self.NI, self.NJ, self.TR[1:], self.NBODY, getattr(self, 'DT', 0.0),
             getattr(self, 'TTOTAL', 0.0), getattr(self, 'VINIT', None)))
-        self.loss = (0.0, 0, None, None, 0.0)
+        self.loss = [shadow.NONE] * 3  # nodal values, element results, summary
         istep = 0
         while True:
             istep += 1
@@ -538,12 +538,13 @@ class Run:
             g = div(f32(f32(u[e + 1] - u[e]) * self.mat[self.MT[e]][0]), self.ELEN[e])
             g32.append(-g if flow else g)
             self.w('elrow', e, g32[-1])
-        self.loss = self.shadow.steady_loss(u, g32)
+        self.loss = self.shadow.steady_kinds(u, g32)
         self.loss_end()
 
     def loss_end(self):
-        """The warning line of the run's worst loss, status 2 above 10%, then the job end."""
-        text, unusable = shadow.warning_line(self.loss)
+        """The warning line of each kind of at least 0.1%, status 2 when any is above 10%, then
+        the job end."""
+        text, unusable = shadow.warning_lines(self.loss)
         self.warnings += text
         if unusable:
             self.status = 2
@@ -569,10 +570,10 @@ class Run:
             self.w('tnode')
             for n in range(1, self.NUMNP + 1):
                 self.w('noderow', n, u[n])
-            self.loss = shadow.worst(self.loss, self.shadow.step_loss(u))
+            self.loss = shadow.fold(self.loss, self.shadow.step_loss(u))
             return
         deg = f32(1.0 - div(self.integral(u), self.USUM0))
-        self.loss = shadow.worst(self.loss, self.shadow.step_loss(u, self.TFACT, deg))
+        self.loss = shadow.fold(self.loss, self.shadow.step_loss(u, self.TFACT, deg))
         self.w('ctimeline', self.TELAPS, self.TFACT, deg)
         self.wc('ctime', self.TELAPS)
         self.w('pph')

@@ -9,9 +9,11 @@ says beside its 32-bit report:
 * singular: the first equation whose double pivot is at most 2^-40 of its diagonal as
   assembled and imposed, or within 4 times the bound of the rounding that reaches it (0 when
   none);
-* the double results of each printed kind (nodal values, element results, the time factor and
-  degree of consolidation), for the loss max |r32 - r64| / max |r64| of each kind;
-* the warning line of the worst kind (at least 0.1%), "not usable" above 10%.
+* the double results of each printed kind (nodal values, element results, the consolidation
+  summary: the time factor and degree of consolidation), for the loss max |r32 - r64| / max |r64|
+  of each kind, each kind the worst of its printed times;
+* a warning line for each kind of at least 0.1%, in the order nodal values, element results,
+  summary, "not usable" above 10%; the run's status 2 when any kind is above 10%.
 
 It shares no code with the program; the texts of the warning line are quoted again here.
 """
@@ -69,12 +71,30 @@ def kind_loss(kind, place, r32, r64, first, field_scale):
     return loss_of(kind, place, r32, r64, first, field_scale if rounding else 0.0)
 
 
+NONE = (0.0, 0, None, None, 0.0)  # the loss of a kind not printed (or not yet)
+
+
 def worst(a, b):
     return b if b[0] > a[0] else a
 
 
+def fold(run, step):
+    """Each kind of [nodal, element, summary] the worse of the run's so far and the step's."""
+    return [worst(a, b) for a, b in zip(run, step)]
+
+
+def warning_lines(kinds):
+    """The stderr lines of the kinds [nodal, element, summary] in that order, each kind of at
+    least 0.1% its own; and whether any kind is unusable (above 10%)."""
+    text, unusable = '', False
+    for w in kinds:
+        line, bad = warning_line(w)
+        text, unusable = text + line, unusable or bad
+    return text, unusable
+
+
 def warning_line(w):
-    """The stderr line of the worst loss w, or '' below 0.1%; and whether it is unusable."""
+    """The stderr line of the loss w of one kind, or '' below 0.1%; and whether it is unusable."""
     loss, at, kind, place = w[:4]
     if not loss >= WARNING:
         return '', False
@@ -267,24 +287,28 @@ class Shadow:
                          self.field_scale())
 
     def steady_kinds(self, u32, g32):
-        """The losses of the nodal values and of the element results (g32 the 32-bit ones)."""
+        """The losses [nodal, element, summary] of a steady run (g32 the 32-bit element results;
+        no summary)."""
         d, u = self.d, self.U
         scale = max(abs(d.mat[d.MT[e]][0] / d.ELEN[e]) * max(abs(u[e]), abs(u[e + 1]))
                     for e in range(1, d.N))
         kind = 'velocities' if d.NTYPE == 2 else 'stresses'
-        return [self.nodal_loss(u32), kind_loss(kind, 'element', g32, self.element_results(u), 1, scale)]
-
-    def steady_loss(self, u32, g32):
-        """The worse of the nodal values' and element results' loss."""
-        return worst(*self.steady_kinds(u32, g32))
+        return [self.nodal_loss(u32), kind_loss(kind, 'element', g32, self.element_results(u), 1, scale),
+                NONE]
 
     def step_loss(self, u32, tfact32=None, degree32=None):
-        """The loss of a printed step: its nodal values, and (consolidation) its time factor and
-        degree; the double degree in self.DEGCON."""
+        """The losses [nodal, element, summary] of a printed step: its nodal values, and
+        (consolidation) its summary, the worse of its time factor and degree; the double degree in
+        self.DEGCON."""
         w = self.nodal_loss(u32)
         if self.d.NTYPE != 4:
-            return w
+            return [w, NONE, NONE]
+        return [w, NONE, worst(*self.summary_kinds(tfact32, degree32))]
+
+    def summary_kinds(self, tfact32, degree32):
+        """The losses of the time factor and of the degree of consolidation of the step, the
+        degree against 1; the double degree in self.DEGCON."""
         self.DEGCON = 1.0 - self.integral(self.U) / self.USUM0
         factor = kind_loss('time factors', 'step', [tfact32], [self.TFACT], self.istep, 0.0)
         degree = loss_of('degrees of consolidation', 'step', [degree32], [self.DEGCON], self.istep, 1.0)
-        return worst(w, worst(factor, degree))
+        return factor, degree
