@@ -11,7 +11,16 @@ namespace {
 
 const char* elementResultName(const onedim::Deck& deck) { return deck.NTYPE == 2 ? "velocity" : "stress"; }
 
-Loss lossOf(const bandsolve::ResultLoss& l) { return {l.kind, l.place, l.loss, l.at}; }
+// lossesOf - the kinds the report printed, in its order: the nodal values and the element results
+// under the program's names of them, the consolidation summary (the worse of its time factor and
+// degree) under one name whichever of the two it is.
+std::vector<Loss> lossesOf(const onedim::RunLoss& run) {
+  std::vector<Loss> losses;
+  for (const bandsolve::ResultLoss* l : {&run.nodal, &run.element})
+    if (l->kind) losses.push_back({l->kind, l->place, l->loss, l->at});
+  if (run.summary.kind) losses.push_back({"consolidation summary", run.summary.place, run.summary.loss, run.summary.at});
+  return losses;
+}
 
 }  // namespace
 
@@ -44,13 +53,13 @@ void keepUmbrikSteady(const onedim::Deck& deck, const onedim::System& system, Re
   Field f{elementResultName(deck), 1, {}};
   for (int e = 1; e < deck.NUMNP; ++e) f.values.push_back(onedim::elementResult(deck, system.shadow.RHS, e));
   r.shadow.elementFields = {f};
-  r.shadow.losses = {lossOf(onedim::steadyLoss(deck, system))};
+  r.shadow.losses = lossesOf(onedim::steadyLoss(deck, system));
 }
 
 void keepUmbrikStep(const onedim::Deck& deck, const onedim::System& system, const onedim::TimeState& time,
                     ResultSet& r) {
   r.shadow.values.assign(system.shadow.RHS + 1, system.shadow.RHS + 1 + deck.NUMNP);
-  r.shadow.losses = {lossOf(onedim::printedStepLoss(deck, system, time))};
+  r.shadow.losses = lossesOf(onedim::printedStepLoss(deck, system, time));
 }
 
 }  // namespace femtool

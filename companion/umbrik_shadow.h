@@ -15,11 +15,11 @@ namespace femtool {
 LinearSystem umbrikSystem(const onedim::Deck& deck, onedim::System& system);
 
 // keepUmbrikSteady - after the steady pass: the double nodal values and element results into
-// r.shadow, with the program's loss of the pass (the worse of its two kinds).
+// r.shadow, with the program's loss of each of the two kinds.
 void keepUmbrikSteady(const onedim::Deck& deck, const onedim::System& system, ResultSet& r);
 
 // keepUmbrikStep - after a printed time step: the double nodal values into r.shadow, with the
-// program's loss of the step.
+// program's loss of each kind the step prints (the nodal values; the consolidation summary).
 void keepUmbrikStep(const onedim::Deck& deck, const onedim::System& system, const onedim::TimeState& time,
                     ResultSet& r);
 

@@ -215,10 +215,12 @@ TEST(UmbrikDouble, BarHeldAtAThousandGivesTheStressesOfStatics) {
   EXPECT_GT(values(r.elementFields, "stress")[0], 1000);  // the report's rounding
   ASSERT_EQ(r.reactions.size(), 1u);
   EXPECT_NEAR(r.reactions[0].value, -10, 1e-5);
-  ASSERT_EQ(r.shadow.losses.size(), 1u);
-  EXPECT_EQ(r.shadow.losses[0].kind, "stresses");
-  EXPECT_NEAR(r.shadow.losses[0].value, 88.72, 0.01);
-  EXPECT_EQ(r.shadow.losses[0].at, 1);
+  ASSERT_EQ(r.shadow.losses.size(), 2u);  // the displacements lose too little to warn, the stresses all
+  EXPECT_EQ(r.shadow.losses[0].kind, "displacements");
+  EXPECT_LT(r.shadow.losses[0].value, 1e-3);
+  EXPECT_EQ(r.shadow.losses[1].kind, "stresses");
+  EXPECT_NEAR(r.shadow.losses[1].value, 88.72, 0.01);
+  EXPECT_EQ(r.shadow.losses[1].at, 1);
 }
 
 }  // namespace
