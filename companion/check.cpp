@@ -14,6 +14,7 @@ void checkMesh(const Model& m, Findings& out) {
   checkSupports(m, out);
   checkBandWidth(m, out);
   checkOutputTimes(m, out);
+  checkSurfaceLoads(m, out);
 }
 
 Findings checkDeckText(const DeckText& deck, Program program) {

@@ -3,6 +3,7 @@
 // The result is the neutral model of each problem (before any solution) and the findings about
 // counts and numbering; the mesh rules (mesh_rules.h) add what the geometry shows.
 #pragma once
+#include <climits>      // INT_MAX
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
@@ -47,6 +48,10 @@ bool readQuadElements(DeckCursor& cursor, int NUMEL, Model& m, Findings& out);
 
 // readMaterialCards - korvel's and umbrik's NUMMAT material cards of four reals each.
 bool readMaterialCards(DeckCursor& cursor, int NUMMAT, Model& m, Findings& out);
+
+// nextCorner - a corner of a generated element: one above the corner of the element before, as
+// in the programs' readers, which keep a corner at the top of the int range instead of wrapping.
+inline int nextCorner(int before) { return before < INT_MAX ? before + 1 : before; }
 
 // storeAt - grows v so that v[index] exists (index < limit) and returns it.
 template <class T>

@@ -20,7 +20,7 @@ bool readQuadElements(DeckCursor& cur, int NUMEL, Model& m, Findings& out) {
     if (!checkCardNumber(e, k, NUMEL, "element", "NUMEL", s.firstLine, out)) continue;
     for (int j = k; j < e && j > 1; ++j) {
       Element g = m.elements[j - 2];
-      for (int& c : g.corners) ++c;
+      for (int& c : g.corners) c = nextCorner(c);
       m.elements[j - 1] = g;
       m.elementLine[j - 1] = 0;
     }

@@ -30,7 +30,10 @@ Model meshOf(const fieldsolve::FieldProblem& P) {
   for (int e = 1; e <= P.NUMEL; ++e)
     m.elements.push_back({{P.NODES[e][1], P.NODES[e][2], P.NODES[e][3], P.NODES[e][4]},
                           P.NODES[e][4] == P.NODES[e][3] ? 3 : 4, P.MAT[e]});
-  for (int i = 1; i <= P.NBC; ++i) m.supports.push_back({P.BCNODE[i], 0, P.BCVAL[P.BCNODE[i]]});
+  for (int i = 1; i <= P.NBC; ++i) {  // a node outside the problem (a card error) has no value
+    const int node = P.BCNODE[i];
+    m.supports.push_back({node, 0, node >= 1 && node <= P.NUMNP ? P.BCVAL[node] : 0.0});
+  }
   if (P.NQYES != 0)
     for (int l = 1; l <= P.NLINE; ++l) {
       FlowLine f;
