@@ -20,10 +20,12 @@ struct KorvelNode {
 
 bool readNodes(DeckCursor& cur, int NUMNP, std::vector<KorvelNode>& nodes, Findings& out) {
   int k = 1;
+  const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
+  CollapseGenerated collapse(out);
   while (k <= NUMNP) {
     Statement s;
     int n = 0;
-    if (!readNumberedCard(cur, "IIRRRR", "node", "number nodes from 1 to NUMNP", s, n, out))
+    if (!readNumberedCard(cur, "IIRRRR", sequence, k, s, n, out))
       return false;
     KorvelNode& node = storeAt(nodes, n);
     node = {givenInteger(s, 1), float(givenReal(s, 2)), float(givenReal(s, 3)),

@@ -109,10 +109,12 @@ int runTessanCapture(int argc, char** argv) {
   recordio::openUnit(5, c.deck, "OLD");
   recordio::openUnit(6, c.report, "UNKNOWN");
   c.stoppedAt = "the deck";
+  // the stage is that of the first problem left unsolved, whatever later problems reach
+  auto stage = [&c, &allSolved](std::string at) { if (allSolved) c.stoppedAt = std::move(at); };
   fieldsolve::DeckStatus status;
   while ((status = fieldsolve::readProblem(P, L, NERR)) == fieldsolve::DeckStatus::ProblemRead) {
     c.models.push_back(meshOf(P));
-    c.stoppedAt = "problem " + std::to_string(P.NPROB);
+    stage("problem " + std::to_string(P.NPROB));
     if (!fieldsolve::computeBandWidth(P, S) || NERR > 0) {
       allSolved = false;
       continue;
@@ -121,6 +123,7 @@ int runTessanCapture(int argc, char** argv) {
     if (!fieldsolve::assembleSystem(P, S, E)) recordio::stopRun();
     c.models.back().system = systemOf(c.models.back(), P, E);
     for (int i = 1; i <= P.NBC; ++i) fieldsolve::imposeNodalValue(P, S, P.BCNODE[i], P.BCVAL[P.BCNODE[i]]);
+    stage("the band solution of problem " + std::to_string(P.NPROB));
     if (!fieldsolve::solveBand(P, S)) {  // a singular system: its message, then the next problem
       allSolved = false;
       continue;
@@ -128,7 +131,7 @@ int runTessanCapture(int argc, char** argv) {
     fieldsolve::printNodalValues(P, S, L);
     fieldsolve::printCentroidResults(P, S, E, R);
     keepResults(P, S, E, R);
-    c.stoppedAt = "the deck";
+    stage("the deck");
   }
   c.finished = status == fieldsolve::DeckStatus::DeckClosed && allSolved;
   return recordio::endRun();

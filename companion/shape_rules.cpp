@@ -53,6 +53,14 @@ void checkPolygon(const Model& m, int e, Findings& out) {
       }
   Point p[4];
   for (int i = 0; i < n; ++i) p[i] = m.nodes[x.corners[i] - 1];
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (p[i].x == p[j].x && p[i].y == p[j].y) {
+        addFinding(out, line, Severity::Error, "degenerate", el(e) + ": its nodes " +
+                   std::to_string(x.corners[i]) + " and " + std::to_string(x.corners[j]) +
+                   " lie at the same point", "move one of the nodes, or make a triangle as corners 1 2 3 3");
+        return;
+      }
   double area = 0, longest = 0, shortest = 1e300;
   for (int i = 0; i < n; ++i) {
     Point a = p[i], b = p[(i + 1) % n];

@@ -26,10 +26,12 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
   std::vector<Point> xy(1);
   std::vector<int> lines(1);
   int L = 1;
+  const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
+  CollapseGenerated collapse(out);
   while (L <= NUMNP) {
     Statement s;
     int n = 0;
-    if (!readNumberedCard(cur, "IRR", "node", "number nodes from 1 to NUMNP", s, n, out)) return false;
+    if (!readNumberedCard(cur, "IRR", sequence, L, s, n, out)) return false;
     storeAt(xy, n) = {float(givenReal(s, 1)), float(givenReal(s, 2))};
     storeAt(lines, n) = s.firstLine;
     if (!checkCardNumber(n, L, NUMNP, "node", "NUMNP", s.firstLine, out)) continue;

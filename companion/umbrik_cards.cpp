@@ -18,10 +18,12 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
   std::vector<int> KODE(1), lines(1);
   std::vector<float> DF(1);
   int L = 1;
+  const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
+  CollapseGenerated collapse(out);
   while (L <= NUMNP) {
     Statement s;
     int n = 0;
-    if (!readNumberedCard(cur, "IIRR", "node", "number nodes from 1 to NUMNP", s, n, out)) return false;
+    if (!readNumberedCard(cur, "IIRR", sequence, L, s, n, out)) return false;
     storeAt(Y, n) = float(givenReal(s, 2));
     storeAt(KODE, n) = givenInteger(s, 1);
     storeAt(DF, n) = float(givenReal(s, 3));
@@ -49,10 +51,12 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
 
 bool readElements(DeckCursor& cur, int NE, Model& m, Findings& out) {
   int L = 0;
+  const CardSequence sequence{"element", "NUMNP - 1", NE, "number elements from 1 to NUMNP - 1"};
+  CollapseGenerated collapse(out);
   while (L < NE) {
     Statement s;
     int e = 0;
-    if (!readNumberedCard(cur, "IIII", "element", "number elements from 1 to NUMNP - 1", s, e, out))
+    if (!readNumberedCard(cur, "IIII", sequence, L + 1, s, e, out))
       return false;
     storeAt(m.elements, e - 1) = {{givenInteger(s, 1), givenInteger(s, 2), 0, 0}, 2, givenInteger(s, 3)};
     storeAt(m.elementLine, e - 1) = s.firstLine;
