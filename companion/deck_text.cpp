@@ -25,6 +25,10 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The values left over on a line that are kept (and counted): repeat counts such as 99999*1
+// would otherwise make millions of them from a few bytes.
+constexpr size_t kMostLeftover = 100000;
+
 // One token of a line: a value, a null or a slash.
 struct Token {
   enum Kind { Value, Null, Slash } kind;
@@ -67,10 +71,10 @@ size_t repeatCount(const std::string& text) {
   return digits < text.size() && text[digits] == '*' ? digits : 0;
 }
 
-// expand - r*v into r values, r* into r nulls; other tokens unchanged. As in the record layer, a
-// repeat count is digits alone ("1.03*" is a value that is no number), zero is an error, and a
-// second count after the first is an error.
-void expand(const Token& t, int line, std::vector<Item>& out, int& error) {
+// expand - r*v into r values, r* into r nulls, while out holds fewer than limit; other tokens
+// unchanged. As in the record layer, a repeat count is digits alone ("1.03*" is a value that is
+// no number), zero is an error, and a second count after the first is an error.
+void expand(const Token& t, int line, size_t limit, std::vector<Item>& out, int& error) {
   size_t digits = t.kind == Token::Value ? repeatCount(t.text) : 0;
   if (digits == 0) {
     out.push_back({t.text, line, t.kind == Token::Null});
@@ -81,7 +85,7 @@ void expand(const Token& t, int line, std::vector<Item>& out, int& error) {
   std::string v = t.text.substr(digits + 1);
   if (r < 1 && error == 0) { error = 6502; r = 1; }
   if (!v.empty() && repeatCount(v) > 0 && error == 0) error = 6503;
-  for (long n = 0; n < r && n < 100000; ++n) out.push_back({v, line, v.empty()});
+  for (long n = 0; n < r && out.size() < limit; ++n) out.push_back({v, line, v.empty()});
 }
 
 Taken take(const Item& item, char target, Statement& s) {
@@ -124,10 +128,12 @@ Statement readStatement(DeckCursor& cursor, std::string_view targets) {
     s.lastLine = line;
     std::vector<Token> tokens = tokenize(lines[line - 1], commaPending);
     std::vector<Item> items;
+    // the values a line may give: those still wanted, and at most kMostLeftover more
+    const size_t limit = targets.size() - s.values.size() + kMostLeftover;
     bool slash = false;
     for (const Token& t : tokens) {
       if (t.kind == Token::Slash) { slash = true; break; }
-      expand(t, line, items, s.errorNumber);
+      expand(t, line, limit, items, s.errorNumber);
     }
     size_t k = 0;
     for (; k < items.size() && s.values.size() < targets.size(); ++k)

@@ -87,6 +87,17 @@ TEST(CheckRobust, CarriageReturnsEndTheRecord) {
   EXPECT_EQ(splitLines("A\r\r\nB\rC\nD").lines, (std::vector<std::string>{"A", "B", "D"}));
 }
 
+// Repeat counts make values from a few bytes: 2400 counts of 99999 on one card are read as the
+// card's six values and a bounded number left over, not as 240 million values.
+TEST(CheckRobust, RepeatCountsAreBounded) {
+  std::string card = "6 2 1 0 1 0";
+  for (int k = 0; k < 2400; ++k) card += " 99999*1";
+  Findings f = checkDeckText(splitLines("T\n" + card + "\n"), Program::Korvel);
+  const Finding* x = failing(f, "leftover-values", 2);
+  ASSERT_NE(x, nullptr) << listed(f);
+  EXPECT_EQ(x->message.rfind("100000 values left over", 0), 0u) << x->message;
+}
+
 // R1, R2, R4: plot (the mesh, results not required) and export (results) load the models of
 // these decks through the program's run in process, and fall back on the deck text.
 TEST(CheckRobust, PlotAndExportLoadFaultDecks) {
