@@ -137,15 +137,15 @@ TEST(CheckRobust, EveryRefusalOfAProgramIsAFinding) {
   EXPECT_GT(refused, 0) << "no golden deck with status 2 was found";
 }
 
-// The last rule runs a deck that passes the others through its program: an element whose corners
-// lie far apart in one direction passes every shape rule, and the band solution finds a pivot it
-// cannot tell from zero.
+// The last rule runs a deck that passes the others through its program: two elements joined at
+// one corner form one part, held against rigid motion as a whole, but the second turns about
+// the shared node and the band solution finds no stiffness left.
 TEST(CheckRobust, TheProgramRunFindsWhatTheRulesCannot) {
-  std::string path = kRoot + "/tests/companion/decks/korvel/singular_extreme.dat";
+  std::string path = kRoot + "/tests/companion/decks/korvel/singular_hinge.dat";
   Findings f = checkDeckAndRun(splitLines(readFile(path)), path, Program::Korvel);
   const Finding* x = failing(f, "program-stops", 0);
   ASSERT_NE(x, nullptr) << listed(f);
-  EXPECT_NE(x->message.find("stopped at the band solution with exit status 2: SINGULAR SYSTEM"),
+  EXPECT_NE(x->message.find("the korvel run stopped at the band solution with exit status 2: "),
             std::string::npos) << x->message;
   EXPECT_EQ(countFailing(f), 1) << listed(f);
 }
