@@ -2,7 +2,8 @@
 #include "companion/findings.h"
 
 #include <algorithm>  // std::min, std::stable_sort
-#include <utility>    // std::pair
+#include <utility>    // std::move, std::pair
+#include <vector>     // std::vector
 
 namespace femtool {
 
@@ -47,6 +48,23 @@ std::string plural(size_t n, const char* word) {
 // rangeText - "3-41", or "3" for one number.
 std::string rangeText(int first, int last) {
   return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+}
+
+// rangeList - "2, 4-5 and 9", or past eight ranges the first eight, the last and the count:
+// "7-9, ..., 197-199 (117 nodes in 39 gaps)".
+std::string rangeList(const std::vector<std::pair<int, int>>& ranges, const std::string& kind) {
+  constexpr size_t kShown = 8;
+  int count = 0;
+  std::string list;
+  for (size_t k = 0; k < ranges.size(); ++k) {
+    count += ranges[k].second - ranges[k].first + 1;
+    if (k >= kShown) continue;
+    list += k == 0 ? "" : k + 1 == ranges.size() ? " and " : ", ";
+    list += rangeText(ranges[k].first, ranges[k].second);
+  }
+  if (ranges.size() <= kShown) return list;
+  return list + ", ... " + rangeText(ranges.back().first, ranges.back().second) + " (" +
+         plural(static_cast<size_t>(count), kind.c_str()) + " in " + std::to_string(ranges.size()) + " gaps)";
 }
 
 Findings byLine(const Findings& findings) {
@@ -96,48 +114,26 @@ void writeFindingsJson(const Findings& findings, const std::string& deck,
   out << (first ? "]}\n" : "\n]}\n");
 }
 
-}  // namespace femtool
-
-namespace femtool {
-
 void collapseGenerated(Findings& findings, size_t from) {
-  constexpr size_t kShown = 8;  // ranges listed before the rest are summed up
   Finding* head = nullptr;
   std::vector<std::pair<int, int>> ranges;
   Findings kept(findings.begin(), findings.begin() + static_cast<long>(std::min(from, findings.size())));
   kept.reserve(findings.size());
   for (size_t k = from; k < findings.size(); ++k) {
     const Finding& f = findings[k];
-    if (f.rule != "generated") {
-      kept.push_back(f);
-      continue;
-    }
-    if (head == nullptr) {
-      kept.push_back(f);
-      head = &kept.back();  // reserved above: no reallocation moves it
-    }
-    ranges.push_back({f.first, f.last});
+    if (f.rule == "generated") ranges.push_back({f.first, f.last});
+    if (f.rule == "generated" && head != nullptr) continue;
+    kept.push_back(f);
+    if (f.rule == "generated") head = &kept.back();  // reserved above: no reallocation moves it
   }
-  if (head == nullptr || ranges.size() < 2) {
-    findings = kept;
-    return;
+  if (head != nullptr && ranges.size() > 1) {
+    std::string kind = head->message.substr(0, head->message.find(' '));
+    if (kind.back() == 's') kind.pop_back();
+    head->message = kind + "s " + rangeList(ranges, kind) + " will be generated";
+    head->first = ranges.front().first;
+    head->last = ranges.back().second;
   }
-  std::string kind = head->message.substr(0, head->message.find(' '));
-  if (kind.back() == 's') kind.pop_back();
-  int count = 0;
-  std::string list;
-  for (size_t k = 0; k < ranges.size(); ++k) {
-    count += ranges[k].second - ranges[k].first + 1;
-    if (k < kShown) list += (k == 0 ? "" : k + 1 == ranges.size() ? " and " : ", ") +
-                            rangeText(ranges[k].first, ranges[k].second);
-  }
-  if (ranges.size() > kShown)
-    list += ", ... " + rangeText(ranges.back().first, ranges.back().second) + " (" + plural(static_cast<size_t>(count), kind.c_str()) +
-            " in " + std::to_string(ranges.size()) + " gaps)";
-  head->message = kind + "s " + list + " will be generated";
-  head->first = ranges.front().first;
-  head->last = ranges.back().second;
-  findings = kept;
+  findings = std::move(kept);
 }
 
 }  // namespace femtool
