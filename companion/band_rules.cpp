@@ -4,6 +4,8 @@
 
 #include "companion/mesh_rules.h"
 #include "companion/renumber.h"
+#include "fieldsolve/tables.h"  // tessan's MAXBW
+#include "stress/tables.h"      // korvel's MAXBW
 
 namespace femtool {
 
@@ -19,7 +21,7 @@ int bandOf(const Model& m, int difference) {
 void checkBandWidth(const Model& m, Findings& out) {
   if (m.program == Program::Umbrik || m.nodes.empty()) return;
   const char* name = m.program == Program::Korvel ? "IBAND" : "MBAND";
-  int limit = m.program == Program::Korvel ? 35 : 20;
+  int limit = m.program == Program::Korvel ? korvel::MAXBW : fieldsolve::MAXBW;
   int band = bandOf(m, largestDifference(m));
   int better = bandOf(m, largestDifference(renumbered(m, reverseCuthillMcKee(m))));
   std::string gain = better < band ? "; renumbering the nodes (reverse Cuthill-McKee) would give " +

@@ -1,10 +1,11 @@
-// companion/check.cpp - runs the card readers and the mesh rules on a deck and writes the
-// findings as text or JSON.
+// companion/check.cpp - runs the card readers and the mesh rules on a deck, then (when they find
+// nothing) the deck's program in process, and writes the findings as text or JSON.
 #include "companion/check.h"
 
 #include "companion/deck_cards.h"
 #include "companion/deck_file.h"
 #include "companion/mesh_rules.h"
+#include "companion/run_deck.h"
 
 namespace femtool {
 
@@ -14,6 +15,7 @@ void checkMesh(const Model& m, Findings& out) {
   checkSupports(m, out);
   checkBandWidth(m, out);
   checkOutputTimes(m, out);
+  checkSurfaceLoads(m, out);
 }
 
 Findings checkDeckText(const DeckText& deck, Program program) {
@@ -23,18 +25,32 @@ Findings checkDeckText(const DeckText& deck, Program program) {
   return findings;
 }
 
-int writeChecked(const DeckText& text, const std::string& deck, Program program, bool json,
-                 std::ostream& out) {
+void checkProgramRun(const std::string& deck, Program program, Findings& out) {
+  std::vector<Model> models;
+  std::string why;
+  if (runDeck(deck, program, models, why)) return;
+  addFinding(out, 0, Severity::Error, "program-stops", why,
+             "the program's report of the run says more; femtool plot draws the mesh");
+}
+
+Findings checkDeckAndRun(const DeckText& text, const std::string& deck, Program program) {
   Findings findings = checkDeckText(text, program);
-  if (json) writeFindingsJson(findings, deck, std::string(programName(program)), out);
-  else writeFindingsText(findings, deck, out);
+  if (countFailing(findings) == 0) checkProgramRun(deck, program, findings);
+  return findings;
+}
+
+int writeChecked(const DeckText& text, const std::string& deck, Program program, bool json,
+                 std::ostream& out, bool quiet) {
+  Findings findings = checkDeckAndRun(text, deck, program);
+  if (json) writeFindingsJson(findings, deck, std::string(programName(program)), out, quiet);
+  else writeFindingsText(findings, deck, out, quiet);
   return countFailing(findings) > 0 ? 2 : 0;
 }
 
 int checkDeckFile(const std::string& deck, Program program, bool json, std::ostream& out) {
   DeckText text;
   if (!loadDeck(deck, text, out)) return 1;
-  return writeChecked(text, deck, program, json, out);
+  return writeChecked(text, deck, program, json, out, false);
 }
 
 }  // namespace femtool

@@ -1,4 +1,4 @@
-// companion/check_command.cpp - femtool check DECK [--program P] [--json].
+// companion/check_command.cpp - femtool check DECK [--program P] [--json] [--quiet].
 #include <iostream>  // std::cout, std::cerr
 
 #include "companion/check.h"
@@ -12,7 +12,7 @@ namespace {
 
 struct CheckOptions {
   std::string deck, program;
-  bool json = false;
+  bool json = false, quiet = false;
 };
 
 void runCheck(const CheckOptions& o) {
@@ -22,7 +22,7 @@ void runCheck(const CheckOptions& o) {
     setCommandStatus(1);
     return;
   }
-  setCommandStatus(writeChecked(text, o.deck, program, o.json, std::cout));
+  setCommandStatus(writeChecked(text, o.deck, program, o.json, std::cout, o.quiet));
 }
 
 }  // namespace
@@ -34,6 +34,7 @@ void addCheckCommand(CLI::App& app) {
   addDeckArgument(cmd, options->deck);
   addProgramOption(cmd, options->program);
   cmd->add_flag("--json", options->json, "findings as JSON");
+  cmd->add_flag("--quiet", options->quiet, "leave the notes out: warnings and errors only");
   cmd->callback([options] { runCheck(*options); });
 }
 

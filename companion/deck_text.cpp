@@ -3,8 +3,6 @@
 // comma after a comma (or first in the statement) is a null; a slash ends the statement.
 #include "companion/deck_text.h"
 
-#include <cstdlib>  // std::strtol
-
 #include "recordio/read_number.h"  // the record layer's own number forms
 
 namespace femtool {
@@ -16,7 +14,7 @@ DeckText splitLines(std::string_view text) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = line.substr(0, line.find('\r'));  // as the record layer reads: a CR ends the record
     deck.lines.emplace_back(line);
     start = end + 1;
   }
@@ -27,16 +25,20 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The values left over on a line that are kept (and counted): repeat counts such as 99999*1
+// would otherwise make millions of them from a few bytes.
+constexpr size_t kMostLeftover = 100000;
+
 // One token of a line: a value, a null or a slash.
 struct Token {
   enum Kind { Value, Null, Slash } kind;
   std::string text;
 };
 
-// tokenize - the tokens of one line. firstOfStatement tells whether a leading comma is a null.
-std::vector<Token> tokenize(const std::string& line, bool firstOfStatement) {
+// tokenize - the tokens of one line. commaPending tells whether a leading comma is a null (first
+// in the statement, or after a comma that ended the line before); it is left for the next line.
+std::vector<Token> tokenize(const std::string& line, bool& commaPending) {
   std::vector<Token> tokens;
-  bool commaPending = firstOfStatement;  // a comma now gives a null
   size_t k = 0;
   while (k < line.size()) {
     char c = line[k];
@@ -62,18 +64,28 @@ std::vector<Token> tokenize(const std::string& line, bool firstOfStatement) {
   return tokens;
 }
 
-// expand - r*v into r values, r* into r nulls; other tokens unchanged.
-void expand(const Token& t, int line, std::vector<Item>& out, int& error) {
-  size_t star = t.kind == Token::Value ? t.text.find('*') : std::string::npos;
-  if (star == std::string::npos || t.text[0] == '\'' || t.text[0] == '"') {
+// repeatCount - the length of a leading run of digits that a '*' follows (a repeat count), else 0.
+size_t repeatCount(const std::string& text) {
+  size_t digits = 0;
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  return digits < text.size() && text[digits] == '*' ? digits : 0;
+}
+
+// expand - r*v into r values, r* into r nulls, while out holds fewer than limit; other tokens
+// unchanged. As in the record layer, a repeat count is digits alone ("1.03*" is a value that is
+// no number), zero is an error, and a second count after the first is an error.
+void expand(const Token& t, int line, size_t limit, std::vector<Item>& out, int& error) {
+  size_t digits = t.kind == Token::Value ? repeatCount(t.text) : 0;
+  if (digits == 0) {
     out.push_back({t.text, line, t.kind == Token::Null});
     return;
   }
-  long r = std::strtol(t.text.substr(0, star).c_str(), nullptr, 10);
-  std::string v = t.text.substr(star + 1);
-  if (r < 1) { error = 6502; r = 1; }
-  if (v.find('*') != std::string::npos) error = 6503;
-  for (long n = 0; n < r && n < 100000; ++n) out.push_back({v, line, v.empty()});
+  long r = 0;
+  for (size_t k = 0; k < digits && r < 100000; ++k) r = r * 10 + (t.text[k] - '0');
+  std::string v = t.text.substr(digits + 1);
+  if (r < 1 && error == 0) { error = 6502; r = 1; }
+  if (!v.empty() && repeatCount(v) > 0 && error == 0) error = 6503;
+  for (long n = 0; n < r && out.size() < limit; ++n) out.push_back({v, line, v.empty()});
 }
 
 Taken take(const Item& item, char target, Statement& s) {
@@ -103,7 +115,7 @@ Taken take(const Item& item, char target, Statement& s) {
 Statement readStatement(DeckCursor& cursor, std::string_view targets) {
   Statement s;
   const std::vector<std::string>& lines = cursor.deck->lines;
-  bool first = true;
+  bool commaPending = true;  // a comma first in the statement is a null
   while (true) {
     if (cursor.next >= static_cast<int>(lines.size())) {
       if (s.values.size() < targets.size() || targets.empty()) s.endOfDeck = true;
@@ -114,14 +126,15 @@ Statement readStatement(DeckCursor& cursor, std::string_view targets) {
     int line = ++cursor.next;  // 1-based number of the line now read
     if (s.firstLine == 0) s.firstLine = line;
     s.lastLine = line;
-    std::vector<Token> tokens = tokenize(lines[line - 1], first);
+    std::vector<Token> tokens = tokenize(lines[line - 1], commaPending);
     std::vector<Item> items;
+    // the values a line may give: those still wanted, and at most kMostLeftover more
+    const size_t limit = targets.size() - s.values.size() + kMostLeftover;
     bool slash = false;
     for (const Token& t : tokens) {
       if (t.kind == Token::Slash) { slash = true; break; }
-      expand(t, line, items, s.errorNumber);
+      expand(t, line, limit, items, s.errorNumber);
     }
-    if (!items.empty()) first = false;
     size_t k = 0;
     for (; k < items.size() && s.values.size() < targets.size(); ++k)
       s.values.push_back(take(items[k], targets[s.values.size()], s));

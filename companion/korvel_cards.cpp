@@ -6,6 +6,7 @@
 #include "companion/card_rules.h"
 #include "companion/deck_cards.h"
 #include "companion/node_codes.h"
+#include "stress/tables.h"  // korvel's limits
 
 namespace femtool {
 
@@ -19,10 +20,12 @@ struct KorvelNode {
 
 bool readNodes(DeckCursor& cur, int NUMNP, std::vector<KorvelNode>& nodes, Findings& out) {
   int k = 1;
+  const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
+  CollapseGenerated collapse(out);
   while (k <= NUMNP) {
     Statement s;
     int n = 0;
-    if (!readNumberedCard(cur, "IIRRRR", "node", "number nodes from 1 to NUMNP", s, n, out))
+    if (!readNumberedCard(cur, "IIRRRR", sequence, k, s, n, out))
       return false;
     KorvelNode& node = storeAt(nodes, n);
     node = {givenInteger(s, 1), float(givenReal(s, 2)), float(givenReal(s, 3)),
@@ -63,13 +66,15 @@ DeckRead readKorvelCards(const DeckText& deck, Findings& out) {
   int NUMNP = givenInteger(basic, 0), NUMEL = givenInteger(basic, 1);
   int NUMMAT = givenInteger(basic, 2), NUMSL = givenInteger(basic, 3);
   m.NTYPE = givenInteger(basic, 4);
-  const struct { int count, limit; const char* name; } limits[] = {
-      {NUMNP, 220, "NUMNP"}, {NUMEL, 220, "NUMEL"}, {NUMMAT, 10, "NUMMAT"}, {NUMSL, 20, "NUMSL"}};
+  const struct { int count, low, limit; const char* name; } limits[] = {
+      {NUMNP, 1, korvel::MAXNP, "NUMNP"}, {NUMEL, 1, korvel::MAXEL, "NUMEL"},
+      {NUMMAT, 1, korvel::MAXMAT, "NUMMAT"}, {NUMSL, 0, korvel::MAXSL, "NUMSL"}};
   for (const auto& l : limits) {
-    if (l.count > l.limit || l.count < 0) {
+    if (l.count > l.limit || l.count < l.low) {
       addFinding(out, basic.firstLine, Severity::Error, "limit", std::string(l.name) + " = " +
-                 std::to_string(l.count) + " is outside 0 to " + std::to_string(l.limit),
-                 "split the model or coarsen the mesh");
+                 std::to_string(l.count) + " is outside " + std::to_string(l.low) + " to " +
+                 std::to_string(l.limit), l.count < l.low ? "give at least " + std::to_string(l.low)
+                                                          : "split the model or coarsen the mesh");
       return result;
     }
   }

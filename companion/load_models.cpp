@@ -14,9 +14,9 @@ bool loadModels(const std::string& deck, const std::string& option, bool results
   failStatus = 1;
   if (!loadDeck(deck, text, err) || !resolveProgram(option, text, program, err)) return false;
   std::string why;
-  int runStatus = 0;
-  bool finished = runDeck(deck, program, models, why, &runStatus);
-  failStatus = runStatus == 1 ? 1 : 2;  // a run-time error or trap, or else a fault of the deck
+  RunStop stop;
+  bool finished = runDeck(deck, program, models, why, &stop);
+  failStatus = stop.status == 1 ? 1 : 2;  // a run-time error or trap, or else a fault of the deck
   if (finished && models.empty()) {
     err << "femtool: " << deck << ": the deck holds no problem (its first header ends it): nothing solved, "
         << "nothing written\n";

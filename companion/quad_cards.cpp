@@ -8,10 +8,12 @@ namespace femtool {
 
 bool readQuadElements(DeckCursor& cur, int NUMEL, Model& m, Findings& out) {
   int k = 1;
+  const CardSequence sequence{"element", "NUMEL", NUMEL, "number elements from 1 to NUMEL"};
+  CollapseGenerated collapse(out);
   while (k <= NUMEL) {
     Statement s;
     int e = 0;
-    if (!readNumberedCard(cur, "IIIIII", "element", "number elements from 1 to NUMEL", s, e, out))
+    if (!readNumberedCard(cur, "IIIIII", sequence, k, s, e, out))
       return false;
     Element& el = storeAt(m.elements, e - 1);
     el = {{givenInteger(s, 1), givenInteger(s, 2), givenInteger(s, 3), givenInteger(s, 4)}, 4,
@@ -20,7 +22,7 @@ bool readQuadElements(DeckCursor& cur, int NUMEL, Model& m, Findings& out) {
     if (!checkCardNumber(e, k, NUMEL, "element", "NUMEL", s.firstLine, out)) continue;
     for (int j = k; j < e && j > 1; ++j) {
       Element g = m.elements[j - 2];
-      for (int& c : g.corners) ++c;
+      for (int& c : g.corners) c = nextCorner(c);
       m.elements[j - 1] = g;
       m.elementLine[j - 1] = 0;
     }

@@ -30,10 +30,26 @@ std::string readAll(const std::string& path) {
   return first == std::string::npos ? "" : text.substr(first, last - first + 1);
 }
 
+// lastMessage - the last two lines of the console that hold more than blanks, before the stop
+// text, their blanks trimmed and joined: a program's message of why it ends.
+std::string lastMessage(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string line, before, last;
+  while (std::getline(in, line)) {
+    for (char& c : line)
+      if (c == '\r') c = ' ';
+    size_t first = line.find_first_not_of(' '), end = line.find_last_not_of(' ');
+    if (first == std::string::npos || line.compare(first, 6, "Stop -") == 0) continue;
+    before = last;
+    last = line.substr(first, end - first + 1);
+  }
+  return before.empty() ? last : before + " " + last;
+}
+
 }  // namespace
 
 bool runDeck(const std::string& deck, Program program, std::vector<Model>& models, std::string& why,
-             int* runStatus) {
+             RunStop* stop) {
   char folder[] = "/tmp/femtool_run_XXXXXX";
   if (!mkdtemp(folder)) {
     why = "cannot make a scratch folder";
@@ -47,7 +63,8 @@ bool runDeck(const std::string& deck, Program program, std::vector<Model>& model
   std::string errors = std::string(folder) + "/errors";
   recordio::ConsoleFiles console;
   console.input = open("/dev/null", O_RDONLY);
-  console.output = open("/dev/null", O_WRONLY);
+  std::string shown = std::string(folder) + "/console";
+  console.output = open(shown.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   console.error = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   char name[] = "femtool";
   char* argv[] = {name, nullptr};
@@ -59,9 +76,11 @@ bool runDeck(const std::string& deck, Program program, std::vector<Model>& model
   close(console.output);
   close(console.error);
   std::string report = readAll(errors);
+  std::string said = lastMessage(shown);
+  if (report.empty()) report = said;
   std::filesystem::remove_all(folder);
   models = std::move(c.models);
-  if (runStatus) *runStatus = status;
+  if (stop) *stop = {c.finished ? "" : c.stoppedAt, status, report};
   if (c.finished) return true;
   why = "the " + std::string(programName(program)) + " run stopped " +
         (c.stoppedAt.empty() ? "early" : "at " + c.stoppedAt) +

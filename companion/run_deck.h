@@ -11,10 +11,15 @@ namespace femtool {
 
 // runDeck - the models of the deck (one per problem read) with the results the run reached;
 // false, with why, when the run ended before its results (a deck error, a run-time error).
-// models then holds what was read before the end. runStatus, when given, gets the run's exit
-// status (1 for a run-time error or a trap).
+// models then holds what was read before the end.
+// stop, when given, receives the stage where the run ended, its status and its last message.
+struct RunStop {
+  std::string stage;    // "the deck", "the band solution", ...; empty for a finished run
+  int status = 0;
+  std::string message;  // what the run wrote last on standard error, else on the console
+};
 bool runDeck(const std::string& deck, Program program, std::vector<Model>& models, std::string& why,
-             int* runStatus = nullptr);
+             RunStop* stop = nullptr);
 
 // What the in-process runs hand back. A run keeps only plain tables in its own frame (a
 // floating-point trap returns past it); everything that allocates lives here.

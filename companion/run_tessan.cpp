@@ -30,7 +30,10 @@ Model meshOf(const fieldsolve::FieldProblem& P) {
   for (int e = 1; e <= P.NUMEL; ++e)
     m.elements.push_back({{P.NODES[e][1], P.NODES[e][2], P.NODES[e][3], P.NODES[e][4]},
                           P.NODES[e][4] == P.NODES[e][3] ? 3 : 4, P.MAT[e]});
-  for (int i = 1; i <= P.NBC; ++i) m.supports.push_back({P.BCNODE[i], 0, P.BCVAL[P.BCNODE[i]]});
+  for (int i = 1; i <= P.NBC; ++i) {  // a node outside the problem (a card error) has no value
+    const int node = P.BCNODE[i];
+    m.supports.push_back({node, 0, node >= 1 && node <= P.NUMNP ? P.BCVAL[node] : 0.0});
+  }
   if (P.NQYES != 0)
     for (int l = 1; l <= P.NLINE; ++l) {
       FlowLine f;
@@ -91,10 +94,12 @@ int runTessanCapture(int argc, char** argv) {
   recordio::openUnit(5, c.deck, "OLD");
   recordio::openUnit(6, c.report, "UNKNOWN");
   c.stoppedAt = "the deck";
+  // the stage is that of the first problem left unsolved, whatever later problems reach
+  auto stage = [&c, &allSolved](std::string at) { if (allSolved) c.stoppedAt = std::move(at); };
   fieldsolve::DeckStatus status;
   while ((status = fieldsolve::readProblem(P, L, NERR)) == fieldsolve::DeckStatus::ProblemRead) {
     c.models.push_back(meshOf(P));
-    c.stoppedAt = "problem " + std::to_string(P.NPROB);
+    stage("problem " + std::to_string(P.NPROB));
     if (!fieldsolve::computeBandWidth(P, S) || NERR > 0) {
       allSolved = false;
       continue;
@@ -103,6 +108,7 @@ int runTessanCapture(int argc, char** argv) {
     if (!fieldsolve::assembleSystem(P, S, E)) recordio::stopRun();
     c.models.back().system = tessanSystem(P, S);
     for (int i = 1; i <= P.NBC; ++i) fieldsolve::imposeNodalValue(P, S, P.BCNODE[i], P.BCVAL[P.BCNODE[i]]);
+    stage("the band solution of problem " + std::to_string(P.NPROB));
     if (!fieldsolve::solveBand(P, S)) {  // a singular system: its message, then the next problem
       allSolved = false;
       continue;
@@ -111,7 +117,7 @@ int runTessanCapture(int argc, char** argv) {
     fieldsolve::printCentroidResults(P, S, E, R);
     keepResults(P, S, E, R);
     keepTessanShadow(P, S, R, W, c.models.back().results.back());
-    c.stoppedAt = "the deck";
+    stage("the deck");
   }
   c.finished = status == fieldsolve::DeckStatus::DeckClosed && allSolved;
   return recordio::endRun();

@@ -101,7 +101,7 @@ int runUmbrikCapture(int argc, char** argv) {
   c.stoppedAt = "the deck";
   if (!onedim::readDeck(deck, work)) recordio::stopRun();
   c.models.push_back(meshOf(deck));
-  c.stoppedAt = "the solution";
+  c.stoppedAt = "the band solution";
   if (deck.NTYPE >= 3) onedim::setUpTime(deck, time);
   onedim::setUpSystem(deck, system);
   if (deck.NTYPE == 4) onedim::consolidationConstants(deck, time);

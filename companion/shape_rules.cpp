@@ -14,9 +14,10 @@ namespace {
 
 std::string el(int e) { return "element " + std::to_string(e); }
 
-std::string shortNumber(double v) {
+// shortNumber - v to the given significant digits (a ratio of 5.27, an area of -0.5, 1e+10).
+std::string shortNumber(double v, int digits = 4) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.4g", v);
+  std::snprintf(text, sizeof text, "%.*g", digits, v);
   return text;
 }
 
@@ -52,6 +53,14 @@ void checkPolygon(const Model& m, int e, Findings& out) {
       }
   Point p[4];
   for (int i = 0; i < n; ++i) p[i] = m.nodes[x.corners[i] - 1];
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (p[i].x == p[j].x && p[i].y == p[j].y) {
+        addFinding(out, line, Severity::Error, "degenerate", el(e) + ": its nodes " +
+                   std::to_string(x.corners[i]) + " and " + std::to_string(x.corners[j]) +
+                   " lie at the same point", "move one of the nodes, or make a triangle as corners 1 2 3 3");
+        return;
+      }
   double area = 0, longest = 0, shortest = 1e300;
   for (int i = 0; i < n; ++i) {
     Point a = p[i], b = p[(i + 1) % n];
@@ -94,8 +103,31 @@ void checkPolygon(const Model& m, int e, Findings& out) {
   }
   if (shortest > 0 && longest / shortest > kLargestAspect)
     addFinding(out, line, Severity::Warning, "aspect-ratio", el(e) + " has an aspect ratio of " +
-               std::to_string(int(longest / shortest + 0.5)) + " (longest over shortest side)",
+               shortNumber(longest / shortest, 3) + " (longest over shortest side)",
                "grade the mesh so that sides of one element are within 5 to 1");
+}
+
+// programArea - the area test of the program's element routine, in its 32-bit arithmetic: the
+// cross product of the diagonals (korvel halves it), which must be above zero.
+float programArea(const Model& m, int e) {
+  const Element& x = m.elements[e - 1];
+  float X[4], Y[4];
+  for (int c = 0; c < 4; ++c) {
+    X[c] = float(m.nodes[x.corners[c] - 1].x);
+    Y[c] = float(m.nodes[x.corners[c] - 1].y);
+  }
+  float X13 = X[0] - X[2], X24 = X[1] - X[3], Y13 = Y[0] - Y[2], Y24 = Y[1] - Y[3];
+  if (m.program == Program::Korvel) return (X13 * Y24 - Y13 * X24) / 2.0f;
+  return Y24 * X13 - Y13 * X24;
+}
+
+// checkProgramArea - the element the program stops on for a negative area that the finer tests
+// above let pass (an area lost to 32-bit rounding, or values beyond its range).
+void checkProgramArea(const Model& m, int e, Findings& out) {
+  if (programArea(m, e) > 0.0f) return;
+  addFinding(out, cardLine(m.elementLine, e - 1), Severity::Error, "negative-area", el(e) +
+             " has no positive area in the program's 32-bit arithmetic; the program stops on it",
+             "check the corner coordinates and their order");
 }
 
 }  // namespace
@@ -109,7 +141,9 @@ void checkElementShapes(const Model& m, Findings& out) {
                  std::to_string(x.material) + " of " + std::to_string(materials),
                  "give a material number from 1 to NUMMAT");
     if (!cornersInMesh(m, e, out) || m.program == Program::Umbrik) continue;
+    size_t before = countFailing(out);
     checkPolygon(m, e, out);
+    if (static_cast<size_t>(countFailing(out)) == before) checkProgramArea(m, e, out);
   }
 }
 

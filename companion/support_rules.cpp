@@ -34,12 +34,17 @@ std::vector<int> parts(const Model& m) {
   return part;
 }
 
+// partOf - the part of a node named by a support, -1 for a number that names no node.
+int partOf(const std::vector<int>& part, int node) {
+  return node >= 1 && node <= static_cast<int>(part.size()) ? part[node - 1] : -1;
+}
+
 // rigidRank - rank of the rigid motions [tx, ty, rotation] restricted to the prescribed
 // components of one part: 3 holds a plane body.
 int rigidRank(const Model& m, const std::vector<int>& part, int root) {
   std::vector<std::array<double, 3>> rows;
   for (const Support& s : m.supports) {
-    if (s.node < 1 || s.node > static_cast<int>(m.nodes.size()) || part[s.node - 1] != root) continue;
+    if (partOf(part, s.node) != root) continue;
     Point p = m.nodes[s.node - 1];
     rows.push_back(s.component == 0 ? std::array<double, 3>{1, 0, -p.y} : std::array<double, 3>{0, 1, p.x});
   }
@@ -72,7 +77,7 @@ void checkPart(const Model& m, const std::vector<int>& part, int root, int first
     bool axisymmetric = m.NTYPE == 3;
     bool heldY = false;
     for (const Support& s : m.supports)
-      heldY |= s.component == 1 && s.node >= 1 && part[s.node - 1] == root;
+      heldY |= s.component == 1 && partOf(part, s.node) == root;
     if (axisymmetric ? !heldY : rigidRank(m, part, root) < 3)
       addFinding(out, line, Severity::Error, "rigid-motion", where + " is not held against rigid motion" +
                  std::string(axisymmetric ? " in Z" : " (two translations and the rotation)") +
@@ -80,7 +85,7 @@ void checkPart(const Model& m, const std::vector<int>& part, int root, int first
     return;
   }
   bool held = false;
-  for (const Support& s : m.supports) held |= s.node >= 1 && part[s.node - 1] == root;
+  for (const Support& s : m.supports) held |= partOf(part, s.node) == root;
   bool transient = m.program == Program::Umbrik && m.NTYPE >= 3;
   if (!held && !transient)
     addFinding(out, line, Severity::Error, "no-prescribed", where + " has no prescribed value; "

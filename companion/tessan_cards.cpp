@@ -5,6 +5,7 @@
 
 #include "companion/card_rules.h"
 #include "companion/deck_cards.h"
+#include "fieldsolve/tables.h"      // tessan's limits
 #include "recordio/read_number.h"  // the record layer's own number forms
 
 namespace femtool {
@@ -25,10 +26,12 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
   std::vector<Point> xy(1);
   std::vector<int> lines(1);
   int L = 1;
+  const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
+  CollapseGenerated collapse(out);
   while (L <= NUMNP) {
     Statement s;
     int n = 0;
-    if (!readNumberedCard(cur, "IRR", "node", "number nodes from 1 to NUMNP", s, n, out)) return false;
+    if (!readNumberedCard(cur, "IRR", sequence, L, s, n, out)) return false;
     storeAt(xy, n) = {float(givenReal(s, 1)), float(givenReal(s, 2))};
     storeAt(lines, n) = s.firstLine;
     if (!checkCardNumber(n, L, NUMNP, "node", "NUMNP", s.firstLine, out)) continue;
@@ -54,18 +57,20 @@ bool readFlowLines(DeckCursor& cur, Model& m, Findings& out) {
   Statement s = readStatement(cur, "I");
   if (!checkStatement(s, Shape::Card, "the number of lines of flow", "", out)) return false;
   int NLINE = givenInteger(s, 0);
-  if (NLINE < 0 || NLINE > 10) {
+  if (NLINE < 0 || NLINE > fieldsolve::MAXLINE) {
     addFinding(out, s.firstLine, Severity::Error, "limit", "NLINE = " + std::to_string(NLINE) +
-               " is outside 0 to 10", "give at most 10 lines of flow");
+               " is outside 0 to " + std::to_string(fieldsolve::MAXLINE),
+               "give at most " + std::to_string(fieldsolve::MAXLINE) + " lines of flow");
     return false;
   }
   Statement counts = readStatement(cur, std::string(NLINE, 'I'));
   if (!checkStatement(counts, Shape::Group, "the element counts of the lines of flow", "NLINE", out)) return false;
   for (int l = 0; l < NLINE; ++l) {
     int NELINE = givenInteger(counts, l);
-    if (NELINE < 0 || NELINE > 20) {
+    if (NELINE < 0 || NELINE > fieldsolve::MAXLINEEL) {
       addFinding(out, counts.firstLine, Severity::Error, "limit", "line of flow " +
-                 std::to_string(l + 1) + " has " + std::to_string(NELINE) + " elements, not 0 to 20",
+                 std::to_string(l + 1) + " has " + std::to_string(NELINE) + " elements, not 0 to " +
+                 std::to_string(fieldsolve::MAXLINEEL),
                  "split the line of flow");
       return false;
     }
@@ -95,13 +100,15 @@ bool readProblem(DeckCursor& cur, int header, const std::string& title, Model& m
   int NUMNP = givenInteger(basic, 0), NUMEL = givenInteger(basic, 1), NUMMAT = givenInteger(basic, 2);
   m.NTYPE = givenInteger(basic, 3);
   int NBC = givenInteger(basic, 4), NQYES = givenInteger(basic, 5);
-  const struct { int count, limit; const char* name; } limits[] = {
-      {NUMNP, 300, "NUMNP"}, {NUMEL, 250, "NUMEL"}, {NUMMAT, 10, "NUMMAT"}, {NBC, 50, "NBC"}};
+  const struct { int count, low, limit; const char* name; } limits[] = {
+      {NUMNP, 1, fieldsolve::MAXNP, "NUMNP"}, {NUMEL, 1, fieldsolve::MAXEL, "NUMEL"},
+      {NUMMAT, 1, fieldsolve::MAXMAT, "NUMMAT"}, {NBC, 0, fieldsolve::MAXBC, "NBC"}};
   for (const auto& l : limits)
-    if (l.count < 0 || l.count > l.limit) {
+    if (l.count < l.low || l.count > l.limit) {
       addFinding(out, basic.firstLine, Severity::Error, "limit", std::string(l.name) + " = " +
-                 std::to_string(l.count) + " is outside 0 to " + std::to_string(l.limit),
-                 "split the problem or coarsen the mesh");
+                 std::to_string(l.count) + " is outside " + std::to_string(l.low) + " to " +
+                 std::to_string(l.limit), l.count < l.low ? "give at least " + std::to_string(l.low)
+                                                          : "split the problem or coarsen the mesh");
       return false;
     }
   if (m.NTYPE < 1 || m.NTYPE > 5)

@@ -6,6 +6,7 @@
 #include <string>  // std::to_string
 
 #include "companion/mesh_rules.h"
+#include "onedim/tables.h"  // MAXSTEPS
 
 namespace femtool {
 
@@ -25,6 +26,12 @@ void checkOutputTimes(const Model& m, Findings& out) {
   if (!(DT > 0)) {
     addFinding(out, m.timesLine - 1, Severity::Error, "time-step", "the time increment is not positive; "
                "the run stops with a division by zero", "give a positive DT");
+    return;
+  }
+  if (static_cast<double>(TTOTAL) / DT > onedim::MAXSTEPS) {
+    addFinding(out, m.timesLine - 1, Severity::Error, "time-steps", "TTOTAL / DT = " +
+               shortNumber(static_cast<double>(TTOTAL) / DT) + " time steps, more than the " +
+               shortNumber(onedim::MAXSTEPS) + " the program takes", "raise DT or lower TTOTAL");
     return;
   }
   float STEPS = TTOTAL / DT, TOLOUT = DT * 0.45f;

@@ -69,7 +69,20 @@ def main():
         seeds += sorted(ROOT.glob(f"tests/{folders[program]}/golden/*/input/*.dat"))
         for deck in seeds:
             write(target, deck.read_bytes())
+    femtool_seeds(programs, folders)
     print("corpus written to", CORPUS)
+
+
+def femtool_seeds(programs, folders):
+    """femtool_check_fuzz and femtool_export_fuzz: a byte naming the program (0 korvel, 1 tessan,
+    2 umbrik), then the deck: the examples, the golden decks and the faults found in femtool."""
+    for index, program in enumerate(programs.values()):
+        seeds = sorted(ROOT.glob(f"examples/{program}/*.dat"))
+        seeds += sorted(ROOT.glob(f"tests/{folders[program]}/golden/*/input/*.dat"))
+        seeds += sorted(ROOT.glob(f"tests/companion/decks/{program}/*.dat"))
+        for deck in seeds:
+            for target in ("femtool_check_fuzz", "femtool_export_fuzz"):
+                write(target, bytes([index]) + deck.read_bytes())
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ cd "$root"
 command -v clang++ > /dev/null || { echo "smoke.sh: clang++ not found" >&2; exit 2; }
 cmake --preset fuzz > /dev/null
 targets="format_write_fuzz quick_write_fuzz read_formatted_fuzz read_list_fuzz korvel_fuzz tessan_fuzz umbrik_fuzz"
-targets="$targets femtool_mesh_fuzz"
+targets="$targets femtool_check_fuzz femtool_export_fuzz femtool_mesh_fuzz"
 # shellcheck disable=SC2086
 cmake --build --preset fuzz --target $targets > "$root/build/fuzz-build.log" 2>&1 ||
   { echo "smoke.sh: the fuzz build failed" >&2; tail -n 40 "$root/build/fuzz-build.log" >&2; exit 2; }

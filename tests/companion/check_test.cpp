@@ -79,7 +79,7 @@ TEST(CheckDeck, FaultyDecksGiveTheirFindingsAndLines) {
       {__LINE__, "problem number outside columns 1 to 5", Program::Tessan,
        replaceLine(kTessan, 1, "1 SQUARE"), {{"header-columns", 1}}},
       {__LINE__, "no closing header", Program::Tessan, replaceLine(kTessan, 10, nullptr), {{"no-closing-header", 9}}},
-      {__LINE__, "deck ends inside the elements", Program::Korvel, replaceLine(kKorvel, 11, nullptr), {{"end-of-deck", 10}}},
+      {__LINE__, "deck ends inside the elements", Program::Korvel, replaceLine(kKorvel, 11, nullptr), {{"count-mismatch", 10}}},
       // numbering
       {__LINE__, "repeated node card", Program::Korvel,
        replaceLine(kKorvel, 6, "2 0 1.0 0.0 0.0 0.0\n3 0 2.0 0.0 0.0 0.0"), {{"out-of-order", 6}}},

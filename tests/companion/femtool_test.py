@@ -5,12 +5,14 @@
                                              and the reactions against the applied loads
   femtool_test.py svg BIN EXAMPLES           every picture of every example, as SVG, parsed as XML
                                              (and one as PDF)
-  femtool_test.py check BIN                  exit statuses and the JSON of femtool check
+  femtool_test.py check BIN                  exit statuses, the JSON and --quiet of femtool check, and
+                                             the decks that broke check, plot and export
   femtool_test.py usage BIN EXAMPLES         statuses, usage errors and warnings of plot and export
 
 BIN is the build folder. Run with Debian's /usr/bin/python3, which has python3-meshio.
 """
 import csv
+import glob
 import json
 import os
 import re
@@ -309,6 +311,38 @@ def check_mode(build):
         missing = subprocess.run([femtool, "check", os.path.join(folder, "none.dat")], capture_output=True, text=True)
         if missing.returncode != 1:
             fail(f"check of a missing deck: status {missing.returncode}, not 1")
+        fault_decks(femtool, folder)
+    slab = os.path.join(SOURCE, "examples/umbrik/slab.dat")
+    quiet = subprocess.run([femtool, "check", "--quiet", slab], capture_output=True, text=True)
+    if quiet.returncode != 2 or "note:" in quiet.stdout or not quiet.stdout.endswith("slab.dat: 1 finding\n"):
+        fail(f"check --quiet: status {quiet.returncode}, output {quiet.stdout!r}")
+
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+FAULT_DECKS = ["tests/onedim/golden/first_element_not_one/input/deck.dat",
+               "tests/stress/golden/corner_overflow/input/wrap.dat"] + \
+    sorted(os.path.relpath(p, SOURCE) for p in glob.glob(os.path.join(SOURCE, "tests/companion/decks/*/*.dat")))
+
+
+def fault_decks(femtool, folder):
+    """The decks that broke femtool, through check, plot and export: each run ends with a status
+    of 0, 1 or 2 and no sanitizer report, and export of a deck its program refuses writes nothing."""
+    for deck in FAULT_DECKS:
+        path = os.path.join(SOURCE, deck)
+        out = os.path.join(folder, "out")
+        runs = [["check", path], ["export", path, "--csv", out]]
+        if os.path.exists(os.path.join(os.path.dirname(femtool), "libfemtool_draw.a")):
+            runs.append(["plot", path, "-o", os.path.join(folder, "mesh.svg")])
+        exported = 0
+        for args in runs:
+            result = subprocess.run([femtool] + args, capture_output=True, text=True, errors="replace")
+            if result.returncode not in (0, 1, 2) or "Sanitizer" in result.stderr or "runtime error" in result.stderr:
+                fail(f"femtool {args[0]} {deck}: status {result.returncode}\n{result.stderr}")
+            if args[0] == "export":
+                exported = result.returncode
+        if exported != 0 and os.path.exists(out) and os.listdir(out):
+            fail(f"femtool export {deck}: wrote {os.listdir(out)} for a refused deck")
+        shutil.rmtree(out, ignore_errors=True)
 
 
 NO_PROBLEM = "    0 A FIRST HEADER OF PROBLEM NUMBER 0 ENDS THE DECK\n4 1 1 2 0 0\n"
