@@ -1,11 +1,45 @@
 // companion/load_models.cpp - the models of a deck, from the in-process run or the deck text.
 #include "companion/load_models.h"
 
+#include <string>  // std::string, std::to_string
+
 #include "companion/deck_cards.h"
 #include "companion/deck_file.h"
 #include "companion/run_deck.h"
 
 namespace femtool {
+
+namespace {
+
+// outsideNode - a message for the first element corner that names no node of the model (a
+// program's tables are larger than its deck's counts, so it may run such a deck), or empty.
+std::string outsideNode(const Model& m) {
+  const int count = static_cast<int>(m.nodes.size());
+  for (size_t e = 0; e < m.elements.size(); ++e)
+    for (int k = 0; k < m.elements[e].cornerCount; ++k) {
+      const int node = m.elements[e].corners[static_cast<size_t>(k)];
+      if (node < 1 || node > count)
+        return "element " + std::to_string(e + 1) + " names node " + std::to_string(node) +
+               ", which is none of the deck's " + std::to_string(count) + " nodes";
+    }
+  return {};
+}
+
+// cornersInside - whether every element of the models names nodes of its model; else a message
+// and status 2: nothing of such a model may be drawn or written.
+bool cornersInside(const std::vector<Model>& models, const std::string& deck, std::ostream& err,
+                   int& failStatus) {
+  for (const Model& m : models)
+    if (const std::string why = outsideNode(m); !why.empty()) {
+      err << "femtool: " << deck << ": " << why << ": nothing drawn or written (femtool check " << deck
+          << " lists the mistakes)\n";
+      failStatus = 2;
+      return false;
+    }
+  return true;
+}
+
+}  // namespace
 
 bool loadModels(const std::string& deck, const std::string& option, bool results,
                 std::vector<Model>& models, std::ostream& err, int& failStatus) {
@@ -22,14 +56,16 @@ bool loadModels(const std::string& deck, const std::string& option, bool results
         << "nothing written\n";
     return false;
   }
-  if (finished) return true;
-  if (!results && !models.empty()) return true;  // the mesh was read before the run stopped
+  if (finished) return cornersInside(models, deck, err, failStatus);
+  if (!results && !models.empty())  // the mesh was read before the run stopped
+    return cornersInside(models, deck, err, failStatus);
   err << "femtool: " << deck << ": " << why << " (femtool check " << deck << " lists the mistakes)\n";
   if (results) return false;
   Findings ignored;
   DeckRead read = readDeckCards(text, program, ignored);
   if (read.models.empty()) return false;
   models = std::move(read.models);
+  if (!cornersInside(models, deck, err, failStatus)) return false;
   err << "femtool: drawing the mesh as the deck text gives it\n";
   return true;
 }

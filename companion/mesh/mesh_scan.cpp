@@ -186,6 +186,16 @@ struct Scan {
                               : fail("the node count " + std::to_string(count) + " is below the nodes given");
   }
 
+  // sectionHeader - the four numbers that open a 4.1 section of items ("node", "element"): the
+  // count of its blocks, its count of items, and its lowest and highest tag.
+  bool sectionHeader(const std::string& item, long long& blocks, long long& count, long long& minTag,
+                     long long& maxTag) {
+    return integer("the count of " + item + " blocks", 0, kMaxTag, blocks) &&
+           integer("the " + item + " count", 0, kMaxTag, count) &&
+           integer("the lowest " + item + " tag", 0, kMaxTag, minTag) &&
+           integer("the highest " + item + " tag", 0, kMaxTag, maxTag);
+  }
+
   // The header's count and tag range of a 4.1 section against what its blocks held.
   bool totals(const char* items, long long declared, long long held, long long minTag,
               long long maxTag, long long low, long long high) {
@@ -202,11 +212,7 @@ struct Scan {
   bool nodes41() {
     long long blocks = 0, count = 0, minTag = 0, maxTag = 0, held = 0;
     long long low = kMaxTag, high = 0;
-    if (!integer("the count of node blocks", 0, kMaxTag, blocks) ||
-        !integer("the node count", 0, kMaxTag, count) ||
-        !integer("the lowest node tag", 0, kMaxTag, minTag) ||
-        !integer("the highest node tag", 0, kMaxTag, maxTag))
-      return false;
+    if (!sectionHeader("node", blocks, count, minTag, maxTag)) return false;
     const int headerLine = c.tokenLine;
     for (long long b = 0; b < blocks; ++b) {
       long long dim = 0, entity = 0, parametric = 0, inBlock = 0, tag = 0;
@@ -272,11 +278,7 @@ struct Scan {
   bool elements41() {
     long long blocks = 0, count = 0, minTag = 0, maxTag = 0, held = 0;
     long long low = kMaxTag, high = 0;
-    if (!integer("the count of element blocks", 0, kMaxTag, blocks) ||
-        !integer("the element count", 0, kMaxTag, count) ||
-        !integer("the lowest element tag", 0, kMaxTag, minTag) ||
-        !integer("the highest element tag", 0, kMaxTag, maxTag))
-      return false;
+    if (!sectionHeader("element", blocks, count, minTag, maxTag)) return false;
     const int headerLine = c.tokenLine;
     for (long long b = 0; b < blocks; ++b) {
       long long dim = 0, entity = 0, corners = 0, inBlock = 0, tag = 0;

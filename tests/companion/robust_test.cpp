@@ -120,6 +120,23 @@ TEST(CheckRobust, PlotAndExportLoadFaultDecks) {
   }
 }
 
+// A deck whose element names a node beyond NUMNP (umbrik runs it: its tables are larger than the
+// deck) gives plot and export no model to read outside: status 2, the element and the node named,
+// nothing drawn or written. The fuzz target of export found it.
+TEST(CheckRobust, ElementCornerBeyondTheNodesIsRefusedByPlotAndExport) {
+  for (bool results : {false, true}) {
+    SCOPED_TRACE(results);
+    std::vector<Model> models;
+    std::ostringstream err;
+    int status = 0;
+    const std::string deck = kRoot + "/tests/companion/decks/umbrik/corner_beyond_numnp.dat";
+    EXPECT_FALSE(loadModels(deck, "", results, models, err, status));
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err.str(), "femtool: " + deck + ": element 1 names node 6, which is none of the deck's 2 nodes: "
+                         "nothing drawn or written (femtool check " + deck + " lists the mistakes)\n");
+  }
+}
+
 // Every golden deck that its program refuses (expected status 2) has a warning or an error of
 // check's own rules, without the run of the program. A deck whose run ends with status 2 because
 // its 32-bit results are not usable (the measure against the double solve, which check does not
