@@ -129,7 +129,7 @@ const char* hintFor(const FieldProblem& P, const FieldSystem& S, const ResultLos
   const double size = std::max(std::fabs(low), std::fabs(high));
   if (kind.kind != W.KIND[0] && high - low < 0.01 * size)
     return "the nodal values differ little against their size: measure them from a datum near "
-           "them; femtool export --csv gives the results of a double-precision solve";
+           "them; femtool export --refine --csv gives the results of a double-precision solve";
   double kmin = 0.0, kmax = 0.0;
   for (int e = 1; e <= P.NUMEL && (P.NTYPE == 4 || P.NTYPE == 5); ++e)
     for (int k = 1; k <= 2; ++k) {
@@ -138,9 +138,9 @@ const char* hintFor(const FieldProblem& P, const FieldSystem& S, const ResultLos
     }
   if (kmin > 0.0 && kmax >= 1.0e3 * kmin)
     return "the conductivities KX and KY of the materials differ by a factor of 1000 or more; "
-           "femtool export --csv gives the results of a double-precision solve";
+           "femtool export --refine --csv gives the results of a double-precision solve";
   return "try elements closer to square, or fewer elements between the prescribed values; "
-         "femtool export --csv gives the results of a double-precision solve";
+         "femtool export --refine --csv gives the results of a double-precision solve";
 }
 
 }  // namespace

@@ -29,16 +29,16 @@ constexpr double kRoundingLevel = 0x1p-40;
 constexpr const char* kNodalHint =
     "elements of very different stiffness or conductance side by side, or a large prescribed "
     "value, leave the nodal values few digits; use units that bring the material constants "
-    "nearer 1 and each other, or more even elements; `femtool export --csv` gives the results in "
-    "double";
+    "nearer 1 and each other, or more even elements; `femtool export --refine --csv` gives the "
+    "results in double";
 constexpr const char* kElementHint =
     "they are differences of nodal values that agree to many digits (a large prescribed value, "
     "or a stiff element beside a soft one); prescribe the values against a nearer reference, or "
-    "use units that bring the material constants nearer 1; `femtool export --csv` gives the "
-    "results in double";
+    "use units that bring the material constants nearer 1; `femtool export --refine --csv` gives "
+    "the results in double";
 constexpr const char* kSummaryHint =
     "the degree of an early step is one less a ratio near 1; read the degree at a later output "
-    "time, or take the results in double from `femtool export --csv`";
+    "time, or take the results in double from `femtool export --refine --csv`";
 
 // kNodalKinds - the nodal values of problem types 1 to 4 (a type below 1 runs as type 1).
 const char* const kNodalKinds[] = {"displacements", "potentials", "temperatures", "pore pressures"};

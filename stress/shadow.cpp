@@ -24,7 +24,7 @@ constexpr int kFaults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 // cantilevers loses more with more elements, not less), and where to get the double results.
 constexpr const char* kHint =
     "a slender part or long thin elements leave the 32-bit solution too few digits; femtool "
-    "export --csv gives the results of the double-precision solution";
+    "export --refine --csv gives the results of the double-precision solution";
 
 // HeldTraps - the floating-point traps held for the life of the object; failed() says whether an
 // operation in that time divided by zero, overflowed or was invalid.

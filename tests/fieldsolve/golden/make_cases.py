@@ -701,7 +701,7 @@ the run with the stop.
 """)
 
 DATUM_HINT = ("the nodal values differ little against their size: measure them from a datum near "
-              "them; femtool export --csv gives the results of a double-precision solve")
+              "them; femtool export --refine --csv gives the results of a double-precision solve")
 
 
 def loss_warnings(nprob, kinds):

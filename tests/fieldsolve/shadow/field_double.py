@@ -278,7 +278,7 @@ def item_differences(p, report_text, truth):
 
 # ---- the warning lines ----------------------------------------------------------------------
 WARNING_LEVEL, UNUSABLE_LEVEL = 1e-3, 0.1
-DOUBLE_RESULTS = 'femtool export --csv gives the results of a double-precision solve'
+DOUBLE_RESULTS = 'femtool export --refine --csv gives the results of a double-precision solve'
 HINTS = {
     'datum': 'the nodal values differ little against their size: measure them from a datum near '
              'them; ' + DOUBLE_RESULTS,

@@ -26,14 +26,14 @@ THIRD = 0.3333333432674408   # 0.33333334 as a 32-bit real, widened
 
 HINT_NODE = ("elements of very different stiffness or conductance side by side, or a large prescribed "
              "value, leave the nodal values few digits; use units that bring the material constants "
-             "nearer 1 and each other, or more even elements; `femtool export --csv` gives the "
+             "nearer 1 and each other, or more even elements; `femtool export --refine --csv` gives the "
              "results in double")
 HINT_ELEMENT = ("they are differences of nodal values that agree to many digits (a large prescribed "
                 "value, or a stiff element beside a soft one); prescribe the values against a nearer "
                 "reference, or use units that bring the material constants nearer 1; `femtool export "
-                "--csv` gives the results in double")
+                "--refine --csv` gives the results in double")
 HINT_STEP = ("the degree of an early step is one less a ratio near 1; read the degree at a later "
-             "output time, or take the results in double from `femtool export --csv`")
+             "output time, or take the results in double from `femtool export --refine --csv`")
 NODAL_KINDS = {1: 'displacements', 2: 'potentials', 3: 'temperatures', 4: 'pore pressures'}
 
 

@@ -437,7 +437,7 @@ def loss_of(kind, place, r32, r64, m, scale=0.0):
 
 
 HINT = ('a slender part or long thin elements leave the 32-bit solution too few digits; femtool '
-        'export --csv gives the results of the double-precision solution')
+        'export --refine --csv gives the results of the double-precision solution')
 
 
 def warning_line(kind, place, loss, at):
