@@ -2,9 +2,8 @@
 // the double results of a solved problem with the loss of each kind.
 #include "companion/tessan_shadow.h"
 
-#include <algorithm>  // std::max
-#include <cmath>      // std::fabs
-#include <span>       // std::span
+#include <string_view>  // std::string_view
+#include <vector>       // std::vector
 
 #include "bandsolve/loss.h"
 #include "fieldsolve/shadow.h"
@@ -13,48 +12,25 @@ namespace femtool {
 
 namespace {
 
-using bandsolve::measureLoss;
-
-double largest(std::span<const double> v) {
-  double m = 0.0;
-  for (double x : v) m = std::max(m, std::fabs(x));
-  return m;
+// kindName - femtool's name of a kind of tessan's measure, by the place it names: the nodal
+// values, the centroid pairs, the line-flow totals or the torque (the kind's own name carries
+// the problem number).
+const char* kindName(const bandsolve::ResultLoss& l) {
+  const std::string_view place = l.place;
+  if (place == "node") return "nodal values";
+  if (place == "element") return "centroid pairs";
+  if (place == "line") return "line-flow totals";
+  return "torque";
 }
 
-// roundingScale - the scale of the terms when the kind's double values are all at their rounding
-// level, 0 otherwise (the kind's own largest value divides).
-double roundingScale(double largestValue, double terms) {
-  return largestValue <= fieldsolve::kRoundingLevel * terms ? terms : 0.0;
-}
-
-Loss lossOf(const char* kind, const bandsolve::ResultLoss& l) { return {kind, l.place, l.loss, l.at}; }
-
-// kindLosses - the loss of every kind the report printed for P, each as tessan's measure takes
-// it (fieldsolve/shadow.cpp, whose warning names the worst): the nodal values; the centroid
-// pairs, both components against one divisor; the line-flow totals and the torque against the
-// scale of their terms where they cancel to rounding. tessan keeps the per-kind figures to
-// itself; this belongs beside its measure, as the list that the worst is taken from.
-std::vector<Loss> kindLosses(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S,
-                             const fieldsolve::FieldResults& R, const fieldsolve::ShadowResults& W) {
+// printedLosses - the loss of every kind the report printed for P, as tessan measures it.
+std::vector<Loss> printedLosses(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S,
+                                const fieldsolve::FieldResults& R,
+                                const fieldsolve::ShadowResults& W) {
+  const fieldsolve::KindLosses L = fieldsolve::kindLosses(P, S, R, W);
   std::vector<Loss> losses;
-  losses.push_back(lossOf("nodal values", measureLoss(W.KIND[0], "node", std::span<const float>(S.RHS + 1, P.NUMNP),
-                                                      std::span<const double>(S.D.RHS + 1, P.NUMNP), 1, 1)));
-  const std::span<const float> VX(R.VX + 1, P.NUMEL), VY(R.VY + 1, P.NUMEL);
-  const std::span<const double> WX(W.R.VX + 1, P.NUMEL), WY(W.R.VY + 1, P.NUMEL);
-  const double both = std::max(largest(WX), largest(WY));
-  const double scale = std::max(both, roundingScale(both, W.PAIRSCALE));
-  losses.push_back(lossOf("centroid pairs", bandsolve::worstLoss(measureLoss(W.KIND[1], "element", VX, WX, 1, 1, scale),
-                                                                  measureLoss(W.KIND[1], "element", VY, WY, 1, 1, scale))));
-  if (P.NQYES > 0 && P.NLINE > 0) {
-    const std::span<const double> totals(W.R.TOTAL + 1, P.NLINE);
-    losses.push_back(lossOf("line-flow totals", measureLoss(W.KIND[2], "line", std::span<const float>(R.TOTAL + 1, P.NLINE),
-                                                            totals, 1, 1, roundingScale(largest(totals), W.FLOWSCALE))));
-  }
-  if (P.NTYPE == 1) {
-    const double torque = roundingScale(std::fabs(W.R.TORQUE), W.TORQUESCALE);
-    losses.push_back(lossOf("torque", measureLoss("torque", "problem", std::span<const float>(&R.TORQUE, 1),
-                                                  std::span<const double>(&W.R.TORQUE, 1), 1, P.NPROB, torque)));
-  }
+  for (int k = 0; k < L.count; ++k)
+    losses.push_back({kindName(L.kinds[k]), L.kinds[k].place, L.kinds[k].loss, L.kinds[k].at});
   return losses;
 }
 
@@ -87,7 +63,7 @@ void keepTessanShadow(const fieldsolve::FieldProblem& P, const fieldsolve::Field
     vy.values.push_back(W.R.VY[e]);
   }
   r.shadow.elementFields = {vx, vy};
-  r.shadow.losses = kindLosses(P, S, R, W);
+  r.shadow.losses = printedLosses(P, S, R, W);
 }
 
 }  // namespace femtool

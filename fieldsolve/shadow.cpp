@@ -87,14 +87,8 @@ ResultLoss pairLoss(const FieldProblem& P, const FieldResults& R, const ShadowRe
                               bandsolve::measureLoss(W.KIND[1], "element", VY, WY, 1, 1, scale));
 }
 
-// KindLosses - the loss of each kind the report printed for a problem, in the report's order.
-struct KindLosses {
-  ResultLoss kinds[4];
-  int count;
-};
+}  // namespace
 
-// kindLosses - nodal values, centroid pairs, line-flow totals (lines of flow asked for) and
-// torque (torsion): the kinds of output tables 1 to 3.
 KindLosses kindLosses(const FieldProblem& P, const FieldSystem& S, const FieldResults& R,
                       const ShadowResults& W) {
   KindLosses L{};
@@ -115,6 +109,8 @@ KindLosses kindLosses(const FieldProblem& P, const FieldSystem& S, const FieldRe
   }
   return L;
 }
+
+namespace {
 
 // hintFor - the likely cause of the loss of one kind: nodal values that differ little against
 // their size (for the pairs, flows and torque, which are their differences), materials of very

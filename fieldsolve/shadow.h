@@ -3,6 +3,7 @@
 // measured against the report's, and the warning line on standard error. Writes no report byte.
 #pragma once
 
+#include "bandsolve/loss.h"
 #include "fieldsolve/tables.h"
 
 namespace fieldsolve {
@@ -12,6 +13,18 @@ namespace fieldsolve {
 // gradient of a constant field) is at the rounding level of those terms: it is measured against
 // their scale, not against its own values (see docs/tessan.md).
 constexpr double kRoundingLevel = 0x1p-30;
+
+// KindLosses - the loss of each kind the report printed for a problem, in the report's order.
+struct KindLosses {
+  bandsolve::ResultLoss kinds[4];
+  int count;
+};
+
+// kindLosses - nodal values, centroid pairs, line-flow totals (lines of flow asked for) and
+// torque (torsion): the kinds of output tables 1 to 3, each as the warning measures it, from the
+// double results that reportShadowLoss has put into W.
+KindLosses kindLosses(const FieldProblem& P, const FieldSystem& S, const FieldResults& R,
+                      const ShadowResults& W);
 
 // reportShadowLoss - after the output tables of problem P: the double pairs, line flows and
 // torque into W from S.D.RHS, the loss of each kind printed (nodal values, centroid pairs,
