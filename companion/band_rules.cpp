@@ -11,9 +11,10 @@ namespace femtool {
 
 namespace {
 
-// bandOf - the band width the program computes from the largest node difference.
+// bandOf - the band width the program computes from the largest node difference (its rule).
 int bandOf(const Model& m, int difference) {
-  return m.program == Program::Korvel ? 2 * difference + 2 : difference + 1;
+  return m.program == Program::Korvel ? korvel::bandOfDifference(difference)
+                                      : static_cast<int>(fieldsolve::bandOfDifference(difference));
 }
 
 }  // namespace

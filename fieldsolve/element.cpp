@@ -160,7 +160,8 @@ int32_t bandWidth(const FieldProblem& P) {
         const int64_t d = std::llabs(int64_t{P.NODES[n][i]} - int64_t{P.NODES[n][j]});
         if (d > largest) largest = d;
       }
-  return largest + 1 > INT32_MAX ? INT32_MAX : static_cast<int32_t>(largest + 1);
+  const int64_t band = bandOfDifference(largest);
+  return band > INT32_MAX ? INT32_MAX : static_cast<int32_t>(band);
 }
 
 bool computeBandWidth(const FieldProblem& P, FieldSystem& S) {

@@ -20,6 +20,10 @@ constexpr int MAXLINEEL = 20;  // elements on one line of flow
 constexpr int MAXBW = 20;      // band width, the columns of BAND
 constexpr int MAXLIST = 2 * MAXNP + 16;  // values of the largest statement: output table 1
 
+// bandOfDifference - MBAND of a mesh whose largest node-number difference within an element is
+// difference: one equation a node, so difference + 1 (the band-width rule, for femtool too).
+constexpr long long bandOfDifference(long long difference) { return difference + 1; }
+
 // The problem being read or solved, as the deck gives it.
 struct FieldProblem {
   int32_t NPROB;                           // problem number of the header card

@@ -78,7 +78,7 @@ int bandWidth(const Deck& deck) {
       }
     }
   }
-  return 2 * MAXDIF + 2;
+  return bandOfDifference(MAXDIF);
 }
 
 bool checkBandwidth(const Deck& deck, System& S) {

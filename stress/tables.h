@@ -18,6 +18,10 @@ constexpr int MAXBW = 35;           // columns of the band storage, the largest 
 constexpr int MAXEQ = 2 * MAXNP;    // rows of the band storage and entries of R
 constexpr int MAXLIST = 3 * MAXNP;  // values of the largest statement: output table 1
 
+// bandOfDifference - IBAND of a mesh whose largest node-number difference within an element is
+// MAXDIF: two equations a node, so 2 x MAXDIF + 2 (the band-width rule, for femtool too).
+constexpr int bandOfDifference(int MAXDIF) { return 2 * MAXDIF + 2; }
+
 // The values of one whole-table write statement (output table 1, a row of the AK trace).
 using StatementValues = recordio::ValueList<MAXLIST>;
 

@@ -9,6 +9,7 @@
 
 #include "companion/mesh/cell_edges.h"
 #include "companion/mesh/decks.h"
+#include "stress/tables.h"  // korvel's band-width rule
 
 namespace femtool::mesh {
 namespace {
@@ -126,7 +127,7 @@ bool buildKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMes
   }
   for (const NumberedCell& c : mesh.cells) deck.elements.push_back(KorvelElement{c.n, c.material});
   ok = applyEdges(setup, placed, mesh, deck, errors) && ok;
-  deck.IBAND = 2 * mesh.numbering.differenceAfter + 2;
+  deck.IBAND = korvel::bandOfDifference(mesh.numbering.differenceAfter);
   return ok;
 }
 

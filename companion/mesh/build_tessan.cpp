@@ -6,6 +6,7 @@
 #include <string>  // std::string, std::to_string
 
 #include "companion/mesh/decks.h"
+#include "fieldsolve/tables.h"  // tessan's band-width rule
 #include "companion/mesh/flow_lines.h"
 
 namespace femtool::mesh {
@@ -48,7 +49,7 @@ bool buildTessan(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mes
   for (const auto& [n, value] : held) deck.values.push_back(TessanValue{n, value.first});
   for (const NumberedCell& c : mesh.cells) deck.elements.push_back(TessanElement{c.n, c.material});
   deck.NQYES = deck.lines.empty() ? 0 : 1;
-  deck.MBAND = mesh.numbering.differenceAfter + 1;
+  deck.MBAND = static_cast<int>(fieldsolve::bandOfDifference(mesh.numbering.differenceAfter));
   return ok;
 }
 
