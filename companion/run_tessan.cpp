@@ -105,7 +105,7 @@ int runTessanCapture(int argc, char** argv) {
       continue;
     }
     fieldsolve::clearSystem(P, S);
-    if (!fieldsolve::assembleSystem(P, S, E)) recordio::stopRun();
+    if (!fieldsolve::assembleSystem(P, S, E)) recordio::stopRun(2);
     c.models.back().system = tessanSystem(P, S);
     for (int i = 1; i <= P.NBC; ++i) fieldsolve::imposeNodalValue(P, S, P.BCNODE[i], P.BCVAL[P.BCNODE[i]]);
     stage("the band solution of problem " + std::to_string(P.NPROB));

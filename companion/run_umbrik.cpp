@@ -99,10 +99,13 @@ int runUmbrikCapture(int argc, char** argv) {
   recordio::openUnit(8, c.deck, "OLD");
   recordio::openUnit(6, c.report, "UNKNOWN");
   c.stoppedAt = "the deck";
-  if (!onedim::readDeck(deck, work)) recordio::stopRun();
+  if (!onedim::readDeck(deck, work)) recordio::stopRun(2);
   c.models.push_back(meshOf(deck));
   c.stoppedAt = "the band solution";
-  if (deck.NTYPE >= 3) onedim::setUpTime(deck, time);
+  if (deck.NTYPE >= 3) {
+    onedim::setUpTime(deck, time);
+    onedim::warnUnmatchedOutputTimes(deck, time);  // as umbrik warns, on the run's standard error
+  }
   onedim::setUpSystem(deck, system);
   if (deck.NTYPE == 4) onedim::consolidationConstants(deck, time);
   onedim::assembleSystem(deck, system);
