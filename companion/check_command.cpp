@@ -4,7 +4,6 @@
 #include "companion/check.h"
 #include "companion/commands.h"
 #include "companion/deck_file.h"
-#include "companion/exit_status.h"
 
 namespace femtool {
 
@@ -15,19 +14,18 @@ struct CheckOptions {
   bool json = false, quiet = false;
 };
 
-void runCheck(const CheckOptions& o) {
+// runCheck - the findings of the deck; the exit status (2 with findings that fail).
+int runCheck(const CheckOptions& o) {
   DeckText text;
   Program program;
-  if (!loadDeck(o.deck, text, std::cerr) || !resolveProgram(o.program, text, program, std::cerr)) {
-    setCommandStatus(1);
-    return;
-  }
-  setCommandStatus(writeChecked(text, o.deck, program, o.json, std::cout, o.quiet));
+  if (!loadDeck(o.deck, text, std::cerr) || !resolveProgram(o.program, text, program, std::cerr))
+    return 1;
+  return writeChecked(text, o.deck, program, o.json, std::cout, o.quiet);
 }
 
 }  // namespace
 
-void addCheckCommand(CLI::App& app) {
+void addCheckCommand(CLI::App& app, int& status) {
   auto options = std::make_shared<CheckOptions>();
   CLI::App* cmd = app.add_subcommand("check", "list every mistake of a deck with its line and a fix "
                                      "(exit status 0 clean, 2 with findings)");
@@ -35,7 +33,7 @@ void addCheckCommand(CLI::App& app) {
   addProgramOption(cmd, options->program);
   cmd->add_flag("--json", options->json, "findings as JSON");
   cmd->add_flag("--quiet", options->quiet, "leave the notes out: warnings and errors only");
-  cmd->callback([options] { runCheck(*options); });
+  cmd->callback([options, &status] { status = runCheck(*options); });
 }
 
 }  // namespace femtool

@@ -16,9 +16,11 @@ inline void addProgramOption(CLI::App* cmd, std::string& program) {
   cmd->add_option("--program", program, "korvel, tessan or umbrik (default: from the deck's shape)");
 }
 
-void addCheckCommand(CLI::App& app);
-void addPlotCommand(CLI::App& app);
-void addExportCommand(CLI::App& app);
+// addCheckCommand, addPlotCommand, addExportCommand - each subcommand leaves its exit status in
+// status when it runs (a callback of the command-line library returns none).
+void addCheckCommand(CLI::App& app, int& status);
+void addPlotCommand(CLI::App& app, int& status);
+void addExportCommand(CLI::App& app, int& status);
 void addMeshCommand(CLI::App& app);
 
 }  // namespace femtool

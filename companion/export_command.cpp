@@ -9,7 +9,6 @@
 #include "companion/commands.h"
 #include "companion/csv.h"
 #include "companion/derived.h"
-#include "companion/exit_status.h"
 #include "companion/load_models.h"
 #include "companion/vtu.h"
 #include "recordio/recordio.h"
@@ -87,13 +86,11 @@ void lossAdvice(const ExportCommand& c, const Model& m) {
             << worst->at << "); --refine adds the double-precision results\n";
 }
 
-void runExport(const ExportCommand& c) {
+// runExport - the files of the command; its exit status.
+int runExport(const ExportCommand& c) {
   std::vector<Model> models;
   int failStatus = 1;
-  if (!loadModels(c.deck, c.program, true, models, std::cerr, failStatus)) {
-    setCommandStatus(failStatus);
-    return;
-  }
+  if (!loadModels(c.deck, c.program, true, models, std::cerr, failStatus)) return failStatus;
   bool ok = true;
   for (Model& m : models) {
     addDerivedResults(m, c.refine);
@@ -103,12 +100,12 @@ void runExport(const ExportCommand& c) {
     if (!c.vtu.empty()) ok &= exportVtu(m, several ? numberedPath(c.vtu, m.problem) : c.vtu);
     if (!c.csv.empty()) ok &= exportCsv(m, c.csv, tag);
   }
-  setCommandStatus(ok ? 0 : 1);
+  return ok ? 0 : 1;
 }
 
 }  // namespace
 
-void addExportCommand(CLI::App& app) {
+void addExportCommand(CLI::App& app, int& status) {
   auto c = std::make_shared<ExportCommand>();
   CLI::App* cmd = app.add_subcommand("export", "write the results with reactions, nodal stresses and "
                                      "von Mises as VTK XML (.vtu) or CSV tables");
@@ -118,9 +115,9 @@ void addExportCommand(CLI::App& app) {
                   "and FILE.pvd, tessan's problems FILE_<problem>.vtu");
   cmd->add_option("--csv", c->csv, "folder for nodes.csv, elements.csv, reactions.csv, summary.csv");
   cmd->add_flag("--refine", c->refine, "add the double-precision solution and its difference from the 32-bit one");
-  cmd->callback([c] {
+  cmd->callback([c, &status] {
     if (c->vtu.empty() && c->csv.empty()) throw CLI::RequiredError("--vtu or --csv");
-    runExport(*c);
+    status = runExport(*c);
   });
 }
 

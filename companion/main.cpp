@@ -8,7 +8,6 @@
 #include <string>    // std::string
 
 #include "companion/commands.h"
-#include "companion/exit_status.h"
 
 namespace {
 
@@ -40,9 +39,10 @@ int main(int argc, char** argv) {
   app.failure_message([](const CLI::App*, const CLI::Error& e) {
     return "femtool: " + std::string(e.what()) + "\nRun femtool --help (or femtool SUBCOMMAND --help) for the usage.\n";
   });
-  femtool::addCheckCommand(app);
-  femtool::addPlotCommand(app);
-  femtool::addExportCommand(app);
+  int status = 0;  // the subcommand's, which its callback leaves here
+  femtool::addCheckCommand(app, status);
+  femtool::addPlotCommand(app, status);
+  femtool::addExportCommand(app, status);
 #ifdef FEMTOOL_HAVE_MESH
   femtool::addMeshCommand(app);
 #endif
@@ -57,5 +57,5 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 1;  // --help and --version: 0; every usage error: 1
   }
-  return femtool::commandStatus();
+  return status;
 }

@@ -5,7 +5,6 @@
 
 #include "companion/commands.h"
 #include "companion/derived.h"
-#include "companion/exit_status.h"
 #include "companion/load_models.h"
 #include "companion/result_fields.h"
 #ifdef FEMTOOL_HAVE_CAIRO
@@ -48,20 +47,17 @@ void ignoredOptions(const PlotCommand& c, const std::vector<Model>& models) {
               << programName(models.front().program) << " deck\n";
 }
 
-void runPlot(const PlotCommand& c) {
+// runPlot - the pictures of the command; its exit status.
+int runPlot(const PlotCommand& c) {
   PlotOptions o{c.results, !c.noNumbers, c.field, c.scale, !c.noPrincipal, {}};
   std::string bad;
   if (!c.window.empty() && !parseWindow(c.window, o.window, bad)) {
     std::cerr << "femtool plot: " << bad << "\nRun with --help for more information.\n";
-    setCommandStatus(1);
-    return;
+    return 1;
   }
   std::vector<Model> models;
   int failStatus = 1;
-  if (!loadModels(c.deck, c.program, c.results, models, std::cerr, failStatus)) {
-    setCommandStatus(failStatus);
-    return;
-  }
+  if (!loadModels(c.deck, c.program, c.results, models, std::cerr, failStatus)) return failStatus;
   ignoredOptions(c, models);
   if (c.field == "tau") std::cerr << "femtool: warning: --field tau is now tau_xy (tau_rz about the axis)\n";
   if (o.window.set() && !models.empty() && models.front().program == Program::Umbrik)
@@ -70,10 +66,8 @@ void runPlot(const PlotCommand& c) {
   for (Model& m : models) {
     PlotOptions each = o;
     if (c.results) addDerivedResults(m, false);
-    if (c.results && m.program == Program::Korvel && (each.field = korvelField(c, m)).empty()) {
-      setCommandStatus(1);  // before any picture is drawn
-      return;
-    }
+    if (c.results && m.program == Program::Korvel && (each.field = korvelField(c, m)).empty())
+      return 1;  // before any picture is drawn
     options.push_back(each);
   }
   std::string base = c.output.empty() ? defaultOutput(c.deck, c.results ? "_results.svg" : "_mesh.svg") : c.output;
@@ -82,22 +76,22 @@ void runPlot(const PlotCommand& c) {
     std::string why;
     if (!drawPicture(models[k], options[k], path, why)) {
       std::cerr << "femtool: " << why << '\n';
-      setCommandStatus(1);
-      return;
+      return 1;
     }
     std::cout << path << '\n';
   }
+  return 0;
 }
 #else
-void runPlot(const PlotCommand&) {
+int runPlot(const PlotCommand&) {
   std::cerr << "femtool: plot was built without cairo; install libcairo2-dev and rebuild\n";
-  setCommandStatus(1);
+  return 1;
 }
 #endif
 
 }  // namespace
 
-void addPlotCommand(CLI::App& app) {
+void addPlotCommand(CLI::App& app, int& status) {
   auto c = std::make_shared<PlotCommand>();
   CLI::App* cmd = app.add_subcommand("plot", "draw the mesh, or the results, as SVG, PNG or PDF");
   addDeckArgument(cmd, c->deck);
@@ -123,9 +117,9 @@ void addPlotCommand(CLI::App& app) {
   cmd->add_flag("--no-principal", c->noPrincipal, "korvel: leave out the principal directions");
   cmd->add_option("--window", c->window, "x0,y0,x1,y1: draw only this region of the model (mesh, "
                   "korvel and tessan results), with the numbers that fit in it");
-  cmd->callback([c, cmd] {
+  cmd->callback([c, cmd, &status] {
     c->korvelOptions = cmd->count("--field") + cmd->count("--scale") + cmd->count("--no-principal") > 0;
-    runPlot(*c);
+    status = runPlot(*c);
   });
 }
 
