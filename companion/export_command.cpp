@@ -90,7 +90,7 @@ void lossAdvice(const ExportCommand& c, const Model& m) {
 int runExport(const ExportCommand& c) {
   std::vector<Model> models;
   int failStatus = 1;
-  if (!loadModels(c.deck, c.program, true, models, std::cerr, failStatus)) return failStatus;
+  if (!loadModels(c.deck, c.program, Needed::Results, models, std::cerr, failStatus)) return failStatus;
   bool ok = true;
   for (Model& m : models) {
     addDerivedResults(m, c.refine);

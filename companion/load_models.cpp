@@ -41,8 +41,9 @@ bool cornersInside(const std::vector<Model>& models, const std::string& deck, st
 
 }  // namespace
 
-bool loadModels(const std::string& deck, const std::string& option, bool results,
+bool loadModels(const std::string& deck, const std::string& option, Needed needed,
                 std::vector<Model>& models, std::ostream& err, int& failStatus) {
+  const bool results = needed == Needed::Results;
   DeckText text;
   Program program;
   failStatus = 1;

@@ -10,11 +10,14 @@
 
 namespace femtool {
 
+// Needed - what plot or export needs of a deck: its mesh alone, or the results of its run.
+enum class Needed { Mesh, Results };
+
 // loadModels - false, with a message on err, when the deck gives no model to work on; failStatus
 // is then femtool's exit status: 2 for a fault of the deck (the run stopped on it, a problem was
 // left unsolved, the deck holds no problem), 1 when the deck cannot be read or the run ended in
 // a run-time error or a trap.
-bool loadModels(const std::string& deck, const std::string& program, bool results,
+bool loadModels(const std::string& deck, const std::string& program, Needed needed,
                 std::vector<Model>& models, std::ostream& err, int& failStatus);
 
 // defaultOutput - the deck's path without its extension, followed by suffix.

@@ -57,7 +57,8 @@ int runPlot(const PlotCommand& c) {
   }
   std::vector<Model> models;
   int failStatus = 1;
-  if (!loadModels(c.deck, c.program, c.results, models, std::cerr, failStatus)) return failStatus;
+  const Needed needed = c.results ? Needed::Results : Needed::Mesh;
+  if (!loadModels(c.deck, c.program, needed, models, std::cerr, failStatus)) return failStatus;
   ignoredOptions(c, models);
   if (c.field == "tau") std::cerr << "femtool: warning: --field tau is now tau_xy (tau_rz about the axis)\n";
   if (o.window.set() && !models.empty() && models.front().program == Program::Umbrik)

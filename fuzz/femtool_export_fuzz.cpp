@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<femtool::Model> models;
   std::ostringstream messages;
   int failStatus = 0;
-  if (!femtool::loadModels(path, std::string(femtool::programName(input.program)), true, models,
-                           messages, failStatus))
+  const std::string program(femtool::programName(input.program));
+  if (!femtool::loadModels(path, program, femtool::Needed::Results, models, messages, failStatus))
     return 0;
   for (femtool::Model& m : models) {
     femtool::addDerivedResults(m, refine);

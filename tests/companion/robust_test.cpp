@@ -110,10 +110,10 @@ TEST(CheckRobust, PlotAndExportLoadFaultDecks) {
     std::vector<Model> models;
     std::ostringstream err;
     int status = 0;
-    if (loadModels(kRoot + "/" + path, "", false, models, err, status)) EXPECT_FALSE(models.empty());
+    if (loadModels(kRoot + "/" + path, "", Needed::Mesh, models, err, status)) EXPECT_FALSE(models.empty());
     else EXPECT_NE(err.str().find("lists the mistakes"), std::string::npos) << err.str();
     err.str("");
-    EXPECT_FALSE(loadModels(kRoot + "/" + path, "", true, models, err, status))
+    EXPECT_FALSE(loadModels(kRoot + "/" + path, "", Needed::Results, models, err, status))
         << "refused: no results to export";
     EXPECT_EQ(status, 2);  // a fault of the deck
     EXPECT_NE(err.str().find("lists the mistakes"), std::string::npos) << err.str();
@@ -130,7 +130,8 @@ TEST(CheckRobust, ElementCornerBeyondTheNodesIsRefusedByPlotAndExport) {
     std::ostringstream err;
     int status = 0;
     const std::string deck = kRoot + "/tests/companion/decks/umbrik/corner_beyond_numnp.dat";
-    EXPECT_FALSE(loadModels(deck, "", results, models, err, status));
+    const Needed needed = results ? Needed::Results : Needed::Mesh;
+    EXPECT_FALSE(loadModels(deck, "", needed, models, err, status));
     EXPECT_EQ(status, 2);
     EXPECT_EQ(err.str(), "femtool: " + deck + ": element 1 names node 6, which is none of the deck's 2 nodes: "
                          "nothing drawn or written (femtool check " + deck + " lists the mistakes)\n");
