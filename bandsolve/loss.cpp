@@ -23,6 +23,16 @@ ResultLoss measureLoss(const char* kind, const char* place, std::span<const floa
   return ResultLoss{kind, place, loss, at};
 }
 
+double largestMagnitude(std::span<const double> v) {
+  double m = 0.0;
+  for (double x : v) m = std::max(m, std::fabs(x));
+  return m;
+}
+
+double roundingScale(double largestValue, double terms, double level) {
+  return largestValue <= level * terms ? terms : 0.0;
+}
+
 const ResultLoss& worstLoss(const ResultLoss& a, const ResultLoss& b) {
   return b.loss > a.loss ? b : a;
 }

@@ -33,6 +33,15 @@ constexpr double kLossUnusable = 0.1;
 ResultLoss measureLoss(const char* kind, const char* place, std::span<const float> r32,
                        std::span<const double> r64, int m, int first, double scale = 0.0);
 
+// largestMagnitude - max |v| over the values, 0 for none.
+double largestMagnitude(std::span<const double> v);
+
+// roundingScale - the scale that measureLoss is to divide a kind by: the terms its values are
+// summed from (or its field's scale) when the kind's largest double value is at most level times
+// them, the kind being then the rounding of those terms (a flow across a line of symmetry, the
+// stresses of a rigid motion); 0 otherwise, so that the kind's own largest value divides.
+double roundingScale(double largestValue, double terms, double level);
+
 // worstLoss - the larger of two losses (a when they are equal).
 const ResultLoss& worstLoss(const ResultLoss& a, const ResultLoss& b);
 

@@ -4,11 +4,10 @@
 // as the program's shadow does.
 #include "companion/korvel_shadow.h"
 
-#include <cfenv>  // feholdexcept, fesetenv, fetestexcept
-
 #include "bandsolve/band.h"
 #include "companion/result_fields.h"
 #include "quadrature/gauss.h"
+#include "recordio/held_traps.h"
 #include "stress/assembly.h"
 #include "stress/element.h"
 #include "stress/shadow.h"
@@ -17,14 +16,7 @@ namespace femtool {
 
 namespace {
 
-// HeldTraps - the floating-point traps held for the life of the object; failed() says whether an
-// operation in that time divided by zero, overflowed or was invalid.
-struct HeldTraps {
-  fenv_t saved;
-  HeldTraps() { feholdexcept(&saved); }
-  ~HeldTraps() { fesetenv(&saved); }
-  bool failed() const { return fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID) != 0; }
-};
+using recordio::HeldTraps;
 
 Loss lossOf(const bandsolve::ResultLoss& l) { return {l.kind, l.place, l.loss, l.at}; }
 

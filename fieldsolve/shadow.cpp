@@ -64,24 +64,18 @@ void deriveResults(const FieldProblem& P, const double* phi, ShadowResults& W) {
   }
 }
 
-// largest - max |V(t)| over a span of double values.
-double largest(std::span<const double> V) {
-  double m = 0.0;
-  for (double v : V) m = std::max(m, std::fabs(v));
-  return m;
-}
+using bandsolve::largestMagnitude;
 
-// roundingScale - the scale a kind is measured against when its double values are all at the
-// rounding level of their terms, 0 otherwise (the kind's own largest value is the divisor).
+// roundingScale - bandsolve::roundingScale at tessan's rounding level.
 double roundingScale(double largestValue, double terms) {
-  return largestValue <= kRoundingLevel * terms ? terms : 0.0;
+  return bandsolve::roundingScale(largestValue, terms, kRoundingLevel);
 }
 
 // pairLoss - the loss of the centroid pairs: both components of every element, one divisor.
 ResultLoss pairLoss(const FieldProblem& P, const FieldResults& R, const ShadowResults& W) {
   const std::span<const float> VX(R.VX + 1, P.NUMEL), VY(R.VY + 1, P.NUMEL);
   const std::span<const double> WX(W.R.VX + 1, P.NUMEL), WY(W.R.VY + 1, P.NUMEL);
-  const double both = std::max(largest(WX), largest(WY));
+  const double both = std::max(largestMagnitude(WX), largestMagnitude(WY));
   const double scale = std::max(both, roundingScale(both, W.PAIRSCALE));
   return bandsolve::worstLoss(bandsolve::measureLoss(W.KIND[1], "element", VX, WX, 1, 1, scale),
                               bandsolve::measureLoss(W.KIND[1], "element", VY, WY, 1, 1, scale));
@@ -98,7 +92,7 @@ KindLosses kindLosses(const FieldProblem& P, const FieldSystem& S, const FieldRe
   L.kinds[L.count++] = pairLoss(P, R, W);
   if (P.NQYES > 0 && P.NLINE > 0) {
     const std::span<const double> totals(W.R.TOTAL + 1, P.NLINE);
-    const double scale = roundingScale(largest(totals), W.FLOWSCALE);
+    const double scale = roundingScale(largestMagnitude(totals), W.FLOWSCALE);
     L.kinds[L.count++] = bandsolve::measureLoss(W.KIND[2], "line",
         std::span(R.TOTAL + 1, P.NLINE), totals, 1, 1, scale);
   }

@@ -43,19 +43,13 @@ constexpr const char* kSummaryHint =
 // kNodalKinds - the nodal values of problem types 1 to 4 (a type below 1 runs as type 1).
 const char* const kNodalKinds[] = {"displacements", "potentials", "temperatures", "pore pressures"};
 
-// largestOf - max |v| over the values.
-double largestOf(std::span<const double> v) {
-  double largest = 0.0;
-  for (double x : v) largest = std::max(largest, std::fabs(x));
-  return largest;
-}
-
 // kindLoss - the loss of one kind over items first.., one value each; against fieldScale when
 // every double value lies at rounding level against it.
 ResultLoss kindLoss(const char* kind, const char* place, std::span<const float> r32,
                     std::span<const double> r64, int first, double fieldScale) {
-  const bool rounding = largestOf(r64) <= kRoundingLevel * fieldScale;
-  return bandsolve::measureLoss(kind, place, r32, r64, 1, first, rounding ? fieldScale : 0.0);
+  const double scale =
+      bandsolve::roundingScale(bandsolve::largestMagnitude(r64), fieldScale, kRoundingLevel);
+  return bandsolve::measureLoss(kind, place, r32, r64, 1, first, scale);
 }
 
 // prescribedScale - the largest prescribed value (with the initial values for types 3 and 4):

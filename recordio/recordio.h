@@ -1,6 +1,7 @@
 // recordio/recordio.h - everything a program needs of the record layer, in one include.
 #pragma once
 #include "recordio/command_line.h"
+#include "recordio/held_traps.h"
 #include "recordio/in_process.h"
 #include "recordio/read_formatted.h"
 #include "recordio/read_list.h"

@@ -5,7 +5,6 @@
 #include "stress/shadow.h"
 
 #include <algorithm>  // std::max
-#include <cfenv>      // feholdexcept, fesetenv, fetestexcept
 #include <cmath>      // std::fabs
 #include <span>       // std::span
 
@@ -18,22 +17,13 @@ namespace korvel {
 
 namespace {
 
-constexpr int kFaults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
-
 // The hint of the warning line: the cause (the condition of the mesh: the family of slender
 // cantilevers loses more with more elements, not less), and where to get the double results.
 constexpr const char* kHint =
     "a slender part or long thin elements leave the 32-bit solution too few digits; femtool "
     "export --refine --csv gives the results of the double-precision solution";
 
-// HeldTraps - the floating-point traps held for the life of the object; failed() says whether an
-// operation in that time divided by zero, overflowed or was invalid.
-struct HeldTraps {
-  fenv_t saved;
-  HeldTraps() { feholdexcept(&saved); }
-  ~HeldTraps() { fesetenv(&saved); }
-  bool failed() const { return fetestexcept(kFaults) != 0; }
-};
+using recordio::HeldTraps;
 
 // gatherStresses - the printed stresses of every element side by side, 32-bit and double.
 void gatherStresses(const Deck& deck, const ElementWork& work, Shadow& H) {
@@ -42,13 +32,6 @@ void gatherStresses(const Deck& deck, const ElementWork& work, Shadow& H) {
       H.STRESS32[(e - 1) * kPrintedStresses + c] = work.SIG[e][c + 1];
       H.STRESS64[(e - 1) * kPrintedStresses + c] = H.SIG[e][c + 1];
     }
-}
-
-// largest - max |v| over the values.
-double largest(std::span<const double> v) {
-  double m = 0.0;
-  for (double x : v) m = std::max(m, std::fabs(x));
-  return m;
 }
 
 }  // namespace
@@ -75,7 +58,8 @@ RunLoss measureRunLoss(const Deck& deck, const System& S, const ElementWork& wor
   gatherStresses(deck, work, H);
   const std::span<const float> s32(H.STRESS32, deck.NUMEL * kPrintedStresses);
   const std::span<const double> s64(H.STRESS64, deck.NUMEL * kPrintedStresses);
-  const double scale = largest(s64) <= kStressRoundingLevel * terms ? terms : 0.0;
+  const double scale =
+      bandsolve::roundingScale(bandsolve::largestMagnitude(s64), terms, kStressRoundingLevel);
   return RunLoss{
       bandsolve::measureLoss("displacements", "node", std::span<const float>(S.R + 1, S.NEQ),
                              std::span<const double>(H.R + 1, S.NEQ), 2, 1),
