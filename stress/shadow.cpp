@@ -4,8 +4,6 @@
 // arithmetic completes.
 #include "stress/shadow.h"
 
-#include <algorithm>  // std::max
-#include <cmath>      // std::fabs
 #include <span>       // std::span
 
 #include "bandsolve/band.h"
