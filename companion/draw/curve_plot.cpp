@@ -6,8 +6,8 @@
 #include <cmath>      // std::log10, std::pow, std::ceil
 #include <string>     // std::string
 
-#include "companion/consolidation.h"
-#include "companion/derived.h"
+#include "companion/model/consolidation.h"
+#include "companion/model/derived.h"
 #include "companion/draw/plot.h"
 #include "companion/draw/symbols.h"
 #include "companion/draw/ticks.h"

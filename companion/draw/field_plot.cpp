@@ -9,7 +9,7 @@
 #include <map>        // std::map
 #include <string>     // std::to_string
 
-#include "companion/derived.h"
+#include "companion/model/derived.h"
 #include "companion/draw/axes.h"
 #include "companion/draw/plot.h"
 #include "companion/draw/spread.h"

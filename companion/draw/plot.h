@@ -9,7 +9,7 @@
 #include "companion/draw/labels.h"
 #include "companion/draw/symbols.h"
 #include "companion/draw/view.h"
-#include "companion/model.h"
+#include "companion/model/model.h"
 
 namespace femtool {
 

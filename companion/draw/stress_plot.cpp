@@ -7,7 +7,7 @@
 #include <numbers>    // std::numbers::pi
 #include <string>     // std::string
 
-#include "companion/derived.h"
+#include "companion/model/derived.h"
 #include "companion/draw/axes.h"
 #include "companion/draw/plot.h"
 #include "companion/draw/spread.h"

@@ -6,7 +6,7 @@
 #include <vector>  // std::vector
 
 #include "companion/draw/labels.h"
-#include "companion/model.h"
+#include "companion/model/model.h"
 
 namespace femtool {
 

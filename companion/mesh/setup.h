@@ -6,7 +6,7 @@
 #include <string>  // std::string
 #include <vector>  // std::vector
 
-#include "companion/program.h"
+#include "companion/model/program.h"
 
 namespace femtool::mesh {
 

@@ -1,0 +1,168 @@
+// companion/deck/tessan_cards.cpp - the problems of a tessan deck from its text: each header card,
+// basic parameters, materials, nodes and elements with generation, the prescribed-value list
+// and the lines of flow, until the closing header.
+#include <string>  // std::to_string
+
+#include "companion/deck/card_rules.h"
+#include "companion/deck/deck_cards.h"
+#include "fieldsolve/tables.h"      // tessan's limits
+#include "recordio/read_number.h"  // the record layer's own number forms
+
+namespace femtool {
+
+namespace {
+
+// headerNumber - columns 1 to 5 read with I5: blanks ignored, a comma ends the field early.
+bool headerNumber(const std::string& line, int& number) {
+  std::string field;
+  for (size_t k = 0; k < 5 && k < line.size() && line[k] != ','; ++k)
+    if (line[k] != ' ' && line[k] != '\t') field += line[k];
+  number = 0;
+  if (field.empty()) return true;
+  return recordio::readInteger(field, number) == 0;
+}
+
+bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
+  std::vector<Point> xy(1);
+  std::vector<int> lines(1);
+  int L = 1;
+  const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
+  CollapseGenerated collapse(out);
+  while (L <= NUMNP) {
+    Statement s;
+    int n = 0;
+    if (!readNumberedCard(cur, "IRR", sequence, L, s, n, out)) return false;
+    storeAt(xy, n) = {float(givenReal(s, 1)), float(givenReal(s, 2))};
+    storeAt(lines, n) = s.firstLine;
+    if (!checkCardNumber(n, L, NUMNP, "node", "NUMNP", s.firstLine, out)) continue;
+    if (n > L && L > 1) {
+      float D = float(n - L + 1);
+      float DX = (float(xy[n].x) - float(xy[L - 1].x)) / D;
+      float DY = (float(xy[n].y) - float(xy[L - 1].y)) / D;
+      for (int k = L; k < n; ++k) {
+        xy[k] = {float(float(xy[k - 1].x) + DX), float(float(xy[k - 1].y) + DY)};
+        lines[k] = 0;
+      }
+    }
+    L = n + 1;
+  }
+  xy.resize(NUMNP + 1);
+  lines.resize(NUMNP + 1);
+  m.nodes.assign(xy.begin() + 1, xy.end());
+  m.nodeLine.assign(lines.begin() + 1, lines.end());
+  return true;
+}
+
+bool readFlowLines(DeckCursor& cur, Model& m, Findings& out) {
+  Statement s = readStatement(cur, "I");
+  if (!checkStatement(s, Shape::Card, "the number of lines of flow", "", out)) return false;
+  int NLINE = givenInteger(s, 0);
+  if (NLINE < 0 || NLINE > fieldsolve::MAXLINE) {
+    addFinding(out, s.firstLine, Severity::Error, "limit", "NLINE = " + std::to_string(NLINE) +
+               " is outside 0 to " + std::to_string(fieldsolve::MAXLINE),
+               "give at most " + std::to_string(fieldsolve::MAXLINE) + " lines of flow");
+    return false;
+  }
+  Statement counts = readStatement(cur, std::string(NLINE, 'I'));
+  if (!checkStatement(counts, Shape::Group, "the element counts of the lines of flow", "NLINE", out)) return false;
+  for (int l = 0; l < NLINE; ++l) {
+    int NELINE = givenInteger(counts, l);
+    if (NELINE < 0 || NELINE > fieldsolve::MAXLINEEL) {
+      addFinding(out, counts.firstLine, Severity::Error, "limit", "line of flow " +
+                 std::to_string(l + 1) + " has " + std::to_string(NELINE) + " elements, not 0 to " +
+                 std::to_string(fieldsolve::MAXLINEEL),
+                 "split the line of flow");
+      return false;
+    }
+    Statement card = readStatement(cur, std::string(NELINE, 'I'));
+    if (!checkStatement(card, Shape::Group, "line of flow " + std::to_string(l + 1),
+                        "its element count", out)) return false;
+    FlowLine f;
+    for (int k = 0; k < NELINE; ++k) f.elements.push_back(givenInteger(card, k));
+    for (int e : f.elements)
+      if (e < 1 || e > static_cast<int>(m.elements.size()))
+        addFinding(out, card.firstLine, Severity::Error, "flow-element", "line of flow " +
+                   std::to_string(l + 1) + " names element " + std::to_string(e) + ", which is not in the mesh",
+                   "name elements 1 to NUMEL");
+    m.flowLines.push_back(f);
+  }
+  return true;
+}
+
+bool readProblem(DeckCursor& cur, int header, const std::string& title, Model& m, Findings& out) {
+  m.program = Program::Tessan;
+  m.components = 1;
+  m.problem = header;
+  m.title = title;
+  Statement basic = readStatement(cur, "IIIIII");
+  m.countsLine = basic.firstLine;
+  if (!checkStatement(basic, Shape::Card, "the basic parameters of problem " + std::to_string(header), "", out)) return false;
+  int NUMNP = givenInteger(basic, 0), NUMEL = givenInteger(basic, 1), NUMMAT = givenInteger(basic, 2);
+  m.NTYPE = givenInteger(basic, 3);
+  int NBC = givenInteger(basic, 4), NQYES = givenInteger(basic, 5);
+  const struct { int count, low, limit; const char* name; } limits[] = {
+      {NUMNP, 1, fieldsolve::MAXNP, "NUMNP"}, {NUMEL, 1, fieldsolve::MAXEL, "NUMEL"},
+      {NUMMAT, 1, fieldsolve::MAXMAT, "NUMMAT"}, {NBC, 0, fieldsolve::MAXBC, "NBC"}};
+  for (const auto& l : limits)
+    if (l.count < l.low || l.count > l.limit) {
+      addFinding(out, basic.firstLine, Severity::Error, "limit", std::string(l.name) + " = " +
+                 std::to_string(l.count) + " is outside " + std::to_string(l.low) + " to " +
+                 std::to_string(l.limit), l.count < l.low ? "give at least " + std::to_string(l.low)
+                                                          : "split the problem or coarsen the mesh");
+      return false;
+    }
+  if (m.NTYPE < 1 || m.NTYPE > 5)
+    addFinding(out, basic.firstLine, Severity::Error, "ntype", "NTYPE = " + std::to_string(m.NTYPE) +
+               " is none of 1 to 5", "give 1 torsion, 2 potential, 3 stream function, 4 seepage, 5 heat");
+  Statement props = readStatement(cur, std::string(3 * NUMMAT, 'R'));
+  if (!checkStatement(props, Shape::Group, "the material properties", "NUMMAT", out)) return false;
+  m.materialStride = 3;
+  for (int k = 0; k < 3 * NUMMAT; ++k) m.materialValues.push_back(givenReal(props, k));
+  if (!readNodes(cur, NUMNP, m, out) || !readQuadElements(cur, NUMEL, m, out)) return false;
+  std::string pairs;
+  for (int k = 0; k < NBC; ++k) pairs += "IR";
+  Statement bc = readStatement(cur, pairs);
+  if (!checkStatement(bc, Shape::Group, "the prescribed-value list", "NBC", out)) return false;
+  for (int k = 0; k < NBC; ++k) {
+    int node = givenInteger(bc, 2 * k);
+    if (node < 1 || node > NUMNP)
+      addFinding(out, bc.firstLine, Severity::Error, "bc-node", "prescribed value " + std::to_string(k + 1) +
+                 " names node " + std::to_string(node) + ", which is not in the mesh", "name nodes 1 to NUMNP");
+    m.supports.push_back({node, 0, givenReal(bc, 2 * k + 1)});
+  }
+  return NQYES == 0 || readFlowLines(cur, m, out);
+}
+
+}  // namespace
+
+DeckRead readTessanCards(const DeckText& deck, Findings& out) {
+  DeckRead result;
+  DeckCursor cur{&deck};
+  while (true) {
+    int line = 0;
+    std::string header = readLine(cur, line);
+    if (line == 0) {
+      addFinding(out, static_cast<int>(deck.lines.size()), Severity::Error, "no-closing-header",
+                 "the deck ends without a closing header card; the run stops with error F6501",
+                 "end the deck with a line holding 0 in columns 1 to 5");
+      return result;
+    }
+    int number = 0;
+    if (!headerNumber(header, number)) {
+      addFinding(out, line, Severity::Error, "header-columns", "the problem number must stand in "
+                 "columns 1 to 5 and the title from column 6: '" + header.substr(0, 5) +
+                 "' is not a number; the run stops with error F6101", "right-justify the number in columns 1 to 5");
+      return result;
+    }
+    if (number < 1) break;
+    Model m;
+    bool ok = readProblem(cur, number, header.size() > 5 ? header.substr(5) : "", m, out);
+    result.models.push_back(std::move(m));
+    if (!ok) return result;
+  }
+  checkUnreadLines(cur, out);
+  result.complete = true;
+  return result;
+}
+
+}  // namespace femtool

@@ -1,0 +1,174 @@
+// companion/deck/umbrik_cards.cpp - an umbrik deck from its text: title, problem parameters,
+// materials, nodes and elements with generation, areas, tractions and, for the transient types,
+// the time data, the output times and the initial values. A node or element card out of order
+// ends the program's reading (job end), and so it ends this one.
+#include <string>  // std::to_string
+
+#include "companion/deck/card_rules.h"
+#include "companion/deck/deck_cards.h"
+#include "companion/model/node_codes.h"
+#include "onedim/tables.h"  // umbrik's limits
+
+namespace femtool {
+
+namespace {
+
+bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
+  std::vector<float> Y(1);
+  std::vector<int> KODE(1), lines(1);
+  std::vector<float> DF(1);
+  int L = 1;
+  const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
+  CollapseGenerated collapse(out);
+  while (L <= NUMNP) {
+    Statement s;
+    int n = 0;
+    if (!readNumberedCard(cur, "IIRR", sequence, L, s, n, out)) return false;
+    storeAt(Y, n) = float(givenReal(s, 2));
+    storeAt(KODE, n) = givenInteger(s, 1);
+    storeAt(DF, n) = float(givenReal(s, 3));
+    storeAt(lines, n) = s.firstLine;
+    if (!checkCardNumber(n, L, NUMNP, "node", "NUMNP", s.firstLine, out)) return false;
+    if (L == 1 && n > 1) return false;  // the first card is not node 1: the program stops
+    if (n > L && L > 1) {
+      float step = (Y[n] - Y[L - 1]) / float(n + 1 - L);
+      for (int k = L; k < n; ++k) {
+        Y[k] = Y[k - 1] + step;
+        KODE[k] = 0;
+        DF[k] = 0;
+        lines[k] = 0;
+      }
+    }
+    L = n + 1;
+  }
+  for (int n = 1; n <= NUMNP; ++n) {
+    m.nodes.push_back({0, Y[n]});
+    m.nodeLine.push_back(lines[n]);
+    addUmbrikCode(m, n, KODE[n], DF[n]);
+  }
+  return true;
+}
+
+bool readElements(DeckCursor& cur, int NE, Model& m, Findings& out) {
+  int L = 0;
+  const CardSequence sequence{"element", "NUMNP - 1", NE, "number elements from 1 to NUMNP - 1"};
+  CollapseGenerated collapse(out);
+  while (L < NE) {
+    Statement s;
+    int e = 0;
+    if (!readNumberedCard(cur, "IIII", sequence, L + 1, s, e, out))
+      return false;
+    storeAt(m.elements, e - 1) = {{givenInteger(s, 1), givenInteger(s, 2), 0, 0}, 2, givenInteger(s, 3)};
+    storeAt(m.elementLine, e - 1) = s.firstLine;
+    if (!checkCardNumber(e, L + 1, NE, "element", "NUMNP - 1", s.firstLine, out)) return false;
+    if (L == 0 && e > 1) return false;  // the first card is not element 1: the program stops
+    for (++L; L < e; ++L) {
+      Element g = m.elements[L - 2];
+      g.corners[0] = nextCorner(g.corners[0]);
+      g.corners[1] = nextCorner(g.corners[1]);
+      m.elements[L - 1] = g;
+      m.elementLine[L - 1] = 0;
+    }
+  }
+  m.elements.resize(NE);
+  m.elementLine.resize(NE);
+  for (int e = 1; e <= NE; ++e) {
+    const Element& el = m.elements[e - 1];
+    if (el.corners[0] != e || el.corners[1] != e + 1)
+      addFinding(out, m.elementLine[e - 1], Severity::Warning, "chain-order", "element " + std::to_string(e) +
+                 " joins nodes " + std::to_string(el.corners[0]) + " and " + std::to_string(el.corners[1]) +
+                 ": the assembly joins nodes e and e + 1 whatever the card says",
+                 "give element e the nodes e and e + 1");
+  }
+  return true;
+}
+
+// readValueList - an option card and the values it asks for: 2 two end values, 3 one per
+// entry, anything else one value.
+bool readValueList(DeckCursor& cur, int option, int entries, const std::string& what,
+                   const std::string& optionName, Findings& out) {
+  int count = option == 2 ? 2 : option == 3 ? entries : 1;
+  Statement s = readStatement(cur, std::string(count, 'R'));
+  return checkStatement(s, Shape::Group, what, optionName, out);
+}
+
+// readAreas - the area option and its areas; an area that is not positive gives its element no
+// stiffness (or a negative one).
+bool readAreas(DeckCursor& cur, int NE, Findings& out) {
+  Statement option = readStatement(cur, "I");
+  if (!checkStatement(option, Shape::Card, "the area option", "", out)) return false;
+  int IAREA = givenInteger(option, 0);
+  int count = IAREA == 2 ? 2 : IAREA == 3 ? NE : 1;
+  Statement s = readStatement(cur, std::string(count, 'R'));
+  if (!checkStatement(s, Shape::Group, "the areas", "IAREA", out)) return false;
+  for (int k = 0; k < count; ++k) {
+    double area = givenReal(s, k);
+    if (area > 0) continue;
+    addFinding(out, s.firstLine, Severity::Error, "area", "area " + std::to_string(k + 1) + " of the "
+               "area card is not positive: its elements have no stiffness", "give positive areas");
+    break;
+  }
+  return true;
+}
+
+}  // namespace
+
+DeckRead readUmbrikCards(const DeckText& deck, Findings& out) {
+  DeckRead result;
+  Model m;
+  m.program = Program::Umbrik;
+  m.components = 1;
+  DeckCursor cur{&deck};
+  int line = 0;
+  m.title = readLine(cur, line);
+  Statement p = readStatement(cur, "IIIIIII");
+  m.countsLine = p.firstLine;
+  if (!checkStatement(p, Shape::Card, "the problem parameters", "", out)) return result;
+  int NUMNP = givenInteger(p, 0), NUMMAT = givenInteger(p, 1), NUMTC = givenInteger(p, 2);
+  m.NTYPE = givenInteger(p, 4);
+  int MBAND = givenInteger(p, 5), NTIME = givenInteger(p, 6);
+  const struct { int count, low, high; const char* name; } limits[] = {
+      {NUMNP, 2, onedim::MAXNP, "NUMNP"}, {NUMMAT, 0, onedim::MAXMAT, "NUMMAT"},
+      {NUMTC, 0, onedim::MAXTC, "NUMTC"}, {NTIME, 0, onedim::MAXOUT, "NTIME"}};
+  for (const auto& l : limits)
+    if ((l.count < l.low || l.count > l.high) && (l.name != std::string_view("NTIME") || m.NTYPE >= 3)) {
+      addFinding(out, p.firstLine, Severity::Error, "limit", std::string(l.name) + " = " + std::to_string(l.count) +
+                 " is outside " + std::to_string(l.low) + " to " + std::to_string(l.high), "change the count");
+      return result;
+    }
+  if (m.NTYPE < 1 || m.NTYPE > 4)
+    addFinding(out, p.firstLine, Severity::Error, "ntype", "NTYPE = " + std::to_string(m.NTYPE) +
+               " is none of 1 to 4", "give 1 stress, 2 flow, 3 temperature or 4 consolidation");
+  if (MBAND < 2 || MBAND > onedim::MAXBW)
+    addFinding(out, p.firstLine, Severity::Error, "band-width", "MBAND = " + std::to_string(MBAND) +
+               ": the two-node chain needs 2, and the matrices hold at most 3", "give MBAND = 2");
+  if (!readMaterialCards(cur, NUMMAT, m, out)) return result;
+  if (!readNodes(cur, NUMNP, m, out) || !readElements(cur, NUMNP - 1, m, out)) return result;
+  if (!readAreas(cur, NUMNP - 1, out)) return result;
+  for (int k = 1; k <= NUMTC; ++k) {
+    Statement s = readStatement(cur, "IR");
+    if (!checkStatement(s, Shape::Card, "traction card " + std::to_string(k), "", out)) return result;
+    int e = givenInteger(s, 0);
+    if (e < 1 || e >= NUMNP)
+      addFinding(out, s.firstLine, Severity::Error, "traction-element", "traction card " + std::to_string(k) +
+                 " loads element " + std::to_string(e) + ", which is not in the chain", "name elements 1 to NUMNP - 1");
+    else m.edgeLoads.push_back({e, e + 1, givenReal(s, 1), givenReal(s, 1), 0, 0, s.firstLine});
+  }
+  if (m.NTYPE >= 3) {
+    Statement t = readStatement(cur, "RRI");
+    if (!checkStatement(t, Shape::Card, "the time data", "", out)) return result;
+    m.DT = float(givenReal(t, 0));
+    m.TTOTAL = float(givenReal(t, 1));
+    Statement times = readStatement(cur, std::string(NTIME, 'R'));
+    if (!checkStatement(times, Shape::Group, "the output times", "NTIME", out)) return result;
+    for (int k = 0; k < NTIME; ++k) m.outputTimes.push_back(givenReal(times, k));
+    m.timesLine = times.firstLine;
+    if (!readValueList(cur, givenInteger(t, 2), NUMNP, "the initial values", "INIOPT", out)) return result;
+  }
+  checkUnreadLines(cur, out);
+  result.models.push_back(std::move(m));
+  result.complete = true;
+  return result;
+}
+
+}  // namespace femtool
