@@ -12,7 +12,7 @@
 #include <cstdio>   // std::fprintf
 #include <cstdlib>  // std::abort
 
-#include "companion/check.h"
+#include "companion/check/check.h"
 #include "fuzz/femtool_deck.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>       // std::string
 #include <string_view>  // std::string_view
 
-#include "companion/program.h"
+#include "companion/model/program.h"
 #include "fieldsolve/driver.h"
 #include "fuzz/scratch_file.h"
 #include "onedim/driver.h"

@@ -7,10 +7,10 @@
 #include <sstream>  // std::ostringstream
 #include <vector>   // std::vector
 
-#include "companion/csv.h"
-#include "companion/derived.h"
-#include "companion/load_models.h"
-#include "companion/vtu.h"
+#include "companion/export/csv.h"
+#include "companion/model/derived.h"
+#include "companion/deck/load_models.h"
+#include "companion/export/vtu.h"
 #include "fuzz/femtool_deck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,7 +8,7 @@
 #include <string>    // std::string
 #include <vector>    // std::vector
 
-#include "companion/check.h"
+#include "companion/check/check.h"
 
 namespace femtool {
 namespace {

@@ -6,10 +6,10 @@
 #include <cmath>    // std::sqrt
 #include <sstream>  // std::ostringstream
 
-#include "companion/consolidation.h"
-#include "companion/derived.h"
-#include "companion/linear_system.h"
-#include "companion/vtu.h"
+#include "companion/model/consolidation.h"
+#include "companion/model/derived.h"
+#include "companion/model/linear_system.h"
+#include "companion/export/vtu.h"
 
 namespace femtool {
 namespace {

@@ -14,9 +14,9 @@
 #include <fstream>    // std::ofstream
 #include <sstream>    // std::ostringstream
 
-#include "companion/csv.h"
-#include "companion/derived.h"
-#include "companion/run_deck.h"
+#include "companion/export/csv.h"
+#include "companion/model/derived.h"
+#include "companion/model/run_deck.h"
 #include "family.h"
 
 namespace femtool {

@@ -14,7 +14,7 @@
 #include <iterator>    // std::istreambuf_iterator
 #include <memory>      // std::unique_ptr
 
-#include "companion/deck_cards.h"
+#include "companion/deck/deck_cards.h"
 #include "companion/draw/axes.h"
 #include "companion/draw/colours.h"
 #include "companion/draw/plot.h"

@@ -5,7 +5,7 @@
 #include <fstream>   // std::ifstream
 #include <iterator>  // std::istreambuf_iterator
 
-#include "companion/recognise.h"
+#include "companion/deck/recognise.h"
 
 namespace femtool {
 namespace {

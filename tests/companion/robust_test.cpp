@@ -12,9 +12,9 @@
 #include <string>      // std::string
 #include <vector>      // std::vector
 
-#include "companion/check.h"
-#include "companion/deck_file.h"
-#include "companion/load_models.h"
+#include "companion/check/check.h"
+#include "companion/deck/deck_file.h"
+#include "companion/deck/load_models.h"
 
 namespace femtool {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <cmath>  // std::sqrt
 
-#include "companion/derived.h"
-#include "companion/korvel_shadow.h"
-#include "companion/stress_recovery.h"
+#include "companion/model/derived.h"
+#include "companion/model/korvel_shadow.h"
+#include "companion/model/stress_recovery.h"
 #include "stress/element.h"
 
 namespace femtool {
