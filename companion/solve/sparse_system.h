@@ -48,7 +48,7 @@ struct Coupling {
 struct SparseSystem {
   DofMap map;
   std::vector<int64_t> colStart;   // unknowns + 1
-  std::vector<int> rowIndex;       // colStart.back() entries
+  std::vector<int64_t> rowIndex;   // colStart.back() entries
   std::vector<double> values;      // alike
   std::vector<double> rhs;         // per unknown: loads minus K times the prescribed values
   std::vector<double> loadAtPrescribed;  // per dof: the loads added at prescribed components
