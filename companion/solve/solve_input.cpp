@@ -4,6 +4,9 @@
 // table limits. A deck whose reader finds an error is not solved.
 #include "companion/solve/solve_input.h"
 
+#include <algorithm>   // std::max
+#include <filesystem>  // std::filesystem::file_size
+
 #include "companion/deck/deck_cards.h"
 #include "companion/deck/deck_file.h"
 #include "companion/mesh/gmsh_import.h"
@@ -61,6 +64,19 @@ bool modelsOf(Program program, const mesh::Setup& setup, const mesh::PlacedMesh&
   return false;
 }
 
+// readLimits - the child's limits for a mesh file of any size: the defaults of femtool mesh for
+// the meshes the programs take, and beyond them time and memory in proportion to the file (the
+// library reads about 10 MB a second and holds some 40 bytes for each byte of an ASCII file).
+mesh::ImportLimits readLimits(const std::string& path) {
+  mesh::ImportLimits limits;
+  std::error_code failed;
+  const double size = static_cast<double>(std::filesystem::file_size(path, failed));
+  if (failed) return limits;
+  limits.bytes = std::max(limits.bytes, static_cast<std::size_t>(64.0 * size));
+  limits.seconds = std::max(limits.seconds, static_cast<unsigned>(8.0 + size / 2e6));
+  return limits;
+}
+
 }  // namespace
 
 bool modelsFromMesh(const std::string& meshPath, Program program, const std::string& setupPath,
@@ -68,7 +84,8 @@ bool modelsFromMesh(const std::string& meshPath, Program program, const std::str
   mesh::Setup setup;
   if (!mesh::readSetup(setupPath, program, setup, errors)) return false;
   mesh::ImportedMesh imported;
-  if (!mesh::importMesh(meshPath, program == Program::Umbrik ? 1 : 2, imported, errors)) return false;
+  if (!mesh::importMesh(meshPath, program == Program::Umbrik ? 1 : 2, imported, errors, readLimits(meshPath)))
+    return false;
   mesh::PlacedMesh placed;
   if (!mesh::placeMesh(meshPath, imported, setup, placed, errors)) return false;
   mesh::NumberedMesh numbered = fileNumbering(imported, placed);
