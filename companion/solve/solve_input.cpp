@@ -32,7 +32,7 @@ mesh::NumberedMesh fileNumbering(const mesh::ImportedMesh& imported, const mesh:
   }
   for (const mesh::PlacedCell& c : placed.cells) {
     mesh::NumberedCell cell{c.corners, {}, c.material};
-    for (int k = 0; k < 4; ++k) cell.n[static_cast<size_t>(k)] = n.number.at(c.node[static_cast<size_t>(k)]);
+    for (int k = 0; k < c.corners; ++k) cell.n[static_cast<size_t>(k)] = n.number.at(c.node[static_cast<size_t>(k)]);
     n.cells.push_back(cell);
   }
   return n;
@@ -88,7 +88,11 @@ bool modelsFromMesh(const std::string& meshPath, Program program, const std::str
     return false;
   mesh::PlacedMesh placed;
   if (!mesh::placeMesh(meshPath, imported, setup, placed, errors)) return false;
-  mesh::NumberedMesh numbered = fileNumbering(imported, placed);
+  // umbrik joins element e to nodes e and e + 1: its chain is numbered along itself, as femtool
+  // mesh numbers it (a chain's band is 2 whatever its length)
+  mesh::NumberedMesh numbered;
+  if (program == Program::Umbrik) mesh::numberMesh(imported, placed, numbered);
+  else numbered = fileNumbering(imported, placed);
   return modelsOf(program, setup, placed, numbered, models, errors);
 }
 
@@ -96,6 +100,7 @@ bool modelsFromDeck(const std::string& deckPath, const std::string& programOptio
                     std::vector<Model>& models, Program& program, std::ostream& err) {
   DeckText text;
   if (!loadDeck(deckPath, text, err) || !resolveProgram(programOption, text, program, err)) return false;
+  if (program == Program::Umbrik) return umbrikDeckModels(deckPath, models, err);
   Findings findings;
   DeckRead read = program == Program::Korvel ? readKorvelCards(text, findings, false)
                                              : readDeckCards(text, program, findings);

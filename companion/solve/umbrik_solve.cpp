@@ -53,7 +53,7 @@ bool acceptTimeData(const Model& m, std::ostream& err) {
     return false;
   }
   if (static_cast<double>(TTOTAL) / DT > onedim::MAXSTEPS) {
-    err << "femtool solve: TTOTAL / DT gives more than " << onedim::MAXSTEPS << " time steps\n";
+    err << "femtool solve: TTOTAL / DT gives more than " << static_cast<long long>(onedim::MAXSTEPS) << " time steps\n";
     return false;
   }
   return true;
