@@ -103,7 +103,7 @@ bool modelsFromDeck(const std::string& deckPath, const std::string& programOptio
   if (program == Program::Umbrik) return umbrikDeckModels(deckPath, models, err);
   Findings findings;
   DeckRead read = program == Program::Korvel ? readKorvelCards(text, findings, false)
-                                             : readDeckCards(text, program, findings);
+                                             : readTessanCards(text, findings, false);
   bool failing = !read.complete;
   for (const Finding& f : findings)
     if (f.severity == Severity::Error) {

@@ -19,6 +19,7 @@
 #include <vector>      // std::vector
 
 #include "companion/model/run_deck.h"
+#include "companion/solve/solve_input.h"
 #include "companion/solve/solve_programs.h"
 #include "fieldsolve/results.h"
 
@@ -141,39 +142,53 @@ Model solvedAgain(const Model& program, std::string& err, int& status) {
   return m;
 }
 
-// expectTessanAgrees - every solved problem of the deck, against its shadow; the problems solved.
+// expectProblemAgrees - a tessan problem as read (by the program, or by femtool's card reader as
+// femtool solve DECK reads it), solved, against the program's shadow of it.
+void expectProblemAgrees(const Model& read, const Model& program) {
+  const ResultSet& shadow = program.results.at(0);
+  std::string err;
+  int status = 0;
+  const Model m = solvedAgain(read, err, status);
+  ASSERT_EQ(status, 0) << err;
+  const ResultSet& r = m.results.at(0);
+  const std::vector<double>& phi = shadow.shadow.values;
+  expectAgree(values(r.nodeFields, "value"), phi, 0, "nodal values");
+  const double pairScale = largest(phi) / extent(m);
+  expectAgree(values(r.elementFields, "vx"), values(shadow.shadow.elementFields, "vx"), pairScale, "VX");
+  expectAgree(values(r.elementFields, "vy"), values(shadow.shadow.elementFields, "vy"), pairScale, "VY");
+  const ShadowTotals totals = shadowTotals(program, phi);
+  if (m.NTYPE == 1) {  // the constant divides by THETA G of the last element's material
+    const double torqueScale = largest(phi) * extent(m) * extent(m);
+    expectAgree({scalar(r, "torque")}, {totals.torque}, torqueScale, "torque");
+    const size_t last = static_cast<size_t>(m.elements.back().material - 1) * 3;
+    const double GT = double(float(m.materialValues[last + 1])) * double(float(m.materialValues[last]));
+    expectAgree({scalar(r, "torque_constant")}, {totals.torque / GT}, torqueScale / GT, "torque constant");
+  }
+  std::vector<double> flows;
+  for (const FlowLine& f : m.flowLines) flows.push_back(f.total);
+  expectAgree(flows, totals.totals, pairScale * extent(m), "line-flow totals");
+}
+
+// expectTessanAgrees - every problem of the deck that the program solved, as the program read it
+// and as femtool's card reader reads it (when it finds no error), against the program's shadow;
+// the problems compared.
 int expectTessanAgrees(const std::string& deck) {
-  std::vector<Model> models;
+  std::vector<Model> models, cards;
   std::string why;
   runDeck(deck, Program::Tessan, models, why);
+  Program program = Program::Tessan;
+  std::ostringstream cardErrors;
+  if (!modelsFromDeck(deck, "tessan", cards, program, cardErrors) || cards.size() != models.size()) cards.clear();
   int solved = 0;
-  for (const Model& program : models) {
-    if (program.results.empty() || !moderateCondition(program)) continue;
-    SCOPED_TRACE(deck + ", problem " + std::to_string(program.problem));
-    const ResultSet& shadow = program.results[0];
-    std::string err;
-    int status = 0;
-    const Model m = solvedAgain(program, err, status);
-    EXPECT_EQ(status, 0) << err;
-    if (status != 0) continue;
-    ++solved;
-    const ResultSet& r = m.results.at(0);
-    const std::vector<double>& phi = shadow.shadow.values;
-    expectAgree(values(r.nodeFields, "value"), phi, 0, "nodal values");
-    const double pairScale = largest(phi) / extent(m);
-    expectAgree(values(r.elementFields, "vx"), values(shadow.shadow.elementFields, "vx"), pairScale, "VX");
-    expectAgree(values(r.elementFields, "vy"), values(shadow.shadow.elementFields, "vy"), pairScale, "VY");
-    const ShadowTotals totals = shadowTotals(m, phi);
-    if (m.NTYPE == 1) {  // the constant divides by THETA G of the last element's material
-      const double torqueScale = largest(phi) * extent(m) * extent(m);
-      expectAgree({scalar(r, "torque")}, {totals.torque}, torqueScale, "torque");
-      const size_t last = static_cast<size_t>(m.elements.back().material - 1) * 3;
-      const double GT = double(float(m.materialValues[last + 1])) * double(float(m.materialValues[last]));
-      expectAgree({scalar(r, "torque_constant")}, {totals.torque / GT}, torqueScale / GT, "torque constant");
+  for (size_t k = 0; k < models.size(); ++k) {
+    if (models[k].results.empty() || !moderateCondition(models[k])) continue;
+    SCOPED_TRACE(deck + ", problem " + std::to_string(models[k].problem));
+    expectProblemAgrees(models[k], models[k]);
+    if (!cards.empty()) {
+      SCOPED_TRACE("read by the card reader");
+      expectProblemAgrees(cards[k], models[k]);
     }
-    std::vector<double> flows;
-    for (const FlowLine& f : m.flowLines) flows.push_back(f.total);
-    expectAgree(flows, totals.totals, pairScale * extent(m), "line-flow totals");
+    ++solved;
   }
   return solved;
 }
@@ -332,6 +347,71 @@ TEST(UmbrikAgreement, GeneratedChains) {
         const std::string name = "u" + std::to_string(NTYPE) + "_" + std::to_string(NUMNP) + (bothEnds ? "b" : "") + ".dat";
         EXPECT_TRUE(expectUmbrikAgrees(scratch.write(name, umbrikDeck(rng, NTYPE, NUMNP, bothEnds)))) << name;
       }
+}
+
+// patchDeck - a deck far beyond tessan's tables: nx by ny elements on a grid of spacing 0.5 whose
+// inner nodes are moved at random by up to 0.15, every edge node held at phi = 2x - 3y + 1 (exact
+// in 32 bits there), two materials that differ in THICKNESS alone (a linear field is exact across
+// no interface of different conductivities), a line of flow up the middle column.
+std::string patchDeck(int NTYPE, int nx, int ny) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> jitter(-0.15f, 0.15f);
+  auto node = [ny](int i, int j) { return i * (ny + 1) + j + 1; };
+  std::ostringstream d;
+  d.precision(9);
+  std::vector<std::pair<int, double>> held;
+  for (int i = 0; i <= nx; ++i)
+    for (int j = 0; j <= ny; ++j)
+      if (i == 0 || i == nx || j == 0 || j == ny) held.push_back({node(i, j), 2.0 * 0.5 * i - 3.0 * 0.5 * j + 1.0});
+  d << "    1 PATCH OF A LINEAR FIELD\n" << (nx + 1) * (ny + 1) << " " << nx * ny << " 2 " << NTYPE << " "
+    << held.size() << " 1\n3.0 0.5 1.0 3.0 0.5 2.0\n";
+  for (int i = 0; i <= nx; ++i)
+    for (int j = 0; j <= ny; ++j) {
+      const bool edge = i == 0 || i == nx || j == 0 || j == ny;
+      d << node(i, j) << " " << 0.5f * i + (edge ? 0.0f : jitter(rng)) << " " << 0.5f * j + (edge ? 0.0f : jitter(rng)) << "\n";
+    }
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < ny; ++j)
+      d << i * ny + j + 1 << " " << node(i, j) << " " << node(i + 1, j) << " " << node(i + 1, j + 1) << " "
+        << node(i, j + 1) << " " << (j < ny / 2 ? 1 : 2) << "\n";
+  for (const auto& [n, v] : held) d << n << " " << v << "\n";
+  d << "1\n" << ny << "\n";
+  for (int j = 0; j < ny; ++j) d << (nx / 2) * ny + j + 1 << " ";
+  d << "\n    0\n";
+  return d.str();
+}
+
+// A linear field is exact on any mesh of these elements: the nodal values are phi, every pair the
+// gradient (2, -3) (seepage: minus KX and KY of the element's material times it), and the flow up
+// the line of height H is VX H, since the line starts and ends at the middle of an edge element's
+// side (it is read by femtool's card reader, as femtool solve DECK reads it).
+TEST(TessanPatch, LinearFieldOnALargeDistortedDeck) {
+  Scratch scratch;
+  const int nx = 80, ny = 60;  // 4941 nodes, 4800 elements, 280 values held
+  for (int NTYPE : {2, 4}) {
+    SCOPED_TRACE(NTYPE);
+    std::vector<Model> models;
+    Program program = Program::Tessan;
+    std::ostringstream err;
+    ASSERT_TRUE(modelsFromDeck(scratch.write("patch.dat", patchDeck(NTYPE, nx, ny)), "", models, program, err)) << err.str();
+    ASSERT_EQ(program, Program::Tessan);
+    Model& m = models.at(0);
+    SolveContext context;
+    SolveReport report;
+    ASSERT_EQ(solveTessan(m, context, report, err), 0) << err.str();
+    const ResultSet& r = m.results.at(0);
+    std::vector<double> phi, vx, vy;
+    for (const Point& p : m.nodes) phi.push_back(2.0 * p.x - 3.0 * p.y + 1.0);
+    for (size_t e = 0; e < m.elements.size(); ++e) {
+      const double KX = NTYPE == 4 ? 3.0 : -1.0, KY = NTYPE == 4 ? 0.5 : -1.0;
+      vx.push_back(-KX * 2.0);
+      vy.push_back(-KY * -3.0);
+    }
+    expectAgree(values(r.nodeFields, "value"), phi, 0, "nodal values");
+    expectAgree(values(r.elementFields, "vx"), vx, 0, "VX");
+    expectAgree(values(r.elementFields, "vy"), vy, 0, "VY");
+    EXPECT_NEAR(m.flowLines.at(0).total, vx[static_cast<size_t>((nx / 2) * ny)] * 0.5 * ny, 1e-7 * 0.5 * ny * 6.0);
+  }
 }
 
 }  // namespace
