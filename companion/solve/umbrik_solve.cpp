@@ -78,11 +78,11 @@ void reportSingular(int node, std::ostream& err) {
       << " (no prescribed value or support, or a zero material constant)\n";
 }
 
-// solved - the solution, or false with its message: a singular system (status 2) or a failure
+// solved - the solution (with next, of every further right-hand side), or false with its message: a singular system (status 2) or a failure
 // of the machine (status 1).
 bool solved(const SparseSystem& s, SolveContext& context, SolveReport& report, SparseSolution& out,
-            int& status, std::ostream& err) {
-  out = solveSparse(s, context.solver);
+            int& status, std::ostream& err, const NextRightHandSide& next = {}) {
+  out = solveSparse(s, context.solver, next);
   if (out.ok) {
     addFigures(report, s.map.unknowns, out);
     return true;
@@ -195,28 +195,52 @@ ResultSet stepResults(const Model& m, const UmbrikTime& t, double TELAPS, const 
   return r;
 }
 
+// Stepping - the state of the time stepping between the solutions of its steps.
+struct Stepping {
+  const Model& m;
+  const UmbrikTime t;
+  const std::vector<double> fixedPart;  // the loads and the prescribed values' share
+  const DofMap& map;
+  const Capacity& C;
+  long long k = 1;        // the step solved last
+  std::vector<double> u;  // the nodal values of step k - 1, then of step k
+  std::vector<ResultSet> printed;
+};
+
+// nextStep - after the solution x of step k: its result set when it is printed; false when the
+// stepping ends (past the total time, or a printed degree of consolidation of 0.98), else the
+// right-hand side of step k + 1.
+bool nextStep(Stepping& s, const std::vector<double>& x, std::vector<double>& rhs) {
+  s.u = fullSolution(s.map, x);
+  const float TELAPS = stepTime32(s.m, s.t, s.k);
+  if (!(TELAPS <= static_cast<float>(s.m.TTOTAL))) return false;  // solved but not printed: the end
+  if (printedAt(s.m, TELAPS)) {
+    s.printed.push_back(stepResults(s.m, s.t, stepTime64(s.m, s.t, s.k), s.u));
+    if (s.m.NTYPE == 4 && !(degreeOfConsolidation(s.t, s.u) < 0.98)) return false;
+  }
+  ++s.k;
+  rhs = stepRightHandSide(s.fixedPart, s.map, s.C, s.u);
+  return true;
+}
+
+// solveTransient - the matrix of every step factored once; each step's right-hand side from the
+// values of the step before (the initial values first), until nextStep ends the stepping.
 int solveTransient(Model& m, SolveContext& context, SolveReport& report, std::ostream& err) {
   if (!acceptTimeData(m, err)) return 2;
   SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2);
   Capacity C;
   assembleChain(m, s, C);
-  const UmbrikTime t = umbrikTime(m);
-  std::vector<double> u(m.nodes.size());
-  for (size_t n = 0; n < u.size(); ++n) u[n] = static_cast<float>(m.initialValues[n]);
+  Stepping stepping{m, umbrikTime(m), s.rhs, s.map, C, 1, std::vector<double>(m.nodes.size()), {}};
+  for (size_t n = 0; n < stepping.u.size(); ++n) stepping.u[n] = static_cast<float>(m.initialValues[n]);
+  s.rhs = stepRightHandSide(stepping.fixedPart, s.map, C, stepping.u);
   progressLine(context.progress, "umbrik: stepping " + std::to_string(s.map.unknowns) + " unknowns");
-  const std::vector<double> fixedPart = s.rhs;  // the loads and the prescribed values' share
-  for (long long k = 1;; ++k) {
-    s.rhs = stepRightHandSide(fixedPart, s.map, C, u);
-    SparseSolution solution;
-    int status = 0;
-    if (!solved(s, context, report, solution, status, err)) return status;
-    u = fullSolution(s.map, solution.x);
-    const float TELAPS = stepTime32(m, t, k);
-    if (!(TELAPS <= static_cast<float>(m.TTOTAL))) break;  // solved but not printed: the end
-    if (!printedAt(m, TELAPS)) continue;
-    m.results.push_back(stepResults(m, t, stepTime64(m, t, k), u));
-    if (m.NTYPE == 4 && !(degreeOfConsolidation(t, u) < 0.98)) break;
-  }
+  SparseSolution solution;
+  int status = 0;
+  const NextRightHandSide next = [&stepping](const std::vector<double>& x, std::vector<double>& rhs) {
+    return nextStep(stepping, x, rhs);
+  };
+  if (!solved(s, context, report, solution, status, err, next)) return status;
+  for (ResultSet& r : stepping.printed) m.results.push_back(std::move(r));
   return 0;
 }
 
