@@ -17,17 +17,36 @@ namespace {
 
 std::string problemName(const Model& m) { return "problem " + std::to_string(m.problem); }
 
-// acceptMaterials - false, with the message, when an element names a material the problem
-// does not have (tessan leaves such a problem unsolved, or reads a row nobody gave).
-bool acceptMaterials(const Model& m, std::ostream& err) {
+// acceptProblem - false, with the message, when an element names a material the problem does not
+// have (tessan leaves such a problem unsolved, or reads a row nobody gave) or a node outside it,
+// or a prescribed value or a line of flow names what the problem lacks.
+bool acceptProblem(const Model& m, std::ostream& err) {
   const int count = m.materialStride > 0 ? static_cast<int>(m.materialValues.size()) / m.materialStride : 0;
-  for (size_t e = 0; e < m.elements.size(); ++e) {
-    const int material = m.elements[e].material;
-    if (material >= 1 && material <= count) continue;
-    err << "femtool solve: " << problemName(m) << ": element " << e + 1 << " has material "
-        << material << "; the problem has materials 1 to " << count << "\n";
-    return false;
+  const int NUMNP = static_cast<int>(m.nodes.size()), NUMEL = static_cast<int>(m.elements.size());
+  const std::string at = "femtool solve: " + problemName(m) + ": ";
+  for (int e = 1; e <= NUMEL; ++e) {
+    const Element& el = m.elements[static_cast<size_t>(e - 1)];
+    if (el.material < 1 || el.material > count) {
+      err << at << "element " << e << " has material " << el.material << "; the problem has materials 1 to " << count << "\n";
+      return false;
+    }
+    for (int n : el.corners)
+      if (n < 1 || n > NUMNP) {
+        err << at << "element " << e << " names node " << n << "; the problem has nodes 1 to " << NUMNP << "\n";
+        return false;
+      }
   }
+  for (const Support& s : m.supports)
+    if (s.node < 1 || s.node > NUMNP) {
+      err << at << "a prescribed value names node " << s.node << "; the problem has nodes 1 to " << NUMNP << "\n";
+      return false;
+    }
+  for (size_t l = 0; l < m.flowLines.size(); ++l)
+    for (int e : m.flowLines[l].elements)
+      if (e < 1 || e > NUMEL) {
+        err << at << "line of flow " << l + 1 << " names element " << e << "; the problem has elements 1 to " << NUMEL << "\n";
+        return false;
+      }
   return true;
 }
 
@@ -122,12 +141,13 @@ ResultSet deriveResults(Model& m, const std::vector<double>& u, TessanElement& t
 }  // namespace
 
 int solveTessan(Model& m, SolveContext& context, SolveReport& report, std::ostream& err) {
-  if (!acceptMaterials(m, err)) return 2;
+  if (!acceptProblem(m, err)) return 2;
   const int NUMNP = static_cast<int>(m.nodes.size());
   if (m.supports.empty()) {  // every element takes a constant field to zero: singular
     reportSingular(m, NUMNP, err);
     return 2;
   }
+  if (!refuseTooLarge(NUMNP, static_cast<int64_t>(m.elements.size()), 1, 4, err)) return 1;
   const DofMap map = makeDofMap(NUMNP, 1, roundedSupports(m));
   progressLine(context.progress, "tessan " + problemName(m) + ": assembling " +
                                      std::to_string(m.elements.size()) + " elements, " +

@@ -248,6 +248,7 @@ int solveTransient(Model& m, SolveContext& context, SolveReport& report, std::os
 
 int solveUmbrik(Model& m, SolveContext& context, SolveReport& report, std::ostream& err) {
   if (!acceptChain(m, err)) return 2;
+  if (!refuseTooLarge(static_cast<int64_t>(m.nodes.size()), static_cast<int64_t>(m.elements.size()), 1, 2, err)) return 1;
   return m.NTYPE >= 3 ? solveTransient(m, context, report, err) : solveSteady(m, context, report, err);
 }
 

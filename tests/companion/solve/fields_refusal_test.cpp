@@ -1,6 +1,7 @@
 // tests/companion/solve/fields_refusal_test.cpp - what femtool solve refuses of tessan's and umbrik's
 // problems, each named as the program names it: a field with nothing prescribed or a region of
-// zero conductivity (singular), an element given clockwise, a material the problem lacks, a free
+// zero conductivity (singular), an element given clockwise, a material, node or element the problem
+// lacks, a free
 // bar, a time increment or a step count umbrik refuses. Small models made here, one per case.
 #include <gtest/gtest.h>
 
@@ -61,6 +62,10 @@ TEST(FieldsRefusal, EachAsTheProgramNamesIt) {
   clockwise.elements[1].corners = {2, 5, 6, 3};
   Model noSuchMaterial = twoSquares();
   noSuchMaterial.elements[1].material = 2;
+  Model noSuchNode = twoSquares();
+  noSuchNode.elements[1].corners[2] = 9;
+  Model noSuchLineElement = twoSquares();
+  noSuchLineElement.flowLines = {FlowLine{{1, 3}, {}, 0}};
   Model freeBar = bar();
   freeBar.supports.clear();
   Model noStep = bar(3);
@@ -75,6 +80,9 @@ TEST(FieldsRefusal, EachAsTheProgramNamesIt) {
        "femtool solve: problem 7: negative area element 2 (its corners run clockwise, or its diagonals are "
        "parallel)\n"},
       {__LINE__, noSuchMaterial, 2, "femtool solve: problem 7: element 2 has material 2; the problem has materials 1 to 1\n"},
+      {__LINE__, noSuchNode, 2, "femtool solve: problem 7: element 2 names node 9; the problem has nodes 1 to 6\n"},
+      {__LINE__, noSuchLineElement, 2,
+       "femtool solve: problem 7: line of flow 1 names element 3; the problem has elements 1 to 2\n"},
       {__LINE__, freeBar, 2, "femtool solve: singular system: no value determined at node "},
       {__LINE__, noStep, 2, "femtool solve: the time increment DT is 0; it must be above 0\n"},
       {__LINE__, manySteps, 2, "femtool solve: TTOTAL / DT gives more than 1000000 time steps\n"},
