@@ -1,8 +1,7 @@
 // tests/companion/solve/fields_refusal_test.cpp - what femtool solve refuses of tessan's and umbrik's
 // problems, each named as the program names it: a field with nothing prescribed or a region of
 // zero conductivity (singular), an element given clockwise, a material, node or element the problem
-// lacks, a free
-// bar, a time increment or a step count umbrik refuses. Small models made here, one per case.
+// lacks, a free bar, a time increment or a step count umbrik refuses. Small models made here.
 #include <gtest/gtest.h>
 
 #include <sstream>  // std::ostringstream
