@@ -90,10 +90,11 @@ void nameColumn(const SparseSystem& s, int64_t u, SparseSolution& out) {
     }
 }
 
-// residualOf - ||f - K x||inf / (||K||inf ||x||inf + ||f||inf) with K symmetric from its upper half.
-double residualOf(const SparseSystem& s, const std::vector<double>& x) {
+// residualOf - ||f - K x||inf / (||K||inf ||x||inf + ||f||inf) with K symmetric from its upper half
+// and f the right-hand side rhs (s.rhs, or one of the further ones of solveSparse).
+double residualOf(const SparseSystem& s, const std::vector<double>& rhs, const std::vector<double>& x) {
   const size_t n = x.size();
-  std::vector<double> r(s.rhs), rowSum(n, 0.0);
+  std::vector<double> r(rhs), rowSum(n, 0.0);
   for (size_t j = 0; j < n; ++j)
     for (int64_t p = s.colStart[j]; p < s.colStart[j + 1]; ++p) {
       const size_t i = static_cast<size_t>(s.rowIndex[static_cast<size_t>(p)]);
@@ -160,9 +161,9 @@ bool factorise(const SparseSystem& s, cholmod_sparse& A, cholmod_factor* L, chol
   return false;
 }
 
-// backSolve - x from the factor; false with the reason in out.
-bool backSolve(const SparseSystem& s, cholmod_factor* L, cholmod_common& c, SparseSolution& out) {
-  std::vector<double> b(s.rhs);
+// backSolve - x of the right-hand side rhs from the factor; false with the reason in out.
+bool backSolve(const std::vector<double>& rhs, cholmod_factor* L, cholmod_common& c, SparseSolution& out) {
+  std::vector<double> b(rhs);
   cholmod_dense B{};
   B.nrow = B.d = B.nzmax = b.size();
   B.ncol = 1;
@@ -190,9 +191,27 @@ bool parseOrdering(const std::string& text, Ordering& ordering) {
   return true;
 }
 
-SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options) {
+namespace {
+
+// solveFurther - the solutions of the further right-hand sides that next gives, each from the
+// factor L, the worst residual kept in out; false with the reason in out.
+bool solveFurther(const SparseSystem& s, cholmod_factor* L, cholmod_common& c, const NextRightHandSide& next,
+                  SparseSolution& out) {
+  std::vector<double> rhs;
+  while (next(out.x, rhs)) {
+    if (!backSolve(rhs, L, c, out)) return false;
+    out.residual = std::max(out.residual, residualOf(s, rhs, out.x));
+  }
+  return true;
+}
+
+}  // namespace
+
+SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next) {
   SparseSolution out;
-  if (s.map.unknowns == 0) {
+  if (s.map.unknowns == 0) {  // every value prescribed: each right-hand side solves to nothing
+    std::vector<double> rhs;
+    while (next && next(out.x, rhs)) {}
     out.ok = true;
     return out;
   }
@@ -213,8 +232,9 @@ SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options) {
     out.figures.flops = c.fl;
   }
   t = std::chrono::steady_clock::now();
-  ok = ok && backSolve(s, L, c, out);
-  if (ok) out.residual = residualOf(s, out.x);
+  ok = ok && backSolve(s.rhs, L, c, out);
+  if (ok) out.residual = residualOf(s, s.rhs, out.x);
+  if (ok && next) ok = solveFurther(s, L, c, next, out);
   out.figures.solveSeconds = secondsSince(t);
   out.figures.peakBytes = static_cast<double>(c.memory_usage);
   cholmod_l_free_factor(&L, &c);

@@ -6,6 +6,7 @@
 // what the prescribed rows take (for the reactions) is kept beside it.
 #pragma once
 #include <cstdint>  // int64_t
+#include <functional>  // std::function
 #include <string>   // std::string
 #include <vector>   // std::vector
 
@@ -107,8 +108,14 @@ struct SparseSolution {
   std::string message;
 };
 
-// solveSparse - factorises and solves s; the system itself is left as it is.
-SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options);
+// NextRightHandSide - further right-hand sides of the same matrix (umbrik's time steps): called
+// with the solution of the last one, it sets the next in rhs, or returns false when there is none.
+using NextRightHandSide = std::function<bool(const std::vector<double>& x, std::vector<double>& rhs)>;
+
+// solveSparse - factorises and solves s; the system itself is left as it is. With next, the one
+// factor then solves every further right-hand side next gives; x is the last solution and
+// residual the worst of them.
+SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next = {});
 
 // fullSolution - every dof's value: the unknowns from x, the prescribed values where held.
 std::vector<double> fullSolution(const DofMap& map, const std::vector<double>& x);
