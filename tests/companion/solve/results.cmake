@@ -14,3 +14,7 @@ if(DEBIAN_PYTHON AND NOT meshio_missing)
            COMMAND "${DEBIAN_PYTHON}" "${results_dir}/vtu_meshio.py" "$<TARGET_FILE:vtu_pair>"
                    "${PROJECT_SOURCE_DIR}/examples")
 endif()
+if(TARGET femtool_draw)
+  add_unit_test(femtool_large_plot_test SOURCES ${results_dir}/large_plot_test.cpp
+                ${PROJECT_SOURCE_DIR}/companion/commands/leak_hooks.cpp LIBRARIES femtool_draw)
+endif()
