@@ -76,9 +76,9 @@ bool addVtuFiles(Batch& b, const Model& m, const std::string& stem, int threads)
   });
 }
 
-bool addCsvFiles(Batch& b, const Model& m, const std::string& prefix, bool tables) {
+bool addCsvFiles(Batch& b, const Model& m, const std::string& stem, bool tables) {
   auto table = [&](const char* file, void (*write)(const Model&, std::ostream&)) {
-    return addFile(b, prefix + file, [&](std::ostream& o) {
+    return addFile(b, stem + "_" + file, [&](std::ostream& o) {
       write(m, o);
       return true;
     });
@@ -87,6 +87,12 @@ bool addCsvFiles(Batch& b, const Model& m, const std::string& prefix, bool table
                   table("reactions.csv", writeReactionCsv)))
     return false;
   return table("summary.csv", writeSummaryCsv);
+}
+
+// modelStem - the stem of model k of several: STEM_<problem> (its place when it has no number).
+std::string modelStem(const std::vector<Model>& models, size_t k, const std::string& stem) {
+  if (models.size() == 1) return stem;
+  return stem + "_" + std::to_string(models[k].problem > 0 ? models[k].problem : static_cast<int>(k + 1));
 }
 
 bool hasScalar(const ResultSet& r, const std::string& name) {
@@ -115,18 +121,22 @@ void addReactionSummary(const Model& m, ResultSet& r) {
   }
 }
 
-bool writeResultFiles(const Model& m, const std::string& folder, const std::string& name,
-                      const ResultFileOptions& options, std::vector<std::string>& written, std::string& why) {
+bool writeResultFiles(const std::vector<Model>& models, const std::string& stem, const ResultFileOptions& options,
+                      std::vector<std::string>& written, std::string& why) {
+  fs::path folder = fs::path(stem).parent_path();
   std::error_code made;
-  fs::create_directories(folder, made);
+  if (!folder.empty()) fs::create_directories(folder, made);
   if (made) {
-    why = "cannot make the folder " + folder + ": " + made.message();
+    why = "cannot make the folder " + folder.string() + ": " + made.message();
     return false;
   }
   Batch b;
-  std::string stem = (fs::path(folder) / name).string();
-  std::string prefix = (fs::path(folder) / (options.prefixed ? name + "_" : "")).string();
-  bool ok = addVtuFiles(b, m, stem, options.threads) && addCsvFiles(b, m, prefix, options.tables) && commit(b, written);
+  bool ok = true;
+  for (size_t k = 0; ok && k < models.size(); ++k) {
+    std::string each = modelStem(models, k, stem);
+    ok = addVtuFiles(b, models[k], each, options.threads) && addCsvFiles(b, models[k], each, options.tables);
+  }
+  ok = ok && commit(b, written);
   if (!ok) {
     discard(b);
     why = b.why;

@@ -1,7 +1,7 @@
-// tests/companion/solve/result_files_test.cpp - the files of a solved model: which are written
-// and under which names (one VTU, or a numbered series with its .pvd), the summary's reaction
-// rows worked out by hand, and a failure part way that leaves no file and keeps those an
-// earlier run left.
+// tests/companion/solve/result_files_test.cpp - the files of solved models: which are written
+// and under which names (one VTU, a numbered series with its .pvd, a stem per problem), the
+// summary's reaction rows worked out by hand, and a failure part way that leaves no file and
+// keeps those an earlier run left.
 #include <gtest/gtest.h>
 
 #include <filesystem>  // std::filesystem
@@ -53,14 +53,16 @@ TEST(ResultFiles, SteadyModelWritesOneVtuAndTheTables) {
   fs::path folder = folderFor("steady");
   Model m = solvedSquare();
   addReactionSummary(m, m.results[0]);
+  ResultFileOptions withTables;
+  withTables.tables = true;
   std::vector<std::string> written;
   std::string why;
-  ASSERT_TRUE(writeResultFiles(m, folder.string(), "square", {}, written, why)) << why;
-  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"elements.csv", "nodes.csv", "reactions.csv", "square.vtu",
-                                                       "summary.csv"}));
+  ASSERT_TRUE(writeResultFiles({m}, (folder / "square").string(), withTables, written, why)) << why;
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"square.vtu", "square_elements.csv", "square_nodes.csv",
+                                                       "square_reactions.csv", "square_summary.csv"}));
   EXPECT_EQ(written.size(), 5u);
   // x: -1.5 - 0.5 = -2, the largest -1.5 at node 1; y: 0.25 - 0.75 = -0.5, the largest -0.75 at node 4.
-  EXPECT_EQ(readFile(folder / "summary.csv"),
+  EXPECT_EQ(readFile(folder / "square_summary.csv"),
             "quantity,value,at,number\nreactions_x,-2,,\nreactions_y,-0.5,,\n"
             "max_abs_reaction_x,-1.5,node,1\nmax_abs_reaction_y,-0.75,node,4\n");
   fs::remove_all(folder);
@@ -79,12 +81,9 @@ TEST(ResultFiles, SeveralTimesWriteASeriesAndItsCollection) {
   Model m = solvedSquare();
   m.results.resize(3, m.results[0]);
   for (int k = 0; k < 3; ++k) m.results[k].time = 0.5 * k;
-  ResultFileOptions tablesLeftOut;
-  tablesLeftOut.tables = false;
-  tablesLeftOut.prefixed = true;
   std::vector<std::string> written;
   std::string why;
-  ASSERT_TRUE(writeResultFiles(m, folder.string(), "bar", tablesLeftOut, written, why)) << why;
+  ASSERT_TRUE(writeResultFiles({m}, (folder / "bar").string(), {}, written, why)) << why;
   EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"bar.pvd", "bar_1.vtu", "bar_2.vtu", "bar_3.vtu",
                                                        "bar_summary.csv"}));
   std::string pvd = readFile(folder / "bar.pvd");
@@ -93,19 +92,31 @@ TEST(ResultFiles, SeveralTimesWriteASeriesAndItsCollection) {
   fs::remove_all(folder);
 }
 
-// A folder where nodes.csv.part cannot be made (a directory holds its name): the VTU already
-// written under its temporary name goes, and the earlier run's square.vtu stays as it was.
-TEST(ResultFiles, AFailurePartWayLeavesNothingNew) {
-  fs::path folder = folderFor("failure");
-  fs::create_directories(folder / "nodes.csv.part");
-  std::ofstream(folder / "square.vtu") << "earlier run";
-  Model m = solvedSquare();
+TEST(ResultFiles, SeveralProblemsEachTakeTheirNumber) {
+  fs::path folder = folderFor("problems");
+  Model one = solvedSquare(), three = solvedSquare();
+  one.problem = 1;
+  three.problem = 3;
   std::vector<std::string> written;
   std::string why;
-  EXPECT_FALSE(writeResultFiles(m, folder.string(), "square", {}, written, why));
-  EXPECT_EQ(why, "cannot write " + (folder / "nodes.csv").string());
+  ASSERT_TRUE(writeResultFiles({one, three}, (folder / "sheet").string(), {}, written, why)) << why;
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"sheet_1.vtu", "sheet_1_summary.csv", "sheet_3.vtu",
+                                                       "sheet_3_summary.csv"}));
+  fs::remove_all(folder);
+}
+
+// A folder where square_summary.csv.part cannot be made (a directory holds its name): the VTU
+// already written under its temporary name goes, and the earlier run's square.vtu stays.
+TEST(ResultFiles, AFailurePartWayLeavesNothingNew) {
+  fs::path folder = folderFor("failure");
+  fs::create_directories(folder / "square_summary.csv.part");
+  std::ofstream(folder / "square.vtu") << "earlier run";
+  std::vector<std::string> written;
+  std::string why;
+  EXPECT_FALSE(writeResultFiles({solvedSquare()}, (folder / "square").string(), {}, written, why));
+  EXPECT_EQ(why, "cannot write " + (folder / "square_summary.csv").string());
   EXPECT_TRUE(written.empty());
-  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"nodes.csv.part", "square.vtu"}));
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"square.vtu", "square_summary.csv.part"}));
   EXPECT_EQ(readFile(folder / "square.vtu"), "earlier run");
   fs::remove_all(folder);
 }
@@ -115,7 +126,7 @@ TEST(ResultFiles, AFolderThatCannotBeMadeIsNamed) {
   std::ofstream(folder) << "a file";
   std::vector<std::string> written;
   std::string why;
-  EXPECT_FALSE(writeResultFiles(solvedSquare(), (folder / "out").string(), "square", {}, written, why));
+  EXPECT_FALSE(writeResultFiles({solvedSquare()}, (folder / "out" / "square").string(), {}, written, why));
   EXPECT_EQ(why.rfind("cannot make the folder " + (folder / "out").string() + ": ", 0), 0u) << why;
   fs::remove(folder);
 }
