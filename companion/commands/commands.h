@@ -22,5 +22,7 @@ void addCheckCommand(CLI::App& app, int& status);
 void addPlotCommand(CLI::App& app, int& status);
 void addExportCommand(CLI::App& app, int& status);
 void addMeshCommand(CLI::App& app);
+// addSolveCommand (solve_hook.cpp) is built with companion/solve/.
+void addSolveCommand(CLI::App& app, int& status);
 
 }  // namespace femtool

@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
 #ifdef FEMTOOL_HAVE_MESH
   femtool::addMeshCommand(app);
 #endif
+#ifdef FEMTOOL_HAVE_SOLVE
+  femtool::addSolveCommand(app, status);
+#endif
   std::string unknown = unknownSubcommand(app, argc, argv);
   if (!unknown.empty()) {
     std::cerr << "femtool: unknown subcommand '" << unknown << "' (the subcommands: " << subcommandNames(app)

@@ -1,6 +1,7 @@
 // companion/deck/card_numbers.cpp - numbering findings shared by the card readers: gaps that
 // generation fills, numbers out of order or repeated, numbers above the count, numbers that
 // name no card at all.
+#include <algorithm>  // std::max
 #include <string>  // std::to_string
 
 #include "companion/deck/card_rules.h"
@@ -72,7 +73,7 @@ bool readNumberedCard(DeckCursor& cursor, std::string_view targets, const CardSe
     return false;
   }
   if (!checkStatement(card, Shape::Card, k + " card " + std::to_string(number), "", out)) return false;
-  if (number >= 1 && number <= kLargestNumber) return true;
+  if (number >= 1 && number <= std::max(kLargestNumber, q.count)) return true;
   const char* article = k == "element" ? "an " : "a ";
   addFinding(out, card.firstLine, Severity::Error, "bad-number",
              k + " number " + std::to_string(number) + " is not " + article + k, q.hint);

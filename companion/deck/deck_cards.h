@@ -19,7 +19,8 @@ struct DeckRead {
   bool complete = false;      // every record was read without a fatal finding
 };
 
-DeckRead readKorvelCards(const DeckText& deck, Findings& out);
+// tableLimits false (femtool solve) reads any counts up to kUnlimitedCount, not the program's tables.
+DeckRead readKorvelCards(const DeckText& deck, Findings& out, bool tableLimits = true);
 DeckRead readTessanCards(const DeckText& deck, Findings& out);
 DeckRead readUmbrikCards(const DeckText& deck, Findings& out);
 
@@ -78,6 +79,7 @@ T& storeAt(std::vector<T>& v, int index) {
   return v[static_cast<size_t>(index)];
 }
 
-constexpr int kLargestNumber = 100000;  // card numbers beyond this are refused, not stored
+constexpr int kLargestNumber = 100000;  // card numbers beyond this (or the count) are refused, not stored
+constexpr int kUnlimitedCount = 100000000;  // the largest count read without the table limits
 
 }  // namespace femtool

@@ -53,7 +53,7 @@ void fillSupportsAndLoads(const std::vector<KorvelNode>& nodes, int NUMNP, Model
 
 }  // namespace
 
-DeckRead readKorvelCards(const DeckText& deck, Findings& out) {
+DeckRead readKorvelCards(const DeckText& deck, Findings& out, bool tableLimits) {
   DeckRead result;
   Model m;
   m.program = Program::Korvel;
@@ -67,8 +67,10 @@ DeckRead readKorvelCards(const DeckText& deck, Findings& out) {
   int NUMMAT = givenInteger(basic, 2), NUMSL = givenInteger(basic, 3);
   m.NTYPE = givenInteger(basic, 4);
   const struct { int count, low, limit; const char* name; } limits[] = {
-      {NUMNP, 1, korvel::MAXNP, "NUMNP"}, {NUMEL, 1, korvel::MAXEL, "NUMEL"},
-      {NUMMAT, 1, korvel::MAXMAT, "NUMMAT"}, {NUMSL, 0, korvel::MAXSL, "NUMSL"}};
+      {NUMNP, 1, tableLimits ? korvel::MAXNP : kUnlimitedCount, "NUMNP"},
+      {NUMEL, 1, tableLimits ? korvel::MAXEL : kUnlimitedCount, "NUMEL"},
+      {NUMMAT, 1, tableLimits ? korvel::MAXMAT : kUnlimitedCount, "NUMMAT"},
+      {NUMSL, 0, tableLimits ? korvel::MAXSL : kUnlimitedCount, "NUMSL"}};
   for (const auto& l : limits) {
     if (l.count > l.limit || l.count < l.low) {
       addFinding(out, basic.firstLine, Severity::Error, "limit", std::string(l.name) + " = " +

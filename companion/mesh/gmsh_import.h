@@ -5,6 +5,7 @@
 // with a message in `errors` naming the file, the entity and the element kind. A file the scan
 // refuses, or one the library dies on, runs out of time or memory with, is "not a readable mesh".
 #pragma once
+#include <cstddef>  // std::size_t
 #include <string>  // std::string
 #include <vector>  // std::vector
 
@@ -12,9 +13,17 @@
 
 namespace femtool::mesh {
 
+// ImportLimits - what the library's read in the child may take: its time, and the memory it may
+// map beyond what the process had mapped when the child began. femtool mesh keeps the defaults;
+// femtool solve, which reads meshes of any size, raises them with the file's size.
+struct ImportLimits {
+  unsigned seconds = 8;                         // a mesh the programs can take reads in well under 1 s
+  std::size_t bytes = std::size_t(1) << 30;     // and in far less memory than this
+};
+
 // importMesh - fills `mesh` from the file at `path`; false with messages in `errors` on failure.
 bool importMesh(const std::string& path, int bodyDim, ImportedMesh& mesh,
-                std::vector<std::string>& errors);
+                std::vector<std::string>& errors, const ImportLimits& limits = {});
 
 // readWithLibrary - the library's read of the file, in the calling process (the child's part).
 bool readWithLibrary(const std::string& path, int bodyDim, ImportedMesh& mesh,

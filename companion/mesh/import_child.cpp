@@ -38,44 +38,56 @@ extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* p);
 namespace femtool::mesh {
 namespace {
 
-constexpr unsigned kSeconds = 8;                 // a mesh the programs can take reads in well under 1 s
-constexpr std::size_t kBytes = std::size_t(1) << 30;  // and in far less memory than this
 constexpr int kOutOfMemory = 4;                  // the child's status when it needed more
 
 #ifdef FEMTOOL_MESH_ASAN
 // The sanitizer's shadow memory rules out an address-space limit: its allocator's hooks count
 // the bytes the child holds instead.
 std::atomic<std::size_t> held{0};
+std::size_t allowed = 0;
 
 void onMalloc(const volatile void*, std::size_t size) {
-  if (held.fetch_add(size) + size > kBytes) _exit(kOutOfMemory);
+  if (held.fetch_add(size) + size > allowed) _exit(kOutOfMemory);
 }
 
 void onFree(const volatile void* p) {
   if (p != nullptr) held.fetch_sub(__sanitizer_get_allocated_size(p));
 }
 
-void limitMemory() {
+void limitMemory(std::size_t bytes) {
+  allowed = bytes;
   __sanitizer_set_death_callback(nullptr);  // a fuzzer's callback is the parent's business
   __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
 }
 #else
-void limitMemory() {
-  const struct rlimit memory = {kBytes, kBytes};
+// mappedBytes - the address space the process maps now (the first field of /proc/self/statm, in
+// pages): the libraries and thread buffers already there do not count against the read.
+std::size_t mappedBytes() {
+  unsigned long pages = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%lu", &pages) != 1) pages = 0;
+    std::fclose(f);
+  }
+  return static_cast<std::size_t>(pages) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+void limitMemory(std::size_t bytes) {
+  const rlim_t cap = static_cast<rlim_t>(mappedBytes() + bytes);
+  const struct rlimit memory = {cap, cap};
   setrlimit(RLIMIT_AS, &memory);
 }
 #endif
 
 // The child: default signal actions (none of the parent's handlers), its limits, the read, the
 // result down the pipe.
-[[noreturn]] void child(const std::string& path, int bodyDim, int fd) {
+[[noreturn]] void child(const std::string& path, int bodyDim, int fd, const ImportLimits& limits) {
   for (int sig : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGALRM, SIGTERM, SIGPIPE}) {
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigaction(sig, &action, nullptr);
   }
-  limitMemory();
-  alarm(kSeconds);
+  limitMemory(limits.bytes);
+  alarm(limits.seconds);
   ImportResult result;
   try {
     result.ok = readWithLibrary(path, bodyDim, result.mesh, result.errors);
@@ -93,17 +105,19 @@ void limitMemory() {
 }
 
 // What became of a child that sent no complete answer.
-std::string childEnd(int status) {
+std::string childEnd(int status, const ImportLimits& limits) {
   if (WIFSIGNALED(status)) {
     const int sig = WTERMSIG(status);
-    if (sig == SIGALRM) return "the mesher's library gave no answer within " + std::to_string(kSeconds) + " s";
+    if (sig == SIGALRM) return "the mesher's library gave no answer within " + std::to_string(limits.seconds) + " s";
     return "the mesher's library stopped on it (signal " + std::to_string(sig) + ", " + strsignal(sig) + ")";
   }
-  if (WEXITSTATUS(status) == kOutOfMemory) return "the mesher's library needed more than 1 GB of memory for it";
+  if (WEXITSTATUS(status) == kOutOfMemory)
+    return "the mesher's library needed more than " + std::to_string(limits.bytes >> 30) + " GB of memory for it";
   return "the mesher's library stopped on it (status " + std::to_string(WEXITSTATUS(status)) + ")";
 }
 
-bool readInChild(const std::string& path, int bodyDim, ImportResult& result, std::vector<std::string>& errors) {
+bool readInChild(const std::string& path, int bodyDim, const ImportLimits& limits, ImportResult& result,
+                 std::vector<std::string>& errors) {
   int fds[2];
   if (::pipe(fds) != 0) {
     errors.push_back(path + ": no pipe for the mesh reader");
@@ -118,7 +132,7 @@ bool readInChild(const std::string& path, int bodyDim, ImportResult& result, std
   }
   if (pid == 0) {
     ::close(fds[0]);
-    child(path, bodyDim, fds[1]);
+    child(path, bodyDim, fds[1], limits);
   }
   ::close(fds[1]);
   std::string text;
@@ -135,7 +149,7 @@ bool readInChild(const std::string& path, int bodyDim, ImportResult& result, std
   const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   if (ended && decodeImport(text, result)) return true;
   errors.push_back(path + ": not a readable mesh: " +
-                   (ended ? std::string("the mesher's library gave an incomplete mesh") : childEnd(status)));
+                   (ended ? std::string("the mesher's library gave an incomplete mesh") : childEnd(status, limits)));
   return false;
 }
 
@@ -159,14 +173,14 @@ bool finiteNodes(const std::string& path, const ImportedMesh& mesh, std::vector<
 }  // namespace
 
 bool importMesh(const std::string& path, int bodyDim, ImportedMesh& mesh,
-                std::vector<std::string>& errors) {
+                std::vector<std::string>& errors, const ImportLimits& limits) {
   if (!std::filesystem::is_regular_file(path)) {
     errors.push_back(path + ": no such mesh file");
     return false;
   }
   if (!scanMesh(path, errors)) return false;
   ImportResult result;
-  if (!readInChild(path, bodyDim, result, errors)) return false;
+  if (!readInChild(path, bodyDim, limits, result, errors)) return false;
   errors.insert(errors.end(), result.errors.begin(), result.errors.end());
   mesh = std::move(result.mesh);
   return result.ok && finiteNodes(path, mesh, errors);

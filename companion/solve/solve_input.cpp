@@ -1,0 +1,134 @@
+// companion/solve/solve_input.cpp - the models of femtool solve: from a mesh by femtool mesh's own
+// stages (setup, import, placing, the program's deck tables) in the mesh file's numbering, since
+// the sparse ordering needs no narrow band; from a deck by femtool's card readers without the
+// table limits. A deck whose reader finds an error is not solved.
+#include "companion/solve/solve_input.h"
+
+#include <algorithm>   // std::max
+#include <filesystem>  // std::filesystem::file_size
+
+#include "companion/deck/deck_cards.h"
+#include "companion/deck/deck_file.h"
+#include "companion/mesh/gmsh_import.h"
+#include "companion/mesh/numbered_mesh.h"
+#include "companion/mesh/place_mesh.h"
+#include "companion/mesh/setup.h"
+#include "companion/model/node_codes.h"
+
+namespace femtool::solve {
+
+namespace {
+
+// fileNumbering - the placed mesh numbered as the file numbers it: nodes by ascending tag,
+// elements in file order.
+mesh::NumberedMesh fileNumbering(const mesh::ImportedMesh& imported, const mesh::PlacedMesh& placed) {
+  mesh::NumberedMesh n;
+  for (std::size_t tag : placed.nodes) {
+    const mesh::MeshNode& p = imported.nodes.at(tag);
+    n.x.push_back(p.x);
+    n.y.push_back(p.y);
+    n.z.push_back(p.z);
+    n.number[tag] = static_cast<int>(n.x.size());
+  }
+  for (const mesh::PlacedCell& c : placed.cells) {
+    mesh::NumberedCell cell{c.corners, {}, c.material};
+    for (int k = 0; k < 4; ++k) cell.n[static_cast<size_t>(k)] = n.number.at(c.node[static_cast<size_t>(k)]);
+    n.cells.push_back(cell);
+  }
+  return n;
+}
+
+// modelsOf - the program's deck tables from the numbered mesh, as models.
+bool modelsOf(Program program, const mesh::Setup& setup, const mesh::PlacedMesh& placed,
+              mesh::NumberedMesh& numbered, std::vector<Model>& models, std::vector<std::string>& errors) {
+  switch (program) {
+    case Program::Korvel: {
+      mesh::KorvelDeck deck;
+      if (!mesh::buildKorvel(setup, placed, numbered, deck, errors)) return false;
+      models.push_back(korvelModel(deck));
+      return true;
+    }
+    case Program::Tessan: {
+      mesh::TessanDeck deck;
+      if (!mesh::buildTessan(setup, placed, numbered, deck, errors)) return false;
+      models = tessanModels(deck);
+      return true;
+    }
+    case Program::Umbrik: {
+      mesh::UmbrikDeck deck;
+      if (!mesh::buildUmbrik(setup, placed, numbered, deck, errors)) return false;
+      models.push_back(umbrikModel(deck));
+      return true;
+    }
+  }
+  return false;
+}
+
+// readLimits - the child's limits for a mesh file of any size: the defaults of femtool mesh for
+// the meshes the programs take, and beyond them time and memory in proportion to the file (the
+// library reads about 10 MB a second and holds some 40 bytes for each byte of an ASCII file).
+mesh::ImportLimits readLimits(const std::string& path) {
+  mesh::ImportLimits limits;
+  std::error_code failed;
+  const double size = static_cast<double>(std::filesystem::file_size(path, failed));
+  if (failed) return limits;
+  limits.bytes = std::max(limits.bytes, static_cast<std::size_t>(64.0 * size));
+  limits.seconds = std::max(limits.seconds, static_cast<unsigned>(8.0 + size / 2e6));
+  return limits;
+}
+
+}  // namespace
+
+bool modelsFromMesh(const std::string& meshPath, Program program, const std::string& setupPath,
+                    std::vector<Model>& models, std::vector<std::string>& errors) {
+  mesh::Setup setup;
+  if (!mesh::readSetup(setupPath, program, setup, errors)) return false;
+  mesh::ImportedMesh imported;
+  if (!mesh::importMesh(meshPath, program == Program::Umbrik ? 1 : 2, imported, errors, readLimits(meshPath)))
+    return false;
+  mesh::PlacedMesh placed;
+  if (!mesh::placeMesh(meshPath, imported, setup, placed, errors)) return false;
+  mesh::NumberedMesh numbered = fileNumbering(imported, placed);
+  return modelsOf(program, setup, placed, numbered, models, errors);
+}
+
+bool modelsFromDeck(const std::string& deckPath, const std::string& programOption,
+                    std::vector<Model>& models, Program& program, std::ostream& err) {
+  DeckText text;
+  if (!loadDeck(deckPath, text, err) || !resolveProgram(programOption, text, program, err)) return false;
+  Findings findings;
+  DeckRead read = program == Program::Korvel ? readKorvelCards(text, findings, false)
+                                             : readDeckCards(text, program, findings);
+  bool failing = !read.complete;
+  for (const Finding& f : findings)
+    if (f.severity == Severity::Error) {
+      err << deckPath << ':' << f.line << ": " << f.message << '\n';
+      failing = true;
+    }
+  if (failing) return false;
+  models = std::move(read.models);
+  return true;
+}
+
+Model korvelModel(const mesh::KorvelDeck& d) {
+  Model m;
+  m.program = Program::Korvel;
+  m.title = d.TITLE;
+  m.NTYPE = d.NTYPE;
+  m.bodyForce = d.NBODY == 1;
+  m.materialStride = 4;
+  for (const auto& v : d.materials) m.materialValues.insert(m.materialValues.end(), v.begin(), v.end());
+  for (size_t k = 0; k < d.nodes.size(); ++k) {
+    const mesh::KorvelNode& n = d.nodes[k];
+    m.nodes.push_back({n.X, n.Y});
+    addKorvelCode(m, static_cast<int>(k) + 1, n.KODE, n.UX, n.UY);
+  }
+  for (const mesh::KorvelElement& e : d.elements)
+    m.elements.push_back({e.N, e.N[3] == e.N[2] ? 3 : 4, e.MAT});
+  for (const mesh::KorvelLoad& l : d.loads) m.edgeLoads.push_back({l.I, l.J, l.XI, l.XJ, l.YI, l.YJ, 0});
+  m.nodeLine.assign(m.nodes.size(), 0);
+  m.elementLine.assign(m.elements.size(), 0);
+  return m;
+}
+
+}  // namespace femtool::solve

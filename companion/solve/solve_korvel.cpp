@@ -1,0 +1,155 @@
+// companion/solve/solve_korvel.cpp - korvel's analysis on the sparse engine: the model checked as
+// the program's reader would, its elements and loads assembled with the program's own formulas
+// in double (korvel_element.h), the prescribed displacements eliminated, the system factorised,
+// then the displacements, the centroid stresses, the Gauss-point stresses and the reactions into
+// one "steady" result set, both as the results and as the double results (they are the same).
+#include <ostream>  // std::ostream
+#include <string>   // std::string
+
+#include "companion/model/result_fields.h"
+#include "companion/solve/korvel_element.h"
+#include "companion/solve/solve_programs.h"
+
+namespace femtool::solve {
+
+namespace {
+
+// checkModel - what korvel's reader refuses and a model from any source might still hold.
+bool checkModel(const Model& m, std::ostream& err) {
+  const int nodes = static_cast<int>(m.nodes.size());
+  const int materials = m.materialStride == 4 ? static_cast<int>(m.materialValues.size() / 4) : 0;
+  if (m.NTYPE < 1 || m.NTYPE > 3) {
+    err << "femtool solve: NTYPE = " << m.NTYPE << " is none of 1, 2, 3\n";
+    return false;
+  }
+  for (size_t e = 0; e < m.elements.size(); ++e) {
+    const Element& el = m.elements[e];
+    for (int c : el.corners)
+      if (c < 1 || c > nodes) {
+        err << "femtool solve: element " << e + 1 << " has corner " << c << ", which is no node\n";
+        return false;
+      }
+    if (el.material < 1 || el.material > materials) {
+      err << "femtool solve: element " << e + 1 << " has material " << el.material
+          << ", which is no material\n";
+      return false;
+    }
+  }
+  return !m.elements.empty();
+}
+
+// loadsByElement - each surface load on the first element that holds both its nodes, as korvel
+// takes its thickness; -1 in `missing` names a load no element holds.
+std::vector<std::vector<int>> loadsByElement(const Model& m, int& missing) {
+  const size_t nodes = m.nodes.size();
+  std::vector<std::vector<int>> cellsOf(nodes + 1);
+  for (size_t e = 0; e < m.elements.size(); ++e)
+    for (int c = 0; c < 4; ++c) {
+      std::vector<int>& cells = cellsOf[static_cast<size_t>(m.elements[e].corners[static_cast<size_t>(c)])];
+      if (cells.empty() || cells.back() != static_cast<int>(e)) cells.push_back(static_cast<int>(e));
+    }
+  std::vector<std::vector<int>> loads(m.elements.size());
+  missing = -1;
+  for (size_t l = 0; l < m.edgeLoads.size(); ++l) {
+    const EdgeLoad& s = m.edgeLoads[l];
+    int found = -1;
+    if (s.nodeI >= 1 && static_cast<size_t>(s.nodeI) <= nodes)
+      for (int e : cellsOf[static_cast<size_t>(s.nodeI)]) {
+        const auto& c = m.elements[static_cast<size_t>(e)].corners;
+        if (c[0] == s.nodeJ || c[1] == s.nodeJ || c[2] == s.nodeJ || c[3] == s.nodeJ) {
+          found = e;
+          break;
+        }
+      }
+    if (found < 0 && missing < 0) missing = static_cast<int>(l);
+    if (found >= 0) loads[static_cast<size_t>(found)].push_back(static_cast<int>(l));
+  }
+  return loads;
+}
+
+// assemble - every element's stiffness and loads, then the nodal loads; false when korvel would
+// refuse an element (its AREA not above 0) or a surface load.
+bool assemble(const Model& m, SparseSystem& s, std::ostream& err) {
+  int missing = -1;
+  const std::vector<std::vector<int>> loads = loadsByElement(m, missing);
+  if (missing >= 0) {
+    err << "femtool solve: surface load " << missing + 1 << ": nodes " << m.edgeLoads[static_cast<size_t>(missing)].nodeI
+        << " and " << m.edgeLoads[static_cast<size_t>(missing)].nodeJ << " are in no common element\n";
+    return false;
+  }
+  std::unique_ptr<KorvelElement> k = makeKorvelElement(m);
+  std::vector<double> ke, fe;
+  for (size_t e = 0; e < m.elements.size(); ++e) {
+    if (!placeKorvelElement(m, e, loads[e], *k)) {
+      err << "femtool solve: element " << e + 1
+          << " has a negative area (corners clockwise) or none\n";
+      return false;
+    }
+    korvelElementSystem(*k, ke, fe);
+    addElement(s, k->nodes, k->count, ke.data(), fe.data());
+  }
+  for (const NodalLoad& l : m.loads) {
+    addLoad(s, l.node, 0, l.fx);
+    addLoad(s, l.node, 1, l.fy);
+  }
+  return true;
+}
+
+// keepResults - the steady result set from the full displacements u.
+void keepResults(Model& m, const SparseSystem& s, const std::vector<double>& u) {
+  ResultSet r;
+  r.label = "steady";
+  r.nodeFields.push_back({"displacement", 2, u});
+  std::unique_ptr<KorvelElement> k = makeKorvelElement(m);
+  const std::vector<int> none;
+  std::vector<std::vector<double>> sig(7, std::vector<double>(m.elements.size()));
+  r.shadow.gaussStresses.resize(m.elements.size());
+  for (size_t e = 0; e < m.elements.size(); ++e) {
+    placeKorvelElement(m, e, none, *k);
+    double one[7];
+    korvelElementStresses(*k, u, one, r.shadow.gaussStresses[e]);
+    for (int i = 0; i < 7; ++i) sig[static_cast<size_t>(i)][e] = one[i];
+  }
+  for (int i = 0; i < 7; ++i) {
+    const char* name = stressName(m.NTYPE, kStressFields[i].stress);
+    if (name) r.elementFields.push_back({name, 1, std::move(sig[static_cast<size_t>(i)])});
+  }
+  r.reactions = reactionsOf(s, u);
+  r.shadow.values = u;
+  r.shadow.elementFields = r.elementFields;
+  m.results.push_back(std::move(r));
+}
+
+}  // namespace
+
+int solveKorvel(Model& m, SolveContext& context, SolveReport& report, std::ostream& err) {
+  if (!checkModel(m, err)) return 2;
+  const int64_t nodes = static_cast<int64_t>(m.nodes.size());
+  const int64_t elements = static_cast<int64_t>(m.elements.size());
+  if (!refuseTooLarge(nodes, elements, 2, 4, err)) return 1;
+  progressLine(context.progress, "assembling " + std::to_string(elements) + " elements");
+  std::vector<int> corners;
+  corners.reserve(static_cast<size_t>(elements) * 4);
+  for (const Element& el : m.elements) corners.insert(corners.end(), el.corners.begin(), el.corners.end());
+  SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(nodes), 2, m.supports), corners, 4);
+  if (!assemble(m, s, err)) return 2;
+  progressLine(context.progress, "factorising " + std::to_string(s.map.unknowns) + " unknowns, " +
+                                     std::to_string(s.rowIndex.size()) + " entries");
+  const SparseSolution x = solveSparse(s, context.solver);
+  addFigures(report, s.map.unknowns, x);
+  if (!x.ok && x.failingNode > 0) {
+    err << "femtool solve: singular system: no stiffness left at node " << x.failingNode << ", "
+        << (x.failingComponent == 0 ? "R/X" : "Z/Y")
+        << " direction (no support against rigid motion, or a zero material constant)\n";
+    return 2;
+  }
+  if (!x.ok) {
+    err << "femtool solve: " << x.message << '\n';
+    return 1;
+  }
+  progressLine(context.progress, "stresses of " + std::to_string(elements) + " elements");
+  keepResults(m, s, fullSolution(s.map, x.x));
+  return 0;
+}
+
+}  // namespace femtool::solve

@@ -1,0 +1,47 @@
+// companion/solve/solve_programs.h - the seam between femtool solve's command and each program's
+// physics on the sparse engine (sparse_system.h). The input of every program is the neutral
+// Model: from a Gmsh mesh and its setup (the build functions of companion/mesh/ give the deck's
+// tables, unlimited) or from a deck read by femtool's card readers without the table limits.
+// Each program's solve fills the model's result sets as the program's report would (and the
+// double results, which here are the only ones) and adds its figures to the SolveReport.
+#pragma once
+#include <cstdint>  // int64_t
+#include <ostream>  // std::ostream
+#include <string>   // std::string
+#include <vector>   // std::vector
+
+#include "companion/model/model.h"
+#include "companion/solve/progress.h"
+#include "companion/solve/sparse_system.h"
+
+namespace femtool::solve {
+
+struct SolveContext {
+  SolveOptions solver;
+  Progress progress;
+};
+
+// SolveReport - the figures of the whole command, summed over its problems and time steps:
+// unknowns and factor nonzeros of the largest system, the worst residual, time per phase.
+struct SolveReport {
+  int64_t unknowns = 0;
+  SolveFigures figures;
+  double residual = 0;
+  int systems = 0;  // systems factorised
+};
+
+// addFigures - one solve's figures into the report.
+void addFigures(SolveReport& report, int64_t unknowns, const SparseSolution& solution);
+
+// Each program's solve of its models: 0 solved; 2 a fault of the model (a singular system named
+// on err as the program names it, an element refused); 1 the machine failed (memory, library).
+int solveKorvel(Model& m, SolveContext& context, SolveReport& report, std::ostream& err);
+int solveTessan(Model& m, SolveContext& context, SolveReport& report, std::ostream& err);
+int solveUmbrik(Model& m, SolveContext& context, SolveReport& report, std::ostream& err);
+
+// refuseTooLarge - false, with the estimate and what is available on err, when a mesh of this
+// size would not fit in memory; called before anything is assembled.
+bool refuseTooLarge(int64_t nodes, int64_t elements, int components, int nodesPerElement,
+                    std::ostream& err);
+
+}  // namespace femtool::solve

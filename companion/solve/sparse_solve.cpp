@@ -1,0 +1,213 @@
+// companion/solve/sparse_solve.cpp - solveSparse: the system handed to CHOLMOD as it is stored
+// (upper triangle, compressed columns, 64-bit indices), ordered (nested dissection of the node
+// graph, or AMD), factorised supernodally (L L^T), solved, and its residual measured. A pivot at
+// most bandsolve::kSingularTolerance of its diagonal as assembled, or one CHOLMOD finds not
+// positive, names its column as singular, as the programs' band solver does.
+#include <algorithm>  // std::max
+#include <chrono>     // std::chrono::steady_clock
+#include <cmath>      // std::fabs
+
+#include <cholmod.h>
+
+#include "bandsolve/band.h"
+#include "companion/solve/node_ordering.h"
+#include "companion/solve/sparse_system.h"
+
+extern "C" void openblas_set_num_threads(int threads);
+
+namespace femtool::solve {
+
+namespace {
+
+constexpr int kDefaultThreads = 1;  // measured: more BLAS threads were slower at these fronts
+constexpr Ordering kDefaultOrdering = Ordering::Metis;  // measured on the benchmark mesh
+
+double secondsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+// view - the stored system as a CHOLMOD matrix, without a copy (CHOLMOD only reads it).
+cholmod_sparse view(const SparseSystem& s) {
+  cholmod_sparse A{};
+  A.nrow = A.ncol = static_cast<size_t>(s.map.unknowns);
+  A.nzmax = s.rowIndex.size();
+  A.p = const_cast<int64_t*>(s.colStart.data());
+  A.i = const_cast<int64_t*>(s.rowIndex.data());
+  A.x = const_cast<double*>(s.values.data());
+  A.stype = 1;  // upper triangle
+  A.itype = CHOLMOD_LONG;
+  A.xtype = CHOLMOD_REAL;
+  A.dtype = CHOLMOD_DOUBLE;
+  A.sorted = 1;
+  A.packed = 1;
+  return A;
+}
+
+// diagonalOf - the assembled diagonal of unknown j: the last entry of its column.
+double diagonalOf(const SparseSystem& s, int64_t j) {
+  return s.values[static_cast<size_t>(s.colStart[static_cast<size_t>(j) + 1] - 1)];
+}
+
+// firstSmallPivot - in elimination order, the first of columns 0 .. upTo - 1 of the supernodal
+// factor whose pivot L(k,k)^2 is at most the tolerance of its diagonal; the unknown, or -1.
+int64_t firstSmallPivot(const SparseSystem& s, const cholmod_factor& L, int64_t upTo) {
+  const auto* super = static_cast<const int64_t*>(L.super);
+  const auto* pi = static_cast<const int64_t*>(L.pi);
+  const auto* px = static_cast<const int64_t*>(L.px);
+  const auto* x = static_cast<const double*>(L.x);
+  const auto* perm = static_cast<const int64_t*>(L.Perm);
+  for (size_t sn = 0; sn < L.nsuper; ++sn) {
+    const int64_t nsrow = pi[sn + 1] - pi[sn];
+    for (int64_t k = super[sn]; k < super[sn + 1] && k < upTo; ++k) {
+      const double lkk = x[px[sn] + (k - super[sn]) * (nsrow + 1)];
+      const double diagonal = diagonalOf(s, perm[k]);
+      if (!(lkk * lkk > bandsolve::kSingularTolerance * std::fabs(diagonal))) return perm[k];
+    }
+  }
+  return -1;
+}
+
+// nameColumn - the node and component of unknown u.
+void nameColumn(const SparseSystem& s, int64_t u, SparseSolution& out) {
+  for (size_t d = 0; d < s.map.unknown.size(); ++d)
+    if (s.map.unknown[d] == u) {
+      out.failingNode = static_cast<int>(d / static_cast<size_t>(s.map.components)) + 1;
+      out.failingComponent = static_cast<int>(d % static_cast<size_t>(s.map.components));
+      return;
+    }
+}
+
+// residualOf - ||f - K x||inf / (||K||inf ||x||inf + ||f||inf) with K symmetric from its upper half.
+double residualOf(const SparseSystem& s, const std::vector<double>& x) {
+  const size_t n = x.size();
+  std::vector<double> r(s.rhs), rowSum(n, 0.0);
+  for (size_t j = 0; j < n; ++j)
+    for (int64_t p = s.colStart[j]; p < s.colStart[j + 1]; ++p) {
+      const size_t i = static_cast<size_t>(s.rowIndex[static_cast<size_t>(p)]);
+      const double a = s.values[static_cast<size_t>(p)];
+      r[i] -= a * x[j];
+      rowSum[i] += std::fabs(a);
+      if (i == j) continue;
+      r[j] -= a * x[i];
+      rowSum[j] += std::fabs(a);
+    }
+  double rn = 0, kn = 0, xn = 0, fn = 0;
+  for (size_t i = 0; i < n; ++i) {
+    rn = std::max(rn, std::fabs(r[i]));
+    kn = std::max(kn, rowSum[i]);
+    xn = std::max(xn, std::fabs(x[i]));
+    fn = std::max(fn, std::fabs(s.rhs[i]));
+  }
+  const double scale = kn * xn + fn;
+  return scale > 0 ? rn / scale : 0.0;
+}
+
+// analyse - the ordering and the symbolic factor; nullptr with the reason in out.message.
+cholmod_factor* analyse(const SparseSystem& s, cholmod_sparse& A, Ordering ordering,
+                        cholmod_common& c, SparseSolution& out) {
+  if (ordering == Ordering::Default) ordering = kDefaultOrdering;
+  c.nmethods = 1;
+  c.postorder = 1;
+  cholmod_factor* L = nullptr;
+  if (ordering == Ordering::Metis) {
+    std::vector<int64_t> order = nodeNestedDissection(s);
+    if (!order.empty()) {
+      c.method[0].ordering = CHOLMOD_GIVEN;
+      L = cholmod_l_analyze_p(&A, order.data(), nullptr, 0, &c);
+      out.figures.ordering = "metis";
+    }
+  }
+  if (!L) {
+    c.method[0].ordering = CHOLMOD_AMD;
+    L = cholmod_l_analyze(&A, &c);
+    out.figures.ordering = "amd";
+  }
+  if (!L) out.message = c.status == CHOLMOD_OUT_OF_MEMORY ? "out of memory in the ordering" : "the ordering failed";
+  return L;
+}
+
+// factorise - L L^T of A; false with the failing column or the reason in out.
+bool factorise(const SparseSystem& s, cholmod_sparse& A, cholmod_factor* L, cholmod_common& c,
+               SparseSolution& out) {
+  cholmod_l_factorize(&A, L, &c);
+  if (c.status == CHOLMOD_OUT_OF_MEMORY) {
+    out.message = "out of memory in the factorisation";
+    return false;
+  }
+  if (c.status < CHOLMOD_OK) {
+    out.message = "the factorisation failed";
+    return false;
+  }
+  const int64_t minor = static_cast<int64_t>(L->minor);
+  const int64_t n = static_cast<int64_t>(L->n);
+  int64_t failing = firstSmallPivot(s, *L, std::min(minor, n));
+  if (failing < 0 && minor < n) failing = static_cast<const int64_t*>(L->Perm)[minor];
+  if (failing < 0) return true;
+  nameColumn(s, failing, out);
+  return false;
+}
+
+// backSolve - x from the factor; false with the reason in out.
+bool backSolve(const SparseSystem& s, cholmod_factor* L, cholmod_common& c, SparseSolution& out) {
+  std::vector<double> b(s.rhs);
+  cholmod_dense B{};
+  B.nrow = B.d = B.nzmax = b.size();
+  B.ncol = 1;
+  B.x = b.data();
+  B.xtype = CHOLMOD_REAL;
+  B.dtype = CHOLMOD_DOUBLE;
+  cholmod_dense* X = cholmod_l_solve(CHOLMOD_A, L, &B, &c);
+  if (!X) {
+    out.message = "out of memory in the solution";
+    return false;
+  }
+  const auto* x = static_cast<const double*>(X->x);
+  out.x.assign(x, x + b.size());
+  cholmod_l_free_dense(&X, &c);
+  return true;
+}
+
+}  // namespace
+
+bool parseOrdering(const std::string& text, Ordering& ordering) {
+  if (text == "metis") ordering = Ordering::Metis;
+  else if (text == "amd") ordering = Ordering::Amd;
+  else if (text == "default") ordering = Ordering::Default;
+  else return false;
+  return true;
+}
+
+SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options) {
+  SparseSolution out;
+  if (s.map.unknowns == 0) {
+    out.ok = true;
+    return out;
+  }
+  openblas_set_num_threads(options.threads > 0 ? options.threads : kDefaultThreads);
+  cholmod_common c;
+  cholmod_l_start(&c);
+  c.print = 0;  // every failure is named here
+  c.supernodal = CHOLMOD_SUPERNODAL;
+  cholmod_sparse A = view(s);
+  auto t = std::chrono::steady_clock::now();
+  cholmod_factor* L = analyse(s, A, options.ordering, c, out);
+  out.figures.analyseSeconds = secondsSince(t);
+  t = std::chrono::steady_clock::now();
+  bool ok = L && factorise(s, A, L, c, out);
+  out.figures.factorSeconds = secondsSince(t);
+  if (L) {
+    out.figures.factorNonzeros = static_cast<int64_t>(c.lnz);
+    out.figures.flops = c.fl;
+  }
+  t = std::chrono::steady_clock::now();
+  ok = ok && backSolve(s, L, c, out);
+  if (ok) out.residual = residualOf(s, out.x);
+  out.figures.solveSeconds = secondsSince(t);
+  out.figures.peakBytes = static_cast<double>(c.memory_usage);
+  cholmod_l_free_factor(&L, &c);
+  cholmod_l_finish(&c);
+  out.ok = ok;
+  return out;
+}
+
+}  // namespace femtool::solve
