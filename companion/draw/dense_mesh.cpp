@@ -2,8 +2,9 @@
 // one path; the outline from the sides sorted so that a shared side comes twice in a row.
 #include "companion/draw/dense_mesh.h"
 
-#include <algorithm>  // std::sort, std::clamp, std::minmax
-#include <cmath>      // std::lround
+#include <algorithm>      // std::sort, std::clamp, std::minmax
+#include <cmath>          // std::lround
+#include <unordered_map>  // std::unordered_multimap
 
 #include "companion/draw/plot.h"
 #include "companion/draw/spread.h"
@@ -57,6 +58,26 @@ void fillDense(cairo_t* cr, const Model& m, const std::vector<Point>& page, cons
     cairo_fill(cr);
   }
   cairo_restore(cr);
+}
+
+void outlinePath(cairo_t* cr, const std::vector<std::pair<int, int>>& sides, const std::vector<Point>& page) {
+  std::unordered_multimap<int, size_t> from;  // the sides leaving each node
+  for (size_t k = 0; k < sides.size(); ++k) from.emplace(sides[k].first, k);
+  std::vector<char> used(sides.size(), 0);
+  for (size_t first = 0; first < sides.size(); ++first) {
+    if (used[first]) continue;
+    cairo_move_to(cr, page[sides[first].first - 1].x, page[sides[first].first - 1].y);
+    for (size_t k = first; !used[k];) {
+      used[k] = 1;
+      int end = sides[k].second;
+      cairo_line_to(cr, page[end - 1].x, page[end - 1].y);
+      auto [next, last] = from.equal_range(end);
+      while (next != last && used[next->second]) ++next;
+      if (next == last) break;
+      k = next->second;
+    }
+    cairo_close_path(cr);
+  }
 }
 
 void strokeSides(cairo_t* cr, const std::vector<std::pair<int, int>>& sides, const std::vector<Point>& page) {

@@ -28,6 +28,11 @@ std::vector<std::pair<int, int>> outlineSides(const Model& m);
 // [0, 1] (t[e] for element e), rounded to one of kDenseLevels colours.
 void fillDense(cairo_t* cr, const Model& m, const std::vector<Point>& page, const std::vector<double>& t);
 
+// outlinePath - the outline's sides chained into closed loops as the current path, at the page
+// positions: the body's outer boundary counter-clockwise and its holes clockwise, as the
+// elements run, so that the winding rule fills (or clips to) the body alone.
+void outlinePath(cairo_t* cr, const std::vector<std::pair<int, int>>& sides, const std::vector<Point>& page);
+
 // strokeSides - the sides as one path at the page positions, stroked with the current source,
 // line width and dash.
 void strokeSides(cairo_t* cr, const std::vector<std::pair<int, int>>& sides, const std::vector<Point>& page);

@@ -66,10 +66,13 @@ void drawCross(cairo_t* cr, double x, double y, double angle, double a1, double 
   }
 }
 
-// clipToBody - clips what follows to the union of the elements at their page positions.
+// clipToBody - clips what follows to the union of the elements at their page positions (of a
+// dense mesh, to its outline).
 void clipToBody(cairo_t* cr, const Model& m, const std::vector<Point>& page) {
-  for (const Element& e : m.elements)
-    if (!elementIsBad(m, e)) elementPath(cr, m, e, [&](int n) { return page[n - 1]; });
+  if (isDense(m, page)) outlinePath(cr, outlineSides(m), page);
+  else
+    for (const Element& e : m.elements)
+      if (!elementIsBad(m, e)) elementPath(cr, m, e, [&](int n) { return page[n - 1]; });
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_clip(cr);
 }

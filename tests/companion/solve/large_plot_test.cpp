@@ -100,5 +100,33 @@ TEST(LargePlot, TheOutlineIsTheSidesOfOneElement) {
   }
 }
 
+// A 3 x 3 square without its middle element: the outline's loops, filled by the winding rule,
+// cover the ring and leave the hole, as the clip of a dense mesh's marks must.
+TEST(LargePlot, TheOutlineLoopsLeaveAHoleOut) {
+  Model m = square(3);
+  m.elements.erase(m.elements.begin() + 4);
+  std::vector<std::pair<int, int>> sides = outlineSides(m);
+  EXPECT_EQ(sides.size(), 16u);
+  std::vector<Point> page;
+  for (const Point& p : m.nodes) page.push_back({10 + 30 * p.x, 310 - 30 * p.y});
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 320);
+  cairo_t* cr = cairo_create(s);
+  outlinePath(cr, sides, page);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_fill(cr);
+  cairo_surface_flush(s);
+  auto alpha = [&](double x, double y) {
+    return cairo_image_surface_get_data(s)[static_cast<int>(310 - 30 * y) * cairo_image_surface_get_stride(s) +
+                                           static_cast<int>(10 + 30 * x) * 4 + 3];
+  };
+  EXPECT_EQ(alpha(1.5, 1.5), 255);  // the ring
+  EXPECT_EQ(alpha(8.5, 5), 255);
+  EXPECT_EQ(alpha(5, 5), 0);        // the hole
+  EXPECT_EQ(alpha(5, 10.2), 0);     // outside
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+}
+
 }  // namespace
 }  // namespace femtool
