@@ -18,3 +18,8 @@ if(TARGET femtool_draw)
   add_unit_test(femtool_large_plot_test SOURCES ${results_dir}/large_plot_test.cpp
                 ${PROJECT_SOURCE_DIR}/companion/commands/leak_hooks.cpp LIBRARIES femtool_draw)
 endif()
+if(TARGET femtool_solve AND DEBIAN_PYTHON AND NOT meshio_missing)
+  add_test(NAME companion.solve.results
+           COMMAND "${DEBIAN_PYTHON}" "${results_dir}/solve_results.py" "$<TARGET_FILE:femtool>"
+                   "${PROJECT_SOURCE_DIR}/examples")
+endif()
