@@ -55,11 +55,29 @@ def squareUnknowns(N):
     return 2 * (N + 1) * (N + 1) - 2 * (N + 1)  # the clamped edge's nodes hold both components
 
 
+def largestUx(name, work, stdout):
+    """the largest displacement along x of a peer's run: FreeFem++ prints it; ccx's .frd holds
+    the displacements in its DISP block, one node a line (-1, the node in 10 columns, then
+    values of 12)."""
+    if name == "FreeFem++":
+        return float(re.search(r"largest u_x (\S+)", stdout).group(1))
+    largest, inside = -math.inf, False
+    with open(os.path.join(work, "peer.frd")) as f:
+        for line in f:
+            if line.startswith(" -4"):
+                inside = line.split()[1] == "DISP"
+            elif inside and line.startswith(" -1"):
+                largest = max(largest, float(line[13:25]))
+    return largest
+
+
 def anchor(femtool, work):
     print("== anchor: 400 x 400 plane-stress square, %d unknowns" % squareUnknowns(400))
     msh = mesh("square.geo", "square.msh", work, N=400)
     ours = solve(femtool, msh, "square.toml", "square", work)
-    print("femtool solve   %7.2f s  %7.0f MB   %s" % (ours[0], ours[1], ours[2].strip().splitlines()[-1]))
+    ux = meshio.read(os.path.join(work, "square.vtu")).point_data["displacement"][:, 0].max()
+    print("femtool solve   %7.2f s  %7.0f MB   largest u_x %.6g\n  %s" % (ours[0], ours[1], ux,
+                                                                      ours[2].strip().splitlines()[-1]))
     subprocess.run(["/usr/bin/python3", os.path.join(HERE, "peers.py"), msh, str(E), str(NU), str(TRACTION), "peer"],
                    cwd=work, check=True)
     peers = {}
@@ -68,7 +86,8 @@ def anchor(femtool, work):
             print("%-15s absent" % name)
             continue
         peers[name] = timed(command, work)
-        print("%-15s %7.2f s  %7.0f MB" % (name, peers[name][0], peers[name][1]))
+        print("%-15s %7.2f s  %7.0f MB   largest u_x %.6g" % (name, peers[name][0], peers[name][1],
+                                                            largestUx(name, work, peers[name][2])))
     goals = (("ccx", 0, 0.1, "time"), ("FreeFem++", 0, 0.25, "time"), ("FreeFem++", 1, 0.6, "peak memory"))
     for name, k, goal, what in goals:
         if name in peers:
