@@ -66,6 +66,7 @@ DeckRead readKorvelCards(const DeckText& deck, Findings& out, bool tableLimits) 
   int NUMNP = givenInteger(basic, 0), NUMEL = givenInteger(basic, 1);
   int NUMMAT = givenInteger(basic, 2), NUMSL = givenInteger(basic, 3);
   m.NTYPE = givenInteger(basic, 4);
+  m.bodyForce = givenInteger(basic, 5) == 1;  // NBODY 1: self-weight, as the program reads it
   const struct { int count, low, limit; const char* name; } limits[] = {
       {NUMNP, 1, tableLimits ? korvel::MAXNP : kUnlimitedCount, "NUMNP"},
       {NUMEL, 1, tableLimits ? korvel::MAXEL : kUnlimitedCount, "NUMEL"},

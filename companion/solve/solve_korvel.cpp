@@ -22,6 +22,16 @@ bool checkModel(const Model& m, std::ostream& err) {
     err << "femtool solve: NTYPE = " << m.NTYPE << " is none of 1, 2, 3\n";
     return false;
   }
+  const float highest = m.NTYPE == 2 ? 1.0f : 0.5f;  // korvel's elastic range of PR
+  for (int k = 0; k < materials; ++k) {
+    const float E = static_cast<float>(m.materialValues[static_cast<size_t>(4 * k)]);
+    const float PR = static_cast<float>(m.materialValues[static_cast<size_t>(4 * k + 1)]);
+    if (!(E > 0.0f) || !(PR > -1.0f && PR < highest)) {
+      err << "femtool solve: material " << k + 1 << ": E = " << E << ", PR = " << PR
+          << " is no elastic material (E above 0, -1 < PR < " << highest << ")\n";
+      return false;
+    }
+  }
   for (size_t e = 0; e < m.elements.size(); ++e) {
     const Element& el = m.elements[e];
     for (int c : el.corners)
