@@ -1,9 +1,14 @@
 // plate_fine.geo - the plate with a hole of examples/mesh/plate.geo (a quarter of a 20 x 20 plate,
 // a hole of radius 1, pulled along x) with its node counts as parameters, for the accuracy run:
 // gmsh -setnumber nt 201 -setnumber nr 353 -2 plate_fine.geo. The radial grading keeps the
-// example's ratio of the last element to the first (1.25^11) whatever nr is.
+// example's ratio of the last element to the first (1.25^11) whatever nr is. l is the half
+// length, the loaded edge at x = l: the example's w, or longer for a strip whose ends are far
+// enough from the hole for the strip's stress concentration.
 a = 1.0;
 w = 10.0;
+If (!Exists(l))
+  l = w;
+EndIf
 If (!Exists(nt))
   nt = 201;
 EndIf
@@ -14,8 +19,8 @@ Point(1) = {0, 0, 0};
 Point(2) = {a, 0, 0};
 Point(3) = {a * Cos(Pi / 4), a * Sin(Pi / 4), 0};
 Point(4) = {0, a, 0};
-Point(5) = {w, 0, 0};
-Point(6) = {w, w, 0};
+Point(5) = {l, 0, 0};
+Point(6) = {l, w, 0};
 Point(7) = {0, w, 0};
 Circle(1) = {2, 1, 3};
 Circle(2) = {3, 1, 4};

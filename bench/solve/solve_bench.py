@@ -9,8 +9,10 @@
 #   scale     the square at about 100k, 321k, 1M and 4M unknowns, with the growth exponents of
 #             time and memory, and the 4M run against its goals (8 GB, 20 x the 321k time).
 #   accuracy  the plate with a hole (plate_fine.geo, 201 x 353 nodes a patch) against Kirsch's
-#             hoop stress corrected for d/W = 0.1, and the cantilever (cantilever.geo) against
-#             beam theory with shear.
+#             hoop stress corrected for d/W = 0.1 (Heywood's form of the strip's factor), as the
+#             example's square plate and as a strip three times as long, whose loaded ends are
+#             far enough from the hole for the strip's factor; the cantilever (cantilever.geo)
+#             against beam theory with shear.
 # Meshes and results go to a scratch folder that is removed at the end.
 import math
 import os
@@ -127,12 +129,13 @@ def nodeValue(vtu, field, x, y):
 
 def accuracy(femtool, work):
     print("== accuracy")
-    msh = mesh("plate_fine.geo", "plate.msh", work)
-    seconds, peak, _ = solve(femtool, msh, "plate_fine.toml", "plate", work)
-    hoop, at = nodeValue(os.path.join(work, "plate.vtu"), "nodal_sigma_x", 0, 1)
     kirsch = (2 + (1 - 0.1) ** 3) / (1 - 0.1)  # Kirsch's 3 for a strip of d/W = 0.1, on the gross section
-    print("plate with a hole: hoop stress at (%.3g, %.3g) %.4f, Kirsch for d/W = 0.1 %.4f: %+.2f%% (goal within 0.5%%)"
-          % (at[0], at[1], hoop, kirsch, 100 * (hoop / kirsch - 1)))
+    for length, what in ((10, "the example's square plate"), (30, "a strip three times as long")):
+        msh = mesh("plate_fine.geo", "plate.msh", work, l=length)
+        solve(femtool, msh, "plate_fine.toml", "plate", work)
+        hoop, at = nodeValue(os.path.join(work, "plate.vtu"), "nodal_sigma_x", 0, 1)
+        print("plate with a hole, %s (loaded at x = %d): hoop stress at (%.3g, %.3g) %.4f, Kirsch for d/W = 0.1 "
+              "%.4f: %+.2f%% (goal within 0.5%%)" % (what, length, at[0], at[1], hoop, kirsch, 100 * (hoop / kirsch - 1)))
     msh = mesh("cantilever.geo", "cantilever.msh", work)
     seconds, peak, _ = solve(femtool, msh, "cantilever.toml", "cantilever", work)
     u, at = nodeValue(os.path.join(work, "cantilever.vtu"), "displacement", 10, 0.5)
