@@ -1,8 +1,9 @@
 // bench/solve/results_bench.cpp - results_bench [N]: the time of femtool solve's result stages on
 // an N x N square of quadrilaterals (N = 1000 by default, a million cells) with a linear
 // stress at the Gauss points: the nodal stress recovery, the error indicator, and the binary
-// VTU of the displacement, the recovered stresses and the element stresses (the fields of a
-// korvel result), written to a temporary file. One line per stage, in seconds.
+// VTU of a korvel result's fields (a smooth displacement, the recovered stresses, element
+// stresses from the Gauss-point ones), written to a temporary file with one thread and with
+// the default threads. One line per stage, in seconds.
 #include <chrono>      // std::chrono::steady_clock
 #include <cmath>       // std::sqrt
 #include <cstdio>      // std::printf
@@ -64,7 +65,9 @@ int main(int argc, char** argv) {
   ErrorEstimate e = estimateError(m, g, nodal);
   std::printf("error indicator %.3f s\n", since(t));
   ResultSet r;
-  r.nodeFields.push_back({"displacement", 2, std::vector<double>(2 * m.nodes.size(), 1e-3)});
+  Field u{"displacement", 2, {}};  // smooth, with all the digits a solution has
+  for (const Point& p : m.nodes) u.values.insert(u.values.end(), {1e-3 * p.x + 1e-5 * p.x * p.y, -3e-4 * p.x * p.x});
+  r.nodeFields.push_back(u);
   const char* names[] = {"nodal_sigma_x", "nodal_sigma_y", "nodal_tau_xy", "nodal_sigma_z"};
   for (int c = 0; c < 4; ++c) {
     Field f{names[c], 1, std::vector<double>(m.nodes.size())};
@@ -72,8 +75,13 @@ int main(int argc, char** argv) {
     r.nodeFields.push_back(f);
   }
   r.nodeFields.push_back({"nodal_von_mises", 1, r.nodeFields[1].values});
-  for (const char* name : {"sigma_x", "sigma_y", "tau_xy", "sigma_1", "sigma_2", "angle", "sigma_z", "von_mises"})
-    r.elementFields.push_back({name, 1, std::vector<double>(e.element.size(), 1.0 / 3)});
+  int k = 0;
+  for (const char* name : {"sigma_x", "sigma_y", "tau_xy", "sigma_1", "sigma_2", "angle", "sigma_z", "von_mises"}) {
+    Field f{name, 1, std::vector<double>(m.elements.size())};
+    for (size_t c = 0; c < m.elements.size(); ++c) f.values[c] = g[c].sigma[0][k % 4] * (1 + k) + g[c].sigma[2][(k + 1) % 4];
+    r.elementFields.push_back(f);
+    ++k;
+  }
   r.elementFields.push_back({"error_indicator", 1, e.element});
   std::filesystem::path file = std::filesystem::temp_directory_path() / "results_bench.vtu";
   for (int threads : {1, compressionThreads()}) {
