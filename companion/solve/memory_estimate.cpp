@@ -18,9 +18,9 @@ namespace femtool::solve {
 
 namespace {
 
-constexpr double kFill = 4.0;          // factor entries per unknown and log2 of the unknowns
+constexpr double kFill = 6.0;          // factor entries per unknown and log2 of the unknowns
 constexpr double kNodeBytes = 200;     // a node: coordinates, its map, its results, its pattern
-constexpr double kElementBytes = 600;  // an element: corners, its results and stresses
+constexpr double kElementBytes = 800;  // an element: corners, its results and Gauss-point stresses
 
 double memAvailable() {
   std::ifstream in("/proc/meminfo");

@@ -98,9 +98,9 @@ bool assemble(const Model& m, SparseSystem& s, std::ostream& err) {
     korvelElementSystem(*k, ke, fe);
     addElement(s, k->nodes, k->count, ke.data(), fe.data());
   }
-  for (const NodalLoad& l : m.loads) {
-    addLoad(s, l.node, 0, l.fx);
-    addLoad(s, l.node, 1, l.fy);
+  for (const NodalLoad& l : m.loads) {  // as korvel holds them, in 32 bits
+    addLoad(s, l.node, 0, static_cast<float>(l.fx));
+    addLoad(s, l.node, 1, static_cast<float>(l.fy));
   }
   return true;
 }
@@ -141,7 +141,9 @@ int solveKorvel(Model& m, SolveContext& context, SolveReport& report, std::ostre
   std::vector<int> corners;
   corners.reserve(static_cast<size_t>(elements) * 4);
   for (const Element& el : m.elements) corners.insert(corners.end(), el.corners.begin(), el.corners.end());
-  SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(nodes), 2, m.supports), corners, 4);
+  std::vector<Support> held = m.supports;  // the prescribed values as korvel holds them, in 32 bits
+  for (Support& h : held) h.value = static_cast<float>(h.value);
+  SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(nodes), 2, held), corners, 4);
   if (!assemble(m, s, err)) return 2;
   progressLine(context.progress, "factorising " + std::to_string(s.map.unknowns) + " unknowns, " +
                                      std::to_string(s.rowIndex.size()) + " entries");

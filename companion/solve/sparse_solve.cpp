@@ -8,6 +8,7 @@
 #include <cmath>      // std::fabs
 
 #include <cholmod.h>
+#include <dlfcn.h>  // dlsym
 
 #include "bandsolve/band.h"
 #include "companion/solve/node_ordering.h"
@@ -15,12 +16,23 @@
 
 extern "C" void openblas_set_num_threads(int threads);
 
+
 namespace femtool::solve {
 
 namespace {
 
-constexpr int kDefaultThreads = 1;  // measured: more BLAS threads were slower at these fronts
-constexpr Ordering kDefaultOrdering = Ordering::Metis;  // measured on the benchmark mesh
+// Measured on the benchmark's square of 320,800 unknowns (docs/femtool-solve.md, Figures): more
+// BLAS threads were no faster at these fronts and far slower on a loaded machine; AMD ordered
+// in 0.4 s against 1.0 s for nested dissection, for the same factor within 0.3%.
+constexpr int kDefaultThreads = 1;
+constexpr Ordering kDefaultOrdering = Ordering::Amd;
+
+// setOpenMpThreads - CHOLMOD's supernodal factorisation copies under OpenMP when it was built
+// with it; its threads then follow the BLAS threads (and spin on no other developer's cores).
+void setOpenMpThreads(int threads) {
+  using SetThreads = void (*)(int);
+  if (void* f = dlsym(RTLD_DEFAULT, "omp_set_num_threads")) reinterpret_cast<SetThreads>(f)(threads);
+}
 
 double secondsSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -183,7 +195,9 @@ SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options) {
     out.ok = true;
     return out;
   }
-  openblas_set_num_threads(options.threads > 0 ? options.threads : kDefaultThreads);
+  const int threads = options.threads > 0 ? options.threads : kDefaultThreads;
+  openblas_set_num_threads(threads);
+  setOpenMpThreads(threads);
   cholmod_common c;
   cholmod_l_start(&c);
   c.print = 0;  // every failure is named here

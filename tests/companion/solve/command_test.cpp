@@ -1,0 +1,113 @@
+// tests/companion/solve/command_test.cpp - femtool solve end to end, in a scratch folder: every byte
+// of standard error and the status of a refused mesh, setup or command line, and that nothing is
+// left behind then; a solve that succeeds writes its results (no .part), one summary line and,
+// under --quiet, nothing at all. The meshes of meshes/ are written by hand: strip.msh is two unit
+// squares side by side (MSH 2.2), bad_corner.msh the same with corner -1 in element 4, on line 24
+// of the file (3 lines of format, 6 of names, 9 of nodes, then $Elements, the count, elements 1
+// to 4). The messages are those of femtool mesh (docs/femtool-mesh.md), under solve's name.
+#include <gtest/gtest.h>
+#include <sys/wait.h>  // WEXITSTATUS
+
+#include <filesystem>  // std::filesystem
+#include <fstream>     // std::ifstream
+#include <regex>       // std::regex_match
+#include <set>         // std::set
+#include <sstream>     // std::stringstream
+
+#include "solve_support.h"
+
+namespace femtool::solve::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+  int status = -1;
+  std::string out, err;
+  std::set<std::string> files;  // the folder's files afterwards
+};
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// run - femtool solve with args in a fresh folder holding the meshes and setups of meshes/.
+CommandRun run(const std::string& args) {
+  const fs::path top = scratchFolder(), work = top / "work";
+  fs::create_directory(work);
+  for (const auto& entry : fs::directory_iterator(fs::path(FESUITE_SOURCE) / "tests/companion/solve/meshes"))
+    fs::copy_file(entry.path(), work / entry.path().filename());
+  const std::string command = "cd '" + work.string() + "' && " + FEMTOOL_EXE + " solve " + args +
+                              " > ../out.txt 2> ../err.txt";
+  CommandRun r;
+  r.status = WEXITSTATUS(std::system(command.c_str()));
+  r.out = slurp(top / "out.txt");
+  r.err = slurp(top / "err.txt");
+  for (const auto& entry : fs::directory_iterator(work)) r.files.insert(entry.path().filename().string());
+  fs::remove_all(top);
+  return r;
+}
+
+const std::set<std::string> kInputs = {"strip.msh", "bad_corner.msh", "strip.toml", "unknown_group.toml", "free.toml"};
+
+TEST(SolveCommand, RefusalsWriteNothing) {
+  const struct {
+    const char* args;
+    int status;
+    const char* err;
+  } cases[] = {
+      {"bad_corner.msh --program korvel --setup strip.toml", 1,
+       "femtool solve: bad_corner.msh:24: not a readable mesh: element 4 has corner -1, which is no node of the file\n"},
+      {"strip.msh --program korvel --setup unknown_group.toml", 1,
+       "femtool solve: unknown_group.toml:8: [boundary.clamp] names no physical curve or point of strip.msh "
+       "(it has \"clamped\", \"loaded\")\n"},
+      {"strip.msh --program korvel", 1, "femtool solve: a mesh needs --program and --setup\n"},
+      {"strip.msh --program korvel --setup strip.toml --ordering best", 1,
+       "femtool solve: --ordering best is none of metis, amd, default\n"},
+      {"missing.dat", 2, "femtool: cannot read missing.dat\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const CommandRun r = run(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.files, kInputs);
+  }
+}
+
+// A strip held nowhere moves rigidly: its system is singular (which column fails first depends
+// on the ordering), status 2, nothing written.
+TEST(SolveCommand, ASingularMeshIsNamedAndNothingWritten) {
+  const CommandRun r = run("strip.msh --program korvel --setup free.toml");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(std::regex_match(r.err, std::regex("femtool solve: singular system: no stiffness left at node [1-6], "
+                                                  "(R/X|Z/Y) direction \\(no support against rigid motion, or a "
+                                                  "zero material constant\\)\n")))
+      << r.err;
+  EXPECT_EQ(r.files, kInputs);
+}
+
+TEST(SolveCommand, ASolveWritesItsResultsAndOneSummaryLine) {
+  const CommandRun r = run("strip.msh --program korvel --setup strip.toml");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");  // not a terminal: no progress
+  EXPECT_TRUE(std::regex_match(r.out, std::regex("femtool solve: korvel, 8 unknowns, 36 nonzeros in the factor "
+                                                 "\\(amd\\), peak memory [0-9]+ MB, residual [0-9.]+e-[0-9]+; read "
+                                                 "[0-9.]+ s, assemble and stresses [0-9.]+ s, order [0-9.]+ s, factor "
+                                                 "[0-9.]+ s, solve [0-9.]+ s, write [0-9.]+ s, total [0-9.]+ s\n")))
+      << r.out;
+  std::set<std::string> files = kInputs;
+  files.insert("strip.vtu");
+  EXPECT_EQ(r.files, files);
+  const CommandRun quiet = run("strip.msh --program korvel --setup strip.toml --quiet -o results");
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.out + quiet.err, "");
+  EXPECT_EQ(quiet.files.count("results.vtu"), 1u);
+}
+
+}  // namespace
+}  // namespace femtool::solve::test
