@@ -5,7 +5,8 @@
 #   anchor    the 10 x 10 plane-stress square of 400 x 400 quadrilaterals (square.geo, square.toml)
 #             from .msh to written VTU, beside each peer that is installed (ccx, FreeFem++, their
 #             inputs from peers.py) on the same mesh: wall time and peak memory (/usr/bin/time -v)
-#             and the ratios beside the goals; a peer that is absent is reported absent.
+#             and the ratios beside the goals, each the best of three runs (the machine is
+#             shared); a peer that is absent is reported absent.
 #   scale     the square at about 100k, 321k, 1M and 4M unknowns, with the growth exponents of
 #             time and memory, and the 4M run against its goals (8 GB, 20 x the 321k time).
 #   accuracy  the plate with a hole (plate_fine.geo, 201 x 353 nodes a patch) against Kirsch's
@@ -29,6 +30,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 E, NU, TRACTION = 1000.0, 0.3, 1.0  # square.toml
 
 
+REPEATS = 3  # the best of three of each anchor and scale run below 4M: the machine is shared
+
+
+def best(command, cwd, repeats=REPEATS):
+    """the run of least wall time of repeats runs of command (timed)."""
+    return min((timed(command, cwd) for _ in range(repeats)), key=lambda run: run[0])
+
+
 def timed(command, cwd):
     """wall seconds, peak MB and standard output of command under /usr/bin/time -v."""
     run = subprocess.run(["/usr/bin/time", "-v"] + command, cwd=cwd, capture_output=True, text=True)
@@ -48,9 +57,9 @@ def mesh(geo, out, cwd, **numbers):
     return out
 
 
-def solve(femtool, msh, setup, stem, cwd):
-    return timed([femtool, "solve", msh, "--program", "korvel", "--setup", os.path.join(HERE, setup), "-o", stem],
-                 cwd)
+def solve(femtool, msh, setup, stem, cwd, repeats=1):
+    return best([femtool, "solve", msh, "--program", "korvel", "--setup", os.path.join(HERE, setup), "-o", stem],
+                cwd, repeats)
 
 
 def squareUnknowns(N):
@@ -76,7 +85,7 @@ def largestUx(name, work, stdout):
 def anchor(femtool, work):
     print("== anchor: 400 x 400 plane-stress square, %d unknowns" % squareUnknowns(400))
     msh = mesh("square.geo", "square.msh", work, N=400)
-    ours = solve(femtool, msh, "square.toml", "square", work)
+    ours = solve(femtool, msh, "square.toml", "square", work, REPEATS)
     ux = meshio.read(os.path.join(work, "square.vtu")).point_data["displacement"][:, 0].max()
     print("femtool solve   %7.2f s  %7.0f MB   largest u_x %.6g\n  %s" % (ours[0], ours[1], ux,
                                                                       ours[2].strip().splitlines()[-1]))
@@ -87,7 +96,7 @@ def anchor(femtool, work):
         if shutil.which(command[0]) is None:
             print("%-15s absent" % name)
             continue
-        peers[name] = timed(command, work)
+        peers[name] = best(command, work)
         print("%-15s %7.2f s  %7.0f MB   largest u_x %.6g" % (name, peers[name][0], peers[name][1],
                                                             largestUx(name, work, peers[name][2])))
     goals = (("ccx", 0, 0.1, "time"), ("FreeFem++", 0, 0.25, "time"), ("FreeFem++", 1, 0.6, "peak memory"))
@@ -106,7 +115,7 @@ def scale(femtool, work, anchorRun):
             seconds, peak, _ = anchorRun
         else:
             msh = mesh("square.geo", "scale.msh", work, N=N)
-            seconds, peak, _ = solve(femtool, msh, "square.toml", "scale", work)
+            seconds, peak, _ = solve(femtool, msh, "square.toml", "scale", work, REPEATS if N < 1413 else 1)
             for name in os.listdir(work):
                 if name.startswith("scale"):
                     os.remove(os.path.join(work, name))
