@@ -45,6 +45,7 @@ bool checkModel(const Model& m, std::ostream& err) {
       return false;
     }
   }
+  if (m.elements.empty()) err << "femtool solve: the model has no elements\n";
   return !m.elements.empty();
 }
 

@@ -68,7 +68,7 @@ SparseSystem makeSparseSystem(const DofMap& map, const std::vector<int>& element
 // their values; rows at prescribed components go to coupling and loadAtPrescribed.
 void addElement(SparseSystem& s, const int* nodes, int count, const double* ke, const double* fe);
 
-// addLoad - a nodal load on (node, component).
+// addLoad - a nodal load on (node, component); none on a node or component the map lacks.
 void addLoad(SparseSystem& s, int node, int component, double value);
 
 // Ordering - the fill-reducing ordering of the factorisation. Default is the one measured the
