@@ -12,6 +12,7 @@
 
 #include "bandsolve/band.h"
 #include "companion/solve/node_ordering.h"
+#include "companion/solve/progress.h"
 #include "companion/solve/sparse_system.h"
 
 
@@ -224,9 +225,14 @@ SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, c
   auto t = std::chrono::steady_clock::now();
   cholmod_factor* L = analyse(s, A, options.ordering, c, out);
   out.figures.analyseSeconds = secondsSince(t);
+  if (L && options.progress)
+    progressLine(*options.progress, "factorising (" + out.figures.ordering + "): the factor will hold " +
+                                        std::to_string(static_cast<int64_t>(c.lnz)) + " nonzeros, " +
+                                        std::to_string(static_cast<int64_t>(c.fl / 1e9)) + " Gflop");
   t = std::chrono::steady_clock::now();
   bool ok = L && factorise(s, A, L, c, out);
   out.figures.factorSeconds = secondsSince(t);
+  if (ok && options.progress) progressLine(*options.progress, "solving");
   if (L) {
     out.figures.factorNonzeros = static_cast<int64_t>(c.lnz);
     out.figures.flops = c.fl;

@@ -78,9 +78,12 @@ enum class Ordering { Default, Metis, Amd };
 // parseOrdering - "metis", "amd" or "default"; false for any other text.
 bool parseOrdering(const std::string& text, Ordering& ordering);
 
+struct Progress;
+
 struct SolveOptions {
   Ordering ordering = Ordering::Default;
   int threads = 0;  // BLAS threads; 0: the measured default
+  const Progress* progress = nullptr;  // when given, a progress line after the ordering and the factor
 };
 
 // SolveFigures - what the factorisation cost: the factor's nonzeros, the memory CHOLMOD held at
