@@ -22,16 +22,12 @@ namespace femtool::solve {
 namespace {
 
 // Measured on the benchmark's squares (docs/femtool-solve.md, Figures): more BLAS threads were no
-// faster at these fronts and far slower on a loaded machine. At 320,800 unknowns AMD ordered in
-// 0.4 s against 1.0 s for nested dissection, for the same factor within 0.3%; at 1.0 million
-// nested dissection took 2 s longer to order, for half the flops of AMD's factor (64 against 120
-// Gflop) and 11% less memory; above, its flops grow the slower.
+// faster at these fronts and far slower on a loaded machine. AMD orders faster at every size
+// (0.4 s against 1.0 s at 320,800 unknowns, 6 s against 17 s at 4.0 million) for a factor of the
+// same work (at 4.0 million 536 against 533 Gflop); nested dissection of the node graph halved
+// the work at 1.0 million (64 against 120 Gflop), which its longer ordering made up for.
 constexpr int kDefaultThreads = 1;
-constexpr int64_t kNestedDissectionFrom = 1000000;  // unknowns
-
-Ordering defaultOrdering(int64_t unknowns) {
-  return unknowns >= kNestedDissectionFrom ? Ordering::Metis : Ordering::Amd;
-}
+constexpr Ordering kDefaultOrdering = Ordering::Amd;
 
 // setThreads - the threads of OpenBLAS (when it is the BLAS that CHOLMOD was given) and of
 // OpenMP (under which CHOLMOD's supernodal factorisation copies, when it was built with it),
@@ -126,7 +122,7 @@ double residualOf(const SparseSystem& s, const std::vector<double>& rhs, const s
 // analyse - the ordering and the symbolic factor; nullptr with the reason in out.message.
 cholmod_factor* analyse(const SparseSystem& s, cholmod_sparse& A, Ordering ordering,
                         cholmod_common& c, SparseSolution& out) {
-  if (ordering == Ordering::Default) ordering = defaultOrdering(s.map.unknowns);
+  if (ordering == Ordering::Default) ordering = kDefaultOrdering;
   c.nmethods = 1;
   c.postorder = 1;
   cholmod_factor* L = nullptr;

@@ -72,8 +72,7 @@ void addElement(SparseSystem& s, const int* nodes, int count, const double* ke, 
 void addLoad(SparseSystem& s, int node, int component, double value);
 
 // Ordering - the fill-reducing ordering of the factorisation. Default is the one measured the
-// fastest on the benchmark meshes (docs/femtool-solve.md): AMD below a million unknowns, nested
-// dissection from there on.
+// fastest on the benchmark meshes (docs/femtool-solve.md): AMD.
 enum class Ordering { Default, Metis, Amd };
 
 // parseOrdering - "metis", "amd" or "default"; false for any other text.
