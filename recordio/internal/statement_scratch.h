@@ -15,6 +15,7 @@ struct StatementScratch {
   std::string digits;      // an Iw field of a format-directed read without its blanks
   std::string listRecord;  // a list-directed record that does not lie whole in its input block
   std::string quoted;      // the text of a quoted list-directed value
+  std::string listOutput;  // the record of a list-directed write
 };
 
 // statementScratch - the unit table's scratch (units.cpp).
