@@ -9,7 +9,9 @@
 
 namespace recordio {
 
-void keepCommandLine(int argc, char** argv) { consoleState.commandLine = CommandLine{argc, argv, 1}; }
+void keepCommandLine(int argc, char** argv) {
+  consoleState.commandLine = CommandLine{argc, argv, 1};
+}
 
 bool takeCommandArgument(std::string& argument) {
   CommandLine& line = consoleState.commandLine;

@@ -1,4 +1,4 @@
-// recordio/internal/format_cache.h - the parsed format texts of a run, as the unit table keeps them.
+// recordio/internal/format_cache.h - the parsed format texts, as the unit table keeps them.
 // Each text is parsed at its first use and kept, keyed by its characters; the texts are constants
 // of their call sites, so a small table of places keyed by where a text lies (its address and
 // length) finds it again without hashing it. format_cache.cpp fills and searches it.

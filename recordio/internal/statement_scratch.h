@@ -1,4 +1,4 @@
-// recordio/internal/statement_scratch.h - the storage that statements reuse, kept in the unit table.
+// recordio/internal/statement_scratch.h - the buffers that statements reuse, in the unit table.
 // One statement is performed at a time; each takes its buffers from statementScratch() and keeps
 // none of its own, so a record no longer than one met before allocates nothing.
 #pragma once

@@ -1,6 +1,6 @@
 // recordio/internal/unit_table.h - the unit table: the connections of units to disk files, the
-// parsed formats and the storage that statements reuse. With the console state it is the record
-// layer's run-wide state; no statement keeps any of its own between calls.
+// parsed formats and the buffers that statements reuse. With the console state and the exit state
+// it is all the record layer keeps at namespace scope; no statement keeps storage of its own.
 // At most maxConnected units are connected at once; a connection keeps its file, its input block
 // and the records written but not yet handed to the system. Not part of the programs' interface.
 #pragma once

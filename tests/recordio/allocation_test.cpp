@@ -1,4 +1,4 @@
-// tests/recordio/allocation_test.cpp - a statement allocates only at the first use of what it needs.
+// tests/recordio/allocation_test.cpp - a statement allocates only at the first use of its storage.
 // Once a run has met its format texts, its files and its longest records, the same statements
 // allocate nothing: every buffer they reuse is kept in the unit table or the console state. This
 // program replaces operator new to count every allocation of the process while a run performs its
@@ -51,7 +51,7 @@ void performStatements() {
   readList(deckUnit, {&node, &x, std::span<char>(label), &y});
   readFormatted(deckUnit, "(2I5,A24)", {&kode, &type, std::span<char>(title)});
   readList(consoleUnit, {&answer});
-  writeFormatted(reportUnit, "(1X,'NODE',I5,2E13.6,2X,A)", {node, x, y, std::string_view(title)});
+  writeFormatted(reportUnit, "(1X,'NODE',I5,2E13.6,2X,A)", {node, x, y, std::string_view(title, sizeof title)});
   writeFormatted(reportUnit, "(8(2X,E10.4))", {x, y, x, y, x, y, x, y, x, y});
   writeFormatted(reportUnit, "(I5)", {answer});
   writeFormatted(reportUnit, "(' TYPES',2I6,F12.4/' TABLE ',3(I3,1X,F8.3))",

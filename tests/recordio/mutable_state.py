@@ -27,6 +27,8 @@ def mutable_objects(nm, library):
             continue
         if name.startswith('DW.ref.'):  # the compiler's reference to the unwinder's personality
             continue
+        if name.startswith('__odr_asan'):  # AddressSanitizer's one-definition marker of a global
+            continue
         found.add((name, section))
     return sorted(found)
 
