@@ -28,7 +28,8 @@ void appendInteger(std::string& record, int32_t value) {
 
 void writeList(int unit, std::span<const Value> values) {
   std::string& record = statementScratch().listOutput;
-  record.assign(" ");
+  record.clear();
+  record.push_back(' ');
   bool afterInteger = false;
   for (const Value& value : values) {
     switch (value.kind) {
