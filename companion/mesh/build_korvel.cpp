@@ -135,8 +135,8 @@ bool fillTables(const Setup& setup, const NumberedMesh& mesh, const std::vector<
   }
   for (int m = 1; m <= d.NUMEL; ++m) {
     const NumberedCell& c = mesh.cells[m - 1];
-    for (int k = 0; k < 4; ++k) d.NOD[m][k + 1] = c.n[k];
-    d.NOD[m][5] = c.material;
+    for (int k = 1; k <= korvel::kCorners; ++k) d.NOD[m][k] = c.n[k - 1];
+    d.NOD[m][korvel::kElementMaterial] = c.material;
   }
   for (int k = 1; k <= d.NUMSL; ++k) {
     const EdgeLoad& l = loads[k - 1];

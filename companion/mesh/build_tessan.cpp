@@ -64,7 +64,7 @@ bool fillTables(const Setup& setup, const NumberedMesh& mesh, const HeldValues& 
   }
   for (int m = 1; m <= p.NUMEL; ++m) {
     const NumberedCell& c = mesh.cells[m - 1];
-    for (int k = 0; k < 4; ++k) p.NODES[m][k + 1] = c.n[k];
+    for (int k = 1; k <= kTessanCorners; ++k) p.NODES[m][k] = c.n[k - 1];
     p.MAT[m] = c.material;
   }
   int k = 0;

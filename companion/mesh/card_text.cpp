@@ -44,7 +44,7 @@ std::string realText(float value) {
 
 std::string integerText(long value) { return std::to_string(value); }
 
-std::string card(std::initializer_list<std::string> fields) {
+std::string card(const std::vector<std::string>& fields) {
   std::string line;
   for (const std::string& f : fields) line += (line.empty() ? "" : " ") + f;
   return line + kEnd;

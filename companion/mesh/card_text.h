@@ -5,9 +5,8 @@
 // the deck line its card takes. The text of a stored real is the shortest that the record
 // layer reads back as the same value, so the program reads exactly what the struct holds.
 #pragma once
-#include <initializer_list>  // std::initializer_list
-#include <string>            // std::string
-#include <vector>            // std::vector
+#include <string>  // std::string
+#include <vector>  // std::vector
 
 namespace femtool::mesh {
 
@@ -28,7 +27,7 @@ std::string realText(float value);
 std::string integerText(long value);
 
 // card - the fields of one card separated by blanks, with the deck's line end (CR LF).
-std::string card(std::initializer_list<std::string> fields);
+std::string card(const std::vector<std::string>& fields);
 
 // spread - the values of one free-form read, `perLine` to a card (one empty card for none).
 std::string spread(const std::vector<std::string>& values, std::size_t perLine);

@@ -5,7 +5,8 @@
 // functions give the deck line of a card that holds reals, for the message of a real that
 // cannot be stored; they read the counts of the struct, which are filled first.
 #pragma once
-#include <string>  // std::string
+#include <string>       // std::string
+#include <type_traits>  // std::extent_v
 
 #include "fieldsolve/tables.h"
 #include "onedim/tables.h"
@@ -18,6 +19,10 @@ std::string korvelText(const korvel::Deck& deck);
 int korvelMaterialLine(const korvel::Deck& deck, int m);
 int korvelNodeLine(const korvel::Deck& deck, int n);
 int korvelLoadLine(const korvel::Deck& deck, int k);
+
+// kTessanCorners - the corners of a tessan element: columns 1.. of its row of NODES.
+constexpr int kTessanCorners =
+    static_cast<int>(std::extent_v<decltype(fieldsolve::FieldProblem::NODES), 1>) - 1;
 
 // tessan: one problem (header, counts, materials, nodes, elements, the prescribed-value list,
 // the lines of flow), then the closing header.

@@ -1,6 +1,6 @@
 // companion/mesh/write_korvel.cpp - korvel's deck from korvel::Deck, in korvel's card layout:
 // the title (A104), NUMNP NUMEL NUMMAT NUMSL NTYPE NBODY, a card per material (E PR RHO THICK),
-// per node (N KODE X Y UX UY), per element (M I J K L MAT) and per surface load (I J XI XJ YI YJ).
+// per node (N KODE X Y UX UY), per element (M, the corners, MAT) and per surface load (I J XI XJ YI YJ).
 #include "companion/mesh/card_text.h"
 #include "companion/mesh/write_decks.h"
 
@@ -19,9 +19,11 @@ std::string korvelText(const korvel::Deck& d) {
   for (int n = 1; n <= d.NUMNP; ++n)
     t += card({integerText(n), integerText(d.KODE[n]), realText(d.X[n]), realText(d.Y[n]),
                realText(d.UX[n]), realText(d.UY[n])});
-  for (int m = 1; m <= d.NUMEL; ++m)
-    t += card({integerText(m), integerText(d.NOD[m][1]), integerText(d.NOD[m][2]),
-               integerText(d.NOD[m][3]), integerText(d.NOD[m][4]), integerText(d.NOD[m][5])});
+  for (int m = 1; m <= d.NUMEL; ++m) {
+    std::vector<std::string> fields{integerText(m)};
+    for (int k = 1; k <= korvel::kElementMaterial; ++k) fields.push_back(integerText(d.NOD[m][k]));
+    t += card(fields);
+  }
   for (int k = 1; k <= d.NUMSL; ++k)
     t += card({integerText(d.NODI[k]), integerText(d.NODJ[k]), realText(d.XI[k]), realText(d.XJ[k]),
                realText(d.YI[k]), realText(d.YJ[k])});

@@ -46,9 +46,12 @@ std::string tessanText(const fieldsolve::FieldProblem& p) {
   for (int m = 1; m <= p.NUMMAT; ++m)
     t += card({realText(p.PROP[m][1]), realText(p.PROP[m][2]), realText(p.PROP[m][3])});
   for (int n = 1; n <= p.NUMNP; ++n) t += card({integerText(n), realText(p.X[n]), realText(p.Y[n])});
-  for (int m = 1; m <= p.NUMEL; ++m)
-    t += card({integerText(m), integerText(p.NODES[m][1]), integerText(p.NODES[m][2]),
-               integerText(p.NODES[m][3]), integerText(p.NODES[m][4]), integerText(p.MAT[m])});
+  for (int m = 1; m <= p.NUMEL; ++m) {
+    std::vector<std::string> fields{integerText(m)};
+    for (int k = 1; k <= kTessanCorners; ++k) fields.push_back(integerText(p.NODES[m][k]));
+    fields.push_back(integerText(p.MAT[m]));
+    t += card(fields);
+  }
   std::vector<std::string> pairs;
   for (int k = 1; k <= p.NBC; ++k)
     pairs.push_back(integerText(p.BCNODE[k]) + " " + realText(p.BCVAL[p.BCNODE[k]]));
