@@ -14,7 +14,6 @@
 #include "companion/solve/node_ordering.h"
 #include "companion/solve/sparse_system.h"
 
-extern "C" void openblas_set_num_threads(int threads);
 
 
 namespace femtool::solve {
@@ -27,11 +26,13 @@ namespace {
 constexpr int kDefaultThreads = 1;
 constexpr Ordering kDefaultOrdering = Ordering::Amd;
 
-// setOpenMpThreads - CHOLMOD's supernodal factorisation copies under OpenMP when it was built
-// with it; its threads then follow the BLAS threads (and spin on no other developer's cores).
-void setOpenMpThreads(int threads) {
+// setThreads - the threads of OpenBLAS (when it is the BLAS that CHOLMOD was given) and of
+// OpenMP (under which CHOLMOD's supernodal factorisation copies, when it was built with it),
+// looked up in the process so that another BLAS, or none of OpenMP, is no fault.
+void setThreads(int threads) {
   using SetThreads = void (*)(int);
-  if (void* f = dlsym(RTLD_DEFAULT, "omp_set_num_threads")) reinterpret_cast<SetThreads>(f)(threads);
+  for (const char* name : {"openblas_set_num_threads", "omp_set_num_threads"})
+    if (void* f = dlsym(RTLD_DEFAULT, name)) reinterpret_cast<SetThreads>(f)(threads);
 }
 
 double secondsSince(std::chrono::steady_clock::time_point t) {
@@ -214,9 +215,7 @@ SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, c
     out.ok = true;
     return out;
   }
-  const int threads = options.threads > 0 ? options.threads : kDefaultThreads;
-  openblas_set_num_threads(threads);
-  setOpenMpThreads(threads);
+  setThreads(options.threads > 0 ? options.threads : kDefaultThreads);
   cholmod_common c;
   cholmod_l_start(&c);
   c.print = 0;  // every failure is named here
