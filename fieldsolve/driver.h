@@ -1,12 +1,15 @@
 // fieldsolve/driver.h - the driver of Tessan: the console dialogue and the two files, the stages
 // of one problem, and run, which owns every table and list of a run and ends it with the stop.
-// Only run ends the run; the stages report their trouble and return.
+// Only run ends the run; the stages report their trouble and return. An observer
+// (fieldsolve/observer.h) may watch the stages; the sequence itself exists here once.
 #pragma once
 #include <cstdint>  // int32_t
 
 #include "fieldsolve/tables.h"
 
 namespace fieldsolve {
+
+struct Observer;  // fieldsolve/observer.h
 
 // How the stages of one problem ended.
 enum class SolveStatus {
@@ -23,13 +26,17 @@ void openFiles();
 // solveProblem - one problem after its deck has been read: band width, assembly, prescribed
 // values, solution and output tables, then the loss measured against the double shadow (W).
 // A problem with card errors in the run (NERR above 0) stops after its band width line, as does
-// one whose band width is beyond MAXBW; a singular system stops after its message.
+// one whose band width is beyond MAXBW; a singular system stops after its message. O sees the
+// system as assembled and the results of a solved problem.
 SolveStatus solveProblem(const FieldProblem& P, FieldSystem& S, ElementWork& E, FieldResults& R,
-                         ShadowResults& W, StatementLists& L, int32_t NERR);
+                         ShadowResults& W, StatementLists& L, int32_t NERR, const Observer& O);
 
 // run - the whole run of the command line: the dialogue, then the problems of the deck until the
 // closing header, a count outside its table or an element of negative area; ends with the stop,
 // status 0 when every problem of the deck was solved with usable results and 2 otherwise.
 int run(int argc, char** argv);
+
+// run - the same run, watched by observer between its stages.
+int run(int argc, char** argv, const Observer& observer);
 
 }  // namespace fieldsolve
