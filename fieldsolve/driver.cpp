@@ -36,7 +36,12 @@ void askFileName(const char* prompt, std::span<char> name) {
 
 }  // namespace
 
-void openFiles() {
+void openFiles(const Files* files) {
+  if (files) {  // the caller named them: no dialogue
+    recordio::openUnit(5, files->deck, "OLD");
+    recordio::openUnit(6, files->report, "UNKNOWN");
+    return;
+  }
   char dataName[259];
   char outputName[259];
   askFileName(kPromptDataFile, dataName);
@@ -61,9 +66,9 @@ SolveStatus solveProblem(const FieldProblem& P, FieldSystem& S, ElementWork& E, 
   return unusable ? SolveStatus::Unusable : SolveStatus::Solved;
 }
 
-int run(int argc, char** argv) { return run(argc, argv, Observer{}); }
+int run(int argc, char** argv) { return runObserved(argc, argv, Observer{}, nullptr); }
 
-int run(int argc, char** argv, const Observer& observer) {
+int runObserved(int argc, char** argv, const Observer& observer, const Files* files) {
   const Observer& O = observer;
   recordio::startRun(argc, argv);
   if (recordio::answerInfoOption(argc, argv, kUsage, kVersion)) {
@@ -77,7 +82,7 @@ int run(int argc, char** argv, const Observer& observer) {
   ShadowResults W{};    // the same results in double, from the shadow of the system
   StatementLists L{};   // the lists of the statements that carry a whole table
   int32_t NERR = 0;     // card errors, whole run
-  openFiles();
+  openFiles(files);
   // A count outside its table or an element of negative area leaves the deck unfollowable: the
   // run ends with its message as the last record.
   int status = 0;       // 2 once a problem is left unsolved or the deck cannot be followed

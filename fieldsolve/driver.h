@@ -10,6 +10,7 @@
 namespace fieldsolve {
 
 struct Observer;  // fieldsolve/observer.h
+struct Files;     // fieldsolve/observer.h
 
 // How the stages of one problem ended.
 enum class SolveStatus {
@@ -19,9 +20,9 @@ enum class SolveStatus {
   NegativeArea,  // an element of non-positive area: its message is the last record written
 };
 
-// openFiles - asks for the name of the data file (unit 5, OLD) and of the output file (unit 6,
-// UNKNOWN) and opens them.
-void openFiles();
+// openFiles - opens the data file (unit 5, OLD) and the output file (unit 6, UNKNOWN): those of
+// files when it is given, else the ones the console dialogue names.
+void openFiles(const Files* files);
 
 // solveProblem - one problem after its deck has been read: band width, assembly, prescribed
 // values, solution and output tables, then the loss measured against the double shadow (W).
@@ -36,7 +37,9 @@ SolveStatus solveProblem(const FieldProblem& P, FieldSystem& S, ElementWork& E, 
 // status 0 when every problem of the deck was solved with usable results and 2 otherwise.
 int run(int argc, char** argv);
 
-// run - the same run, watched by observer between its stages.
-int run(int argc, char** argv, const Observer& observer);
+// runObserved - the same run, the one sequence of tessan's stages, with the observer called
+// between them and at the end (fieldsolve/observer.h), and the two files named by files instead
+// of the console dialogue when files is not null. run is runObserved with neither.
+int runObserved(int argc, char** argv, const Observer& observer, const Files* files);
 
 }  // namespace fieldsolve

@@ -4,6 +4,7 @@
 // run calls them between its stages and they see its tables read-only, so no report byte, message
 // or status depends on them. femtool's in-process run is such an observer.
 #pragma once
+#include <string_view>  // std::string_view
 
 #include "fieldsolve/deck.h"
 #include "fieldsolve/driver.h"
@@ -24,8 +25,16 @@ struct Observer {
                  const FieldResults& R, const ShadowResults& W) = nullptr;
   // after each problem, with how its stages ended
   void (*problemEnded)(void* context, const FieldProblem& P, SolveStatus solved) = nullptr;
-  // at the end, just before the stop, with the status the run ends with
+  // at the end, just before the stop, with the status the run ends with; a run-time error or a
+  // trap ends the run inside the record layer without it (status 1)
   void (*ended)(void* context, int status) = nullptr;
+};
+
+// Files - the data file and the output file a run opens in place of the console dialogue that
+// asks for them (femtool's deck and scratch report); each a path the record layer takes whole.
+struct Files {
+  std::string_view deck;    // unit 5, OLD
+  std::string_view report;  // unit 6, UNKNOWN
 };
 
 }  // namespace fieldsolve

@@ -1,6 +1,6 @@
-// companion/model/run_tessan.cpp - tessan's own run in-process, watched: fieldsolve::run with the
-// deck and the scratch report as its two file names, and an observer that fills one model per
-// problem from the program's structs (the mesh as read, the system as assembled, the results and
+// companion/model/run_tessan.cpp - tessan's own run in-process, watched: fieldsolve::runObserved on
+// the deck and the scratch report, with an observer that fills one model per problem from the
+// program's structs (the mesh as read, the system as assembled, the results and
 // their double shadow, tessan_shadow.h). Every message and status is the program's.
 #include <array>   // std::tuple_size_v of the model's corners
 #include <string>  // std::string, std::to_string
@@ -127,10 +127,9 @@ void problemEnded(void* context, const fieldsolve::FieldProblem&, fieldsolve::So
 
 }  // namespace
 
-int runTessanCapture(int, char** argv) {
+int runTessanCapture(int argc, char** argv) {
   Capture& c = capture();
   c.stoppedAt = "the deck";
-  if (c.deck == "--help" || c.deck == "--version") c.deck = "./" + c.deck;  // a deck, not an option
   Watch watch{&c, true};
   fieldsolve::Observer observer;
   observer.context = &watch;
@@ -138,8 +137,8 @@ int runTessanCapture(int, char** argv) {
   observer.assembled = assembled;
   observer.solved = solved;
   observer.problemEnded = problemEnded;
-  char* names[] = {argv[0], c.deck.data(), c.report.data(), nullptr};  // they answer its questions
-  return fieldsolve::run(3, names, observer);
+  const fieldsolve::Files files{c.deck, c.report};
+  return fieldsolve::runObserved(argc, argv, observer, &files);
 }
 
 }  // namespace femtool

@@ -1,7 +1,7 @@
 // tests/fieldsolve/observer_test.cpp - tessan's run watched by an observer: the calls come between
 // the stages in the order of the problems, with how each problem and the run ended, and the
-// watched run writes the same report, console and error bytes and ends with the same status as
-// the run that nobody watches.
+// watched run on named files writes the same report, console and error bytes and ends with the
+// same status as the run that nobody watches.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>   // open
@@ -61,7 +61,12 @@ fieldsolve::Observer recorder() {
   return o;
 }
 
-int watchedRun(int argc, char** argv) { return fieldsolve::run(argc, argv, recorder()); }
+// watchedRun - the run with the observer, its two files named as femtool names them; the run
+// nobody watches takes the same names as command-line arguments.
+int watchedRun(int, char** argv) {
+  const fieldsolve::Files files{argv[1], argv[2]};
+  return fieldsolve::runObserved(1, argv, recorder(), &files);
+}
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
