@@ -1,6 +1,7 @@
 // tests/companion/field_runs_test.cpp - femtool's in-process runs of tessan and umbrik, which are
-// the programs' own runs watched: one model per problem read, results for each problem solved,
-// where the run stopped and the program's own status, whatever the 32-bit results are worth.
+// the programs' own runs watched: one model per problem read, results for each problem solved
+// (umbrik: each printed step), where the run stopped, its last message and the program's own
+// status, whatever the 32-bit results are worth.
 #include <gtest/gtest.h>
 
 #include <cstdio>      // std::remove
@@ -95,6 +96,61 @@ TEST(TessanRunTest, ResultsAreThoseOfTheReport) {
   EXPECT_NEAR(r.shadow.losses[1].value, 0.25, 1e-9);
   // the system as assembled, before the prescribed values
   EXPECT_EQ(o.models[1].system.n, 4);
+}
+
+const char* const kHeatInTenths =  // golden case heat_tenth_steps: steps 1 and 3 are printed
+    "HEAT IN STEPS OF A TENTH\n5 1 0 0 3 2 3\n1.0 1.0 1.0 0.0\n1 1 0.0 0.0\n3 0 0.5 5.0\n5 1 1.0 0.0\n"
+    "1 1 2 1\n4 4 5 1\n1\n1.0\n0.1 0.3 1\n0.3 0.1 0.11\n100.0\n";
+const char* const kUnusableFlow =  // golden case one_element_flow: its velocity loses 13.71%
+    "ONE-ELEMENT STEADY FLOW WITH THREE TRACTION CARDS\n2 1 3 0 2 2 0\n210000.0 0.0 0.0 0.0\n"
+    "1 -1 0.0 -20.0\n2 0 0.1 0.0\n1 1 2 1\n1\n0.5\n1 -139.25\n1 50.0\n1 75.0\n";
+const char* const kSingularBar =  // golden case singular_bar: held nowhere
+    "BAR HELD NOWHERE\n4 1 0 0 1 2 0\n300.0 0.0 0.0 0.0\n1 0 0.0 0.0\n4 0 3.3 10.0\n1 1 2 1\n3 3 4 1\n1\n0.7\n";
+
+struct UmbrikCase {
+  const char* name;
+  std::string deck;
+  bool finished;
+  int status;
+  const char* stage;
+  const char* message;                // what the run said last (not the job end line)
+  std::vector<std::string> results;  // the labels of the result sets
+};
+
+TEST(UmbrikRunTest, ModelStagesAndStatusAreTheProgramsOwn) {
+  const UmbrikCase cases[] = {
+      {"printed steps", kHeatInTenths, true, 0, "", nullptr, {"t = 0.1", "t = 0.3"}},
+      {"unusable", kUnusableFlow, true, 2, "", nullptr, {"steady"}},
+      {"singular", kSingularBar, false, 2, "the band solution",
+       "SINGULAR SYSTEM: NO VALUE DETERMINED AT NODE    4 NO PRESCRIBED VALUE OR SUPPORT, OR A ZERO MATERIAL CONSTANT",
+       {}},
+      {"deck refused", "TOO MANY NODES\n150 1 0 0 1 2 0\n", false, 2, "the deck", "", {}},
+  };
+  for (const UmbrikCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome o = runText(c.deck, Program::Umbrik);
+    EXPECT_EQ(o.finished, c.finished);
+    EXPECT_EQ(o.stop.status, c.status);
+    EXPECT_EQ(o.stop.stage, c.stage);
+    if (c.message) {
+      EXPECT_EQ(o.stop.message, c.message);
+    }
+    std::vector<std::string> labels;
+    for (const Model& m : o.models)
+      for (const ResultSet& r : m.results) labels.push_back(r.label);
+    EXPECT_EQ(labels, c.results);
+  }
+}
+
+TEST(UmbrikRunTest, SteadyResultsCarryTheLossTheProgramMeasured) {
+  const Outcome o = runText(kUnusableFlow, Program::Umbrik);
+  ASSERT_EQ(o.models.size(), 1u);
+  const ResultSet& r = o.models[0].results.at(0);
+  ASSERT_EQ(r.shadow.losses.size(), 2u);
+  EXPECT_EQ(r.shadow.losses[1].place, "element");
+  EXPECT_NEAR(r.shadow.losses[1].value, 0.1371, 5e-5);  // the warning's 13.71%
+  EXPECT_EQ(o.models[0].system.n, 2);  // the system as assembled, kept for the reactions
+  EXPECT_NE(o.stop.message.find("13.71%"), std::string::npos);  // the warning, on the run's standard error
 }
 
 }  // namespace
