@@ -254,7 +254,7 @@ void drawField(Canvas& canvas, const Model& m, const PlotOptions& o) {
   drawFlowLines(cr, m, v, labels);
   std::vector<Point> page;
   for (const Point& p : m.nodes) page.push_back({v.px(p.x), v.py(p.y)});
-  if (o.numbers) drawNumbers(cr, m, page, v.scale, labels);
+  if (o.numbers && !tooManyToNumber(page, labels)) drawNumbers(cr, m, page, v.scale, labels);
   cairo_restore(cr);
   drawCoordinateAxes(cr, v, "X", "Y");
   drawScaleBar(cr, vmin, vmax, name);

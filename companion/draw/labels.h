@@ -17,6 +17,7 @@ struct Labels {
   Box area;                // labels must lie inside
   std::vector<Box> taken;  // labels drawn so far
   int shown = 0, dropped = 0;
+  int crowded = 0;         // nodes in the area when there were too many to number; 0 otherwise
 };
 
 // labelsIn - no label drawn yet, all to lie inside area.

@@ -177,7 +177,7 @@ void drawMesh(Canvas& canvas, const Model& m, const PlotOptions& o) {
   drawLoads(cr, m, v, labels);
   std::vector<Point> page;
   for (const Point& p : m.nodes) page.push_back({v.px(p.x), v.py(p.y)});
-  if (o.numbers) drawNumbers(cr, m, page, v.scale, labels);
+  if (o.numbers && !tooManyToNumber(page, labels)) drawNumbers(cr, m, page, v.scale, labels);
   cairo_restore(cr);
   drawCoordinateAxes(cr, v, axisName(m, 0), axisName(m, 1));
   Legend l = startLegend(kTitleBand + 30);

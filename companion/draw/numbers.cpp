@@ -1,6 +1,7 @@
 // companion/draw/numbers.cpp - node and element numbers that stay readable: a type size from the
 // typical element on the page, never below kMinimumLabelSize; element numbers at the centroids
-// first, then node numbers beside their nodes, each left out where it would overlap one drawn.
+// first, then node numbers beside their nodes, each left out where it would overlap one drawn;
+// a picture whose area holds more than kMostNumberedNodes nodes has none.
 #include <algorithm>  // std::clamp, std::max
 #include <string>     // std::to_string
 
@@ -20,7 +21,21 @@ bool cornersInMesh(const Model& m, const Element& e) {
   return true;
 }
 
+// nodesIn - the nodes whose page positions lie in the box.
+int nodesIn(const std::vector<Point>& page, const Box& b) {
+  int count = 0;
+  for (const Point& p : page) count += p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1;
+  return count;
+}
+
 }  // namespace
+
+bool tooManyToNumber(const std::vector<Point>& page, Labels& labels) {
+  int inside = nodesIn(page, labels.area);
+  if (inside <= kMostNumberedNodes) return false;
+  labels.crowded = inside;
+  return true;
+}
 
 void drawNumbers(cairo_t* cr, const Model& m, const std::vector<Point>& page, double scale, Labels& labels) {
   double size = std::clamp(typicalSide(m, m.nodes, scale) / 3.2, kMinimumLabelSize, 11.0);
@@ -42,6 +57,9 @@ void drawNumbers(cairo_t* cr, const Model& m, const std::vector<Point>& page, do
 }
 
 void noteNumbersLeftOut(cairo_t* cr, Legend& l, const Labels& labels) {
+  if (labels.crowded > 0)
+    return legendText(cr, l, "no numbers: " + std::to_string(labels.crowded) + " nodes in the picture, more than " +
+                                 std::to_string(kMostNumberedNodes) + "; --window zooms in to show them");
   if (labels.dropped == 0) return;
   legendText(cr, l, std::to_string(labels.dropped) + " numbers left out where they would overlap; "
                     "--window zooms in to show them");

@@ -31,6 +31,16 @@ void drawStresses(Canvas& c, const Model& m, const PlotOptions& o);
 void drawField(Canvas& c, const Model& m, const PlotOptions& o);
 void drawCurves(Canvas& c, const Model& m, const PlotOptions& o);
 
+// kMostNumberedNodes - the most nodes in the drawn area (the whole model, or the window) whose
+// node and element numbers are drawn: above it the numbers would be a grey fog (and the
+// overlap test slow on a large mesh), so none is drawn and the legend says so. The programs'
+// largest table holds 300 nodes, so every deck they accept keeps its numbers.
+inline constexpr int kMostNumberedNodes = 300;
+
+// tooManyToNumber - true, with labels.crowded the count, when more than kMostNumberedNodes of
+// the nodes at their page positions lie in the labels' area: the picture then has no numbers.
+bool tooManyToNumber(const std::vector<Point>& page, Labels& labels);
+
 // drawNumbers - element numbers at the centroids and node numbers beside the nodes, at their
 // page positions (page[n - 1] for node n), as labels that overlap none drawn before.
 void drawNumbers(cairo_t* cr, const Model& m, const std::vector<Point>& page, double scale, Labels& labels);

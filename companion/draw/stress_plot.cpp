@@ -9,6 +9,7 @@
 
 #include "companion/model/derived.h"
 #include "companion/draw/axes.h"
+#include "companion/draw/dense_mesh.h"
 #include "companion/draw/plot.h"
 #include "companion/draw/spread.h"
 
@@ -65,10 +66,13 @@ void drawCross(cairo_t* cr, double x, double y, double angle, double a1, double 
   }
 }
 
-// clipToBody - clips what follows to the union of the elements at their page positions.
+// clipToBody - clips what follows to the union of the elements at their page positions (of a
+// dense mesh, to its outline).
 void clipToBody(cairo_t* cr, const Model& m, const std::vector<Point>& page) {
-  for (const Element& e : m.elements)
-    if (!elementIsBad(m, e)) elementPath(cr, m, e, [&](int n) { return page[n - 1]; });
+  if (isDense(m, page)) outlinePath(cr, outlineSides(m), page);
+  else
+    for (const Element& e : m.elements)
+      if (!elementIsBad(m, e)) elementPath(cr, m, e, [&](int n) { return page[n - 1]; });
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_clip(cr);
 }
@@ -100,9 +104,38 @@ void drawCrosses(cairo_t* cr, const Model& m, const std::vector<Point>& page, co
 
 // drawMeshes - the deformed elements (page positions) coloured by f over vmin to vmax (a value
 // per element, or per node shaded between the corners when atNodes), and the undeformed ones
-// dashed.
+// dashed; a dense mesh by drawDenseMeshes.
+// drawDenseMeshes - drawMeshes for a mesh too fine to outline each element (dense_mesh.h): each
+// element one colour (a node field's mean over its corners), the deformed outline solid and the
+// undeformed one dashed.
+void drawDenseMeshes(cairo_t* cr, const Model& m, const View& v, const std::vector<Point>& page, const Field& f,
+                     bool atNodes, double vmin, double vmax) {
+  std::vector<double> t(m.elements.size());
+  for (size_t e = 0; e < m.elements.size(); ++e) {
+    const Element& el = m.elements[e];
+    double value = 0;
+    if (atNodes)
+      for (int c = 0; c < el.cornerCount; ++c) value += f.values[el.corners[c] - 1] / el.cornerCount;
+    else value = f.values[e];
+    t[e] = (value - vmin) / (vmax - vmin);
+  }
+  fillDense(cr, m, page, t);
+  std::vector<std::pair<int, int>> outline = outlineSides(m);
+  std::vector<Point> original;
+  for (const Point& p : m.nodes) original.push_back({v.px(p.x), v.py(p.y)});
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.7);
+  cairo_set_line_width(cr, 0.6);
+  strokeSides(cr, outline, page);
+  double dash[] = {3, 2};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_source_rgba(cr, 0.35, 0.35, 0.35, 0.8);
+  strokeSides(cr, outline, original);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 void drawMeshes(cairo_t* cr, const Model& m, const View& v, const std::vector<Point>& page, const Field& f,
                 bool atNodes, double vmin, double vmax) {
+  if (isDense(m, page)) return drawDenseMeshes(cr, m, v, page, f, atNodes, vmin, vmax);
   auto original = [&](int n) { return Point{v.px(m.nodes[n - 1].x), v.py(m.nodes[n - 1].y)}; };
   auto deformed = [&](int n) { return page[n - 1]; };
   auto colourOf = [&](double value) { return colourAt((value - vmin) / (vmax - vmin)); };
@@ -161,13 +194,13 @@ void drawStresses(Canvas& canvas, const Model& m, const PlotOptions& o) {
   const Field* angle = findField(r.elementFields, "angle");
   Labels labels = labelsIn(pictureArea(v, o));
   if (o.principal && s1 && s2 && angle) drawCrosses(cr, m, page, *s1, *s2, *angle, labels);
-  if (o.numbers) drawNumbers(cr, m, page, v.scale, labels);
+  if (o.numbers && !tooManyToNumber(page, labels)) drawNumbers(cr, m, page, v.scale, labels);
   cairo_restore(cr);
   drawCoordinateAxes(cr, v, axisName(m, 0), axisName(m, 1));
   drawScaleBar(cr, vmin, vmax, o.field);
   Legend l = startLegend(kBelowBar);
   legendText(cr, l, "deformation scale " + formatNumber(scale));
-  legendText(cr, l, "dashed: undeformed mesh");
+  legendText(cr, l, isDense(m, page) ? "dashed: undeformed outline" : "dashed: undeformed mesh");
   if (o.principal) legendText(cr, l, "crosses: principal directions, red tension, blue compression");
   if (o.numbers) noteNumbersLeftOut(cr, l, labels);
 }

@@ -1,9 +1,9 @@
 // companion/model/stress_recovery.cpp - Gauss-point stresses, the patch fits and the error indicator.
 #include "companion/model/stress_recovery.h"
 
-#include <algorithm>  // std::max, std::find
+#include <algorithm>  // std::max, std::find, std::sort
 #include <cmath>      // std::fabs, std::sqrt, std::hypot
-#include <map>        // std::map
+#include <span>       // std::span
 #include <utility>    // std::pair, std::minmax
 
 
@@ -33,17 +33,29 @@ struct PatchFit {
   }
 };
 
-// patchesOf - the elements (indices) around each node.
-std::vector<std::vector<int>> patchesOf(const Model& m) {
-  std::vector<std::vector<int>> patches(m.nodes.size());
+// Patches - the elements (indices) around each node, node n's at elements[start[n] ..
+// start[n + 1]) in ascending order: one array for the whole mesh, whatever its size.
+struct Patches {
+  std::vector<size_t> start;
+  std::vector<int> elements;
+  std::span<const int> operator[](size_t n) const { return {elements.data() + start[n], start[n + 1] - start[n]}; }
+};
+
+Patches patchesOf(const Model& m) {
+  Patches p;
+  p.start.assign(m.nodes.size() + 1, 0);
+  for (const Element& e : m.elements)
+    for (int k = 0; k < e.cornerCount; ++k) ++p.start[e.corners[k]];
+  for (size_t n = 0; n < m.nodes.size(); ++n) p.start[n + 1] += p.start[n];
+  p.elements.resize(p.start.back());
+  std::vector<size_t> next(p.start.begin(), p.start.end() - 1);
   for (size_t e = 0; e < m.elements.size(); ++e)
-    for (int k = 0; k < m.elements[e].cornerCount; ++k)
-      patches[m.elements[e].corners[k] - 1].push_back(static_cast<int>(e));
-  return patches;
+    for (int k = 0; k < m.elements[e].cornerCount; ++k) p.elements[next[m.elements[e].corners[k] - 1]++] = static_cast<int>(e);
+  return p;
 }
 
 // widerPatch - the elements at the node and at every corner of those elements.
-std::vector<int> widerPatch(const Model& m, const std::vector<std::vector<int>>& patches, size_t n) {
+std::vector<int> widerPatch(const Model& m, const Patches& patches, size_t n) {
   std::vector<int> wide;
   for (int e : patches[n])
     for (int k = 0; k < m.elements[e].cornerCount; ++k)
@@ -52,15 +64,21 @@ std::vector<int> widerPatch(const Model& m, const std::vector<std::vector<int>>&
   return wide;
 }
 
-// boundaryNodes - the nodes on a side that only one element has.
+// boundaryNodes - the nodes on a side that only one element has: the sides as pairs of node
+// numbers, sorted so that a side two elements share comes twice in a row.
 std::vector<char> boundaryNodes(const Model& m) {
-  std::map<std::pair<int, int>, int> sides;
+  std::vector<std::pair<int, int>> sides;
+  sides.reserve(m.elements.size() * 4);
   for (const Element& e : m.elements)
-    for (int k = 0; k < e.cornerCount; ++k)
-      ++sides[std::minmax(e.corners[k], e.corners[(k + 1) % e.cornerCount])];
+    for (int k = 0; k < e.cornerCount; ++k) sides.push_back(std::minmax(e.corners[k], e.corners[(k + 1) % e.cornerCount]));
+  std::sort(sides.begin(), sides.end());
   std::vector<char> boundary(m.nodes.size(), 0);
-  for (const auto& [side, count] : sides)
-    if (count == 1) boundary[side.first - 1] = boundary[side.second - 1] = 1;
+  for (size_t k = 0; k < sides.size();) {
+    size_t same = k + 1;
+    while (same < sides.size() && sides[same] == sides[k]) ++same;
+    if (same - k == 1) boundary[sides[k].first - 1] = boundary[sides[k].second - 1] = 1;
+    k = same;
+  }
   return boundary;
 }
 
@@ -89,7 +107,7 @@ bool solveNormal(const double A[kTerms][kTerms], const double b[kTerms], double 
 }
 
 // fitPatch - the least-squares fit over the Gauss points of the patch's elements, about the node.
-bool fitPatch(const Model& m, const std::vector<GaussStresses>& g, const std::vector<int>& patch, int node,
+bool fitPatch(const Model& m, const std::vector<GaussStresses>& g, std::span<const int> patch, int node,
               PatchFit& fit) {
   fit.x0 = m.nodes[node].x;
   fit.y0 = m.nodes[node].y;
@@ -115,7 +133,7 @@ bool fitPatch(const Model& m, const std::vector<GaussStresses>& g, const std::ve
 }  // namespace
 
 std::vector<double> recoverNodalStresses(const Model& m, const std::vector<GaussStresses>& g) {
-  std::vector<std::vector<int>> patches = patchesOf(m);
+  Patches patches = patchesOf(m);
   std::vector<char> boundary = boundaryNodes(m);
   size_t count = m.nodes.size();
   std::vector<double> nodal(count * 4, 0.0), sum(count * 4, 0.0);

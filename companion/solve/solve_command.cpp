@@ -14,6 +14,7 @@
 
 #include "companion/deck/load_models.h"
 #include "companion/solve/results_out.h"
+#include "companion/solve/solve_plot.h"
 #include "companion/solve/solve_input.h"
 #include "companion/solve/solve_programs.h"
 
@@ -136,7 +137,8 @@ int runSolve(const SolveCommand& c, std::ostream& out, std::ostream& err) {
   }
   const std::string output = c.output.empty() ? defaultOutput(c.input, "") : c.output;
   progressLine(context.progress, "writing " + output);
-  if (!writeSolveResults(models, output, err)) return 1;
+  if (!writeSolveResults(models, output, err, c.tables)) return 1;
+  if (!c.plot.empty() && !plotSolveResults(models, c.plot, err)) return 1;
   phase[2] = since(t);
   phase[3] = elapsedSeconds(context.progress);
   if (!c.quiet) summary(program, report, phase, out);
@@ -156,6 +158,8 @@ void addSolveCommand(CLI::App& app, int& status) {
   cmd->add_option("--threads", c->threads, "BLAS threads (default: the measured fastest)")
       ->check(CLI::Range(0, 64));
   cmd->add_flag("--quiet", c->quiet, "no progress and no summary line");
+  cmd->add_flag("--csv", c->tables, "also OUTPUT_nodes.csv, OUTPUT_elements.csv, OUTPUT_reactions.csv");
+  cmd->add_option("--plot", c->plot, "the picture of the results: .png (best for large meshes), .svg or .pdf");
   cmd->callback([c, &status]() { status = runSolve(*c, std::cout, std::cerr); });
 }
 

@@ -19,6 +19,8 @@ struct SolveCommand {
   std::string ordering = "default";  // --ordering
   int threads = 0;        // --threads (0: the measured default)
   bool quiet = false;     // --quiet
+  bool tables = false;    // --csv: the CSV tables beside the VTU
+  std::string plot;       // --plot: the picture of the results
 };
 
 // runSolve - 0 solved and written; 2 a fault of the mesh, setup or deck (a singular system, an

@@ -12,6 +12,7 @@
 
 #include "bandsolve/band.h"
 #include "companion/solve/node_ordering.h"
+#include "companion/solve/progress.h"
 #include "companion/solve/sparse_system.h"
 
 
@@ -20,9 +21,11 @@ namespace femtool::solve {
 
 namespace {
 
-// Measured on the benchmark's square of 320,800 unknowns (docs/femtool-solve.md, Figures): more
-// BLAS threads were no faster at these fronts and far slower on a loaded machine; AMD ordered
-// in 0.4 s against 1.0 s for nested dissection, for the same factor within 0.3%.
+// Measured on the benchmark's squares (docs/femtool-solve.md, Figures): more BLAS threads were no
+// faster at these fronts and far slower on a loaded machine. AMD orders faster at every size
+// (0.4 s against 1.0 s at 320,800 unknowns, 6 s against 17 s at 4.0 million) for a factor of the
+// same work (at 4.0 million 536 against 533 Gflop); nested dissection of the node graph halved
+// the work at 1.0 million (64 against 120 Gflop), which its longer ordering made up for.
 constexpr int kDefaultThreads = 1;
 constexpr Ordering kDefaultOrdering = Ordering::Amd;
 
@@ -224,9 +227,14 @@ SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, c
   auto t = std::chrono::steady_clock::now();
   cholmod_factor* L = analyse(s, A, options.ordering, c, out);
   out.figures.analyseSeconds = secondsSince(t);
+  if (L && options.progress)
+    progressLine(*options.progress, "factorising (" + out.figures.ordering + "): the factor will hold " +
+                                        std::to_string(static_cast<int64_t>(c.lnz)) + " nonzeros, " +
+                                        std::to_string(static_cast<int64_t>(c.fl / 1e9)) + " Gflop");
   t = std::chrono::steady_clock::now();
   bool ok = L && factorise(s, A, L, c, out);
   out.figures.factorSeconds = secondsSince(t);
+  if (ok && options.progress) progressLine(*options.progress, "solving");
   if (L) {
     out.figures.factorNonzeros = static_cast<int64_t>(c.lnz);
     out.figures.flops = c.fl;

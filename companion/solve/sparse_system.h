@@ -68,19 +68,22 @@ SparseSystem makeSparseSystem(const DofMap& map, const std::vector<int>& element
 // their values; rows at prescribed components go to coupling and loadAtPrescribed.
 void addElement(SparseSystem& s, const int* nodes, int count, const double* ke, const double* fe);
 
-// addLoad - a nodal load on (node, component).
+// addLoad - a nodal load on (node, component); none on a node or component the map lacks.
 void addLoad(SparseSystem& s, int node, int component, double value);
 
 // Ordering - the fill-reducing ordering of the factorisation. Default is the one measured the
-// fastest on the benchmark mesh (docs/femtool-solve.md).
+// fastest on the benchmark meshes (docs/femtool-solve.md): AMD.
 enum class Ordering { Default, Metis, Amd };
 
 // parseOrdering - "metis", "amd" or "default"; false for any other text.
 bool parseOrdering(const std::string& text, Ordering& ordering);
 
+struct Progress;
+
 struct SolveOptions {
   Ordering ordering = Ordering::Default;
   int threads = 0;  // BLAS threads; 0: the measured default
+  const Progress* progress = nullptr;  // when given, a progress line after the ordering and the factor
 };
 
 // SolveFigures - what the factorisation cost: the factor's nonzeros, the memory CHOLMOD held at

@@ -102,6 +102,7 @@ TEST(SolveCommand, ASolveWritesItsResultsAndOneSummaryLine) {
       << r.out;
   std::set<std::string> files = kInputs;
   files.insert("strip.vtu");
+  files.insert("strip_summary.csv");  // the maxima and the reactions beside the VTU
   EXPECT_EQ(r.files, files);
   const CommandRun quiet = run("strip.msh --program korvel --setup strip.toml --quiet -o results");
   EXPECT_EQ(quiet.status, 0);

@@ -1,0 +1,147 @@
+// tests/companion/solve/vtu_binary_test.cpp - the binary VTU read back by a decoder written here
+// from the file format alone (the XML's offsets, the UInt64 block header, zlib's inflate of
+// each block): every array holds the model's values bit for bit, in the layout of the ASCII
+// writer (points with z = 0, a vector of two as three, connectivity from 0, a triangle of a
+// quadrilateral whose fourth corner repeats its third); the block header on data of one partial
+// block, of whole blocks and of none; the same bytes from one thread as from four.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdint>  // std::uint64_t
+#include <cstring>  // std::memcpy
+#include <map>      // std::map
+#include <regex>    // std::regex
+#include <sstream>  // std::ostringstream
+#include <string>   // std::string
+#include <vector>   // std::vector
+
+#include "companion/export/vtu_binary.h"
+#include "companion/export/zlib_blocks.h"
+
+namespace femtool {
+namespace {
+
+std::uint64_t word(const unsigned char* at) {
+  std::uint64_t w;
+  std::memcpy(&w, at, sizeof w);
+  return w;
+}
+
+// inflateChunk - the bytes of one chunk: the header's block count and sizes, each block
+// inflated and checked against the sizes the header gives.
+std::vector<unsigned char> inflateChunk(const unsigned char* chunk) {
+  std::uint64_t blocks = word(chunk), size = word(chunk + 8), last = word(chunk + 16);
+  const unsigned char* data = chunk + 24 + 8 * blocks;
+  std::vector<unsigned char> out;
+  for (std::uint64_t k = 0; k < blocks; ++k) {
+    uLongf expected = k + 1 == blocks && last != 0 ? last : size, length = expected;
+    std::vector<unsigned char> block(length);
+    EXPECT_EQ(uncompress(block.data(), &length, data, static_cast<uLong>(word(chunk + 24 + 8 * k))), Z_OK);
+    EXPECT_EQ(length, expected);
+    out.insert(out.end(), block.begin(), block.end());
+    data += word(chunk + 24 + 8 * k);
+  }
+  return out;
+}
+
+template <class T>
+std::vector<T> as(const std::vector<unsigned char>& bytes) {
+  std::vector<T> v(bytes.size() / sizeof(T));
+  std::memcpy(v.data(), bytes.data(), v.size() * sizeof(T));
+  return v;
+}
+
+// The arrays of a file by name: type, components and decoded bytes.
+struct Array {
+  std::string type;
+  int components = 0;
+  std::vector<unsigned char> bytes;
+};
+
+std::map<std::string, Array> readArrays(const std::string& file) {
+  size_t start = file.find("<AppendedData encoding=\"raw\">");
+  size_t underscore = file.find('_', start);
+  const auto* appended = reinterpret_cast<const unsigned char*>(file.data()) + underscore + 1;
+  std::string xml = file.substr(0, start);
+  std::regex array("<DataArray type=\"(\\w+)\" Name=\"(\\w+)\" NumberOfComponents=\"(\\d)\" "
+                   "format=\"appended\" offset=\"(\\d+)\"/>");
+  std::map<std::string, Array> arrays;
+  for (std::sregex_iterator it(xml.begin(), xml.end(), array), end; it != end; ++it)
+    arrays[(*it)[2]] = {(*it)[1], std::stoi((*it)[3]), inflateChunk(appended + std::stoull((*it)[4]))};
+  return arrays;
+}
+
+// Two quadrilaterals and a triangle (corner 4 repeats corner 3) on 7 nodes, with a vector and
+// a scalar node field and an element field; values that decimal text would not keep exactly.
+Model smallModel() {
+  Model m;
+  m.nodes = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1.0 / 3}, {2, 1}, {3, 0.1}};
+  m.elements = {{{1, 2, 5, 4}, 4, 1}, {{2, 3, 6, 5}, 4, 2}, {{3, 7, 6, 6}, 3, 2}};
+  ResultSet r;
+  Field u{"displacement", 2, {}}, p{"nodal_von_mises", 1, {}}, s{"sigma_x", 1, {-1e-300, 0.1, 7e7}};
+  for (int n = 0; n < 7; ++n) {
+    u.values.insert(u.values.end(), {n / 7.0, -n * 1e-9});
+    p.values.push_back(1.0 / (n + 3));
+  }
+  r.nodeFields = {u, p};
+  r.elementFields = {s};
+  m.results = {r};
+  return m;
+}
+
+TEST(VtuBinary, EveryArrayHoldsTheModelsValues) {
+  Model m = smallModel();
+  std::ostringstream out;
+  ASSERT_TRUE(writeVtuBinary(m, &m.results[0], out, 2));
+  std::string file = out.str();
+  EXPECT_NE(file.find("header_type=\"UInt64\" compressor=\"vtkZLibDataCompressor\""), std::string::npos);
+  EXPECT_NE(file.find("<Piece NumberOfPoints=\"7\" NumberOfCells=\"3\">"), std::string::npos);
+  std::map<std::string, Array> a = readArrays(file);
+  ASSERT_EQ(a.size(), 8u);  // points, three of the cells, two node fields, material, one element field
+  std::vector<double> points = as<double>(a["Points"].bytes);
+  ASSERT_EQ(points.size(), 21u);
+  EXPECT_EQ(points[13], 1.0 / 3);
+  EXPECT_EQ(points[20], 0.0);
+  EXPECT_EQ(as<std::int32_t>(a["connectivity"].bytes), (std::vector<std::int32_t>{0, 1, 4, 3, 1, 2, 5, 4, 2, 6, 5}));
+  EXPECT_EQ(as<std::int32_t>(a["offsets"].bytes), (std::vector<std::int32_t>{4, 8, 11}));
+  EXPECT_EQ(a["types"].bytes, (std::vector<unsigned char>{9, 9, 5}));
+  EXPECT_EQ(as<std::int32_t>(a["material"].bytes), (std::vector<std::int32_t>{1, 2, 2}));
+  EXPECT_EQ(a["displacement"].components, 3);
+  std::vector<double> u = as<double>(a["displacement"].bytes);
+  ASSERT_EQ(u.size(), 21u);
+  EXPECT_EQ(u[9], 3 / 7.0);
+  EXPECT_EQ(u[10], -3 * 1e-9);
+  EXPECT_EQ(u[11], 0.0);
+  EXPECT_EQ(as<double>(a["nodal_von_mises"].bytes), m.results[0].nodeFields[1].values);
+  EXPECT_EQ(a["sigma_x"].type, "Float64");
+  EXPECT_EQ(as<double>(a["sigma_x"].bytes), m.results[0].elementFields[0].values);
+}
+
+TEST(VtuBinary, MeshAloneHasOnlyTheMaterial) {
+  Model m = smallModel();
+  std::ostringstream out;
+  ASSERT_TRUE(writeVtuBinary(m, nullptr, out, 1));
+  std::map<std::string, Array> a = readArrays(out.str());
+  EXPECT_EQ(a.size(), 5u);
+  EXPECT_EQ(a.count("displacement"), 0u);
+  EXPECT_EQ(as<std::int32_t>(a["material"].bytes), (std::vector<std::int32_t>{1, 2, 2}));
+}
+
+// The header of a partial last block gives its size; of a full one, 0; no data, no block.
+TEST(ZlibBlocks, HeaderAndBlocksRoundTrip) {
+  for (size_t size : {size_t{0}, size_t{100}, kBlockBytes, 3 * kBlockBytes + 17}) {
+    std::vector<unsigned char> data(size);
+    for (size_t k = 0; k < size; ++k) data[k] = static_cast<unsigned char>((k * 7919) >> (k % 5));
+    std::vector<unsigned char> one, four;
+    ASSERT_TRUE(compressBlocks(data.data(), size, 1, one));
+    ASSERT_TRUE(compressBlocks(data.data(), size, 4, four));
+    EXPECT_EQ(one, four) << size;
+    EXPECT_EQ(word(one.data()), (size + kBlockBytes - 1) / kBlockBytes) << size;
+    EXPECT_EQ(word(one.data() + 8), kBlockBytes);
+    EXPECT_EQ(word(one.data() + 16), size % kBlockBytes) << size;
+    EXPECT_EQ(inflateChunk(one.data()), data) << size;
+  }
+}
+
+}  // namespace
+}  // namespace femtool
