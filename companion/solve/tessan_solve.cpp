@@ -154,13 +154,15 @@ int solveTessan(Model& m, SolveContext& context, SolveReport& report, std::ostre
   if (!refuseTooLarge(NUMNP, static_cast<int64_t>(m.elements.size()), 1, 4, err)) return 1;
   const DofMap map = makeDofMap(NUMNP, 1, roundedSupports(m));
   progressLine(context.progress, "tessan " + problemName(m) + ": assembling " +
-                                     std::to_string(m.elements.size()) + " elements, " +
-                                     std::to_string(map.unknowns) + " unknowns");
+                                     std::to_string(m.elements.size()) + " elements");
   SparseSystem s = makeSparseSystem(map, cornerNodes(m), 4);
   const auto t = makeTessanElement();
   if (!assembleElements(m, s, *t, err)) return 2;
-  progressLine(context.progress, "tessan " + problemName(m) + ": factorising");
-  const SparseSolution solution = solveSparse(s, context.solver);
+  progressLine(context.progress, "tessan " + problemName(m) + ": ordering " + std::to_string(map.unknowns) +
+                                     " unknowns, " + std::to_string(s.rowIndex.size()) + " entries of the matrix");
+  SolveOptions solver = context.solver;
+  solver.progress = &context.progress;
+  const SparseSolution solution = solveSparse(s, solver);
   if (!solution.ok) {
     if (solution.failingNode == 0) {
       err << "femtool solve: " << problemName(m) << ": " << solution.message << "\n";
