@@ -18,8 +18,9 @@ namespace femtool::solve {
 
 namespace {
 
-// acceptChain - false, with the message, when an element names a material or a node the deck
-// does not have, or the areas (and for types 3 and 4 the initial values) are missing.
+// acceptChain - false, with the message, when a material has a negative constant (as umbrik
+// refuses it), an element names a material or a node the deck does not have, or the areas (and
+// for types 3 and 4 the initial values) are missing.
 bool acceptChain(const Model& m, std::ostream& err) {
   const int materials = static_cast<int>(m.materialValues.size()) / 4;
   const int nodes = static_cast<int>(m.nodes.size());
@@ -28,6 +29,13 @@ bool acceptChain(const Model& m, std::ostream& err) {
     err << "femtool solve: umbrik needs one chain of " << nodes - 1 << " elements with their areas"
         << (m.NTYPE >= 3 ? " and the initial values of its nodes" : "") << "\n";
     return false;
+  }
+  for (int k = 1; k <= materials; ++k) {  // umbrik's check of its material cards
+    const double* v = &m.materialValues[static_cast<size_t>(k - 1) * 4];
+    if (float(v[0]) < 0.0f || (m.NTYPE >= 3 && (float(v[1]) < 0.0f || float(v[2]) < 0.0f))) {
+      err << "femtool solve: material " << k << ": K, C_MV and RO_DEN must not be negative\n";
+      return false;
+    }
   }
   for (size_t e = 0; e < m.elements.size(); ++e) {
     const Element& el = m.elements[e];
