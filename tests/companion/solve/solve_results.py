@@ -10,6 +10,7 @@
 #   - an output whose folder cannot be made: status 1, one line naming it, nothing written.
 import csv
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -26,9 +27,12 @@ EXPORT_FIELDS = {
 
 def run(femtool, examples, output, *more):
     mesh = os.path.join(examples, "mesh")
-    return subprocess.run([femtool, "solve", os.path.join(mesh, "plate.msh"), "--program", "korvel", "--setup",
-                           os.path.join(mesh, "plate.toml"), "-o", output] + list(more),
-                          capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    r = subprocess.run([femtool, "solve", os.path.join(mesh, "plate.msh"), "--program", "korvel", "--setup",
+                        os.path.join(mesh, "plate.toml"), "-o", output] + list(more),
+                       capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    # the leak checker of the sanitizer build lists its suppressions (a font library's) at the end
+    r.stderr = re.sub(r"-+\nSuppressions used:.*\Z", "", r.stderr, flags=re.S)
+    return r
 
 
 def summary(path):
