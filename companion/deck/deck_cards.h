@@ -19,9 +19,10 @@ struct DeckRead {
   bool complete = false;      // every record was read without a fatal finding
 };
 
-// tableLimits false (femtool solve) reads any counts up to kUnlimitedCount, not the program's tables.
+// tableLimits false (femtool solve) reads any counts up to kUnlimitedCount, not the program's tables
+// (korvel, tessan; umbrik's decks are read by umbrik itself).
 DeckRead readKorvelCards(const DeckText& deck, Findings& out, bool tableLimits = true);
-DeckRead readTessanCards(const DeckText& deck, Findings& out);
+DeckRead readTessanCards(const DeckText& deck, Findings& out, bool tableLimits = true);
 DeckRead readUmbrikCards(const DeckText& deck, Findings& out);
 
 // readDeckCards - the reader of the given program.

@@ -53,24 +53,26 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
   return true;
 }
 
-bool readFlowLines(DeckCursor& cur, Model& m, Findings& out) {
+bool readFlowLines(DeckCursor& cur, Model& m, Findings& out, bool tableLimits) {
+  const int MAXLINE = tableLimits ? fieldsolve::MAXLINE : kUnlimitedCount;
+  const int MAXLINEEL = tableLimits ? fieldsolve::MAXLINEEL : kUnlimitedCount;
   Statement s = readStatement(cur, "I");
   if (!checkStatement(s, Shape::Card, "the number of lines of flow", "", out)) return false;
   int NLINE = givenInteger(s, 0);
-  if (NLINE < 0 || NLINE > fieldsolve::MAXLINE) {
+  if (NLINE < 0 || NLINE > MAXLINE) {
     addFinding(out, s.firstLine, Severity::Error, "limit", "NLINE = " + std::to_string(NLINE) +
-               " is outside 0 to " + std::to_string(fieldsolve::MAXLINE),
-               "give at most " + std::to_string(fieldsolve::MAXLINE) + " lines of flow");
+               " is outside 0 to " + std::to_string(MAXLINE),
+               "give at most " + std::to_string(MAXLINE) + " lines of flow");
     return false;
   }
   Statement counts = readStatement(cur, std::string(NLINE, 'I'));
   if (!checkStatement(counts, Shape::Group, "the element counts of the lines of flow", "NLINE", out)) return false;
   for (int l = 0; l < NLINE; ++l) {
     int NELINE = givenInteger(counts, l);
-    if (NELINE < 0 || NELINE > fieldsolve::MAXLINEEL) {
+    if (NELINE < 0 || NELINE > MAXLINEEL) {
       addFinding(out, counts.firstLine, Severity::Error, "limit", "line of flow " +
                  std::to_string(l + 1) + " has " + std::to_string(NELINE) + " elements, not 0 to " +
-                 std::to_string(fieldsolve::MAXLINEEL),
+                 std::to_string(MAXLINEEL),
                  "split the line of flow");
       return false;
     }
@@ -89,7 +91,8 @@ bool readFlowLines(DeckCursor& cur, Model& m, Findings& out) {
   return true;
 }
 
-bool readProblem(DeckCursor& cur, int header, const std::string& title, Model& m, Findings& out) {
+bool readProblem(DeckCursor& cur, int header, const std::string& title, Model& m, Findings& out,
+                 bool tableLimits) {
   m.program = Program::Tessan;
   m.components = 1;
   m.problem = header;
@@ -101,8 +104,10 @@ bool readProblem(DeckCursor& cur, int header, const std::string& title, Model& m
   m.NTYPE = givenInteger(basic, 3);
   int NBC = givenInteger(basic, 4), NQYES = givenInteger(basic, 5);
   const struct { int count, low, limit; const char* name; } limits[] = {
-      {NUMNP, 1, fieldsolve::MAXNP, "NUMNP"}, {NUMEL, 1, fieldsolve::MAXEL, "NUMEL"},
-      {NUMMAT, 1, fieldsolve::MAXMAT, "NUMMAT"}, {NBC, 0, fieldsolve::MAXBC, "NBC"}};
+      {NUMNP, 1, tableLimits ? fieldsolve::MAXNP : kUnlimitedCount, "NUMNP"},
+      {NUMEL, 1, tableLimits ? fieldsolve::MAXEL : kUnlimitedCount, "NUMEL"},
+      {NUMMAT, 1, tableLimits ? fieldsolve::MAXMAT : kUnlimitedCount, "NUMMAT"},
+      {NBC, 0, tableLimits ? fieldsolve::MAXBC : kUnlimitedCount, "NBC"}};
   for (const auto& l : limits)
     if (l.count < l.low || l.count > l.limit) {
       addFinding(out, basic.firstLine, Severity::Error, "limit", std::string(l.name) + " = " +
@@ -130,12 +135,12 @@ bool readProblem(DeckCursor& cur, int header, const std::string& title, Model& m
                  " names node " + std::to_string(node) + ", which is not in the mesh", "name nodes 1 to NUMNP");
     m.supports.push_back({node, 0, givenReal(bc, 2 * k + 1)});
   }
-  return NQYES == 0 || readFlowLines(cur, m, out);
+  return NQYES == 0 || readFlowLines(cur, m, out, tableLimits);
 }
 
 }  // namespace
 
-DeckRead readTessanCards(const DeckText& deck, Findings& out) {
+DeckRead readTessanCards(const DeckText& deck, Findings& out, bool tableLimits) {
   DeckRead result;
   DeckCursor cur{&deck};
   while (true) {
@@ -156,7 +161,7 @@ DeckRead readTessanCards(const DeckText& deck, Findings& out) {
     }
     if (number < 1) break;
     Model m;
-    bool ok = readProblem(cur, number, header.size() > 5 ? header.substr(5) : "", m, out);
+    bool ok = readProblem(cur, number, header.size() > 5 ? header.substr(5) : "", m, out, tableLimits);
     result.models.push_back(std::move(m));
     if (!ok) return result;
   }

@@ -121,6 +121,7 @@ struct Model {
   std::vector<Element> elements;
   bool bodyForce = false;              // korvel and umbrik: NBODY = 1
   std::vector<double> elementArea;     // umbrik: cross-section area of each element
+  std::vector<double> initialValues;   // umbrik types 3 and 4: the initial value of each node
   std::vector<double> materialValues;  // per material, the deck's reals in order
   int materialStride = 0;              // reals per material
   std::vector<Support> supports;

@@ -45,6 +45,7 @@ Model meshOf(const onedim::Deck& d) {
     for (int k = 1; k <= d.NTIME; ++k) m.outputTimes.push_back(d.TOUT[k]);
   m.DT = d.DT;
   m.TTOTAL = d.TTOTAL;
+  if (d.NTYPE >= 3) m.initialValues.assign(d.VINIT + 1, d.VINIT + 1 + d.NUMNP);
   m.nodeLine.assign(m.nodes.size(), 0);
   m.elementLine.assign(m.elements.size(), 0);
   return m;

@@ -18,7 +18,7 @@ namespace femtool::solve {
 
 namespace {
 
-constexpr double kFill = 6.0;          // factor entries per unknown and log2 of the unknowns
+constexpr double kFill = 7.0;          // factor entries per unknown and log2 of the unknowns
 constexpr double kNodeBytes = 200;     // a node: coordinates, its map, its results, its pattern
 constexpr double kElementBytes = 800;  // an element: corners, its results and Gauss-point stresses
 

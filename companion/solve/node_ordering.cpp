@@ -3,6 +3,7 @@
 // weighted by its unknowns, and the order expanded to the unknowns.
 #include "companion/solve/node_ordering.h"
 
+#ifdef FEMTOOL_HAVE_METIS
 #include <metis.h>
 
 namespace femtool::solve {
@@ -88,3 +89,10 @@ std::vector<int64_t> nodeNestedDissection(const SparseSystem& s) {
 }
 
 }  // namespace femtool::solve
+#else
+namespace femtool::solve {
+
+std::vector<int64_t> nodeNestedDissection(const SparseSystem&) { return {}; }  // AMD instead
+
+}  // namespace femtool::solve
+#endif

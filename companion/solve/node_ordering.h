@@ -10,7 +10,8 @@
 
 namespace femtool::solve {
 
-// nodeNestedDissection - Perm[k] = the unknown eliminated k-th; empty when METIS fails.
+// nodeNestedDissection - Perm[k] = the unknown eliminated k-th; empty when METIS fails or was
+// not found when femtool was built (the ordering is then AMD's).
 std::vector<int64_t> nodeNestedDissection(const SparseSystem& s);
 
 }  // namespace femtool::solve

@@ -22,6 +22,10 @@ namespace femtool::solve {
 
 namespace {
 
+// kResidualWarning - a Cholesky solution's backward error is a few units of 2^-53 times a small
+// multiple of the entries per column; one above this has lost digits (a nearly singular system).
+constexpr double kResidualWarning = 1e-12;
+
 bool isMesh(const std::string& path) {
   return path.size() > 4 && path.compare(path.size() - 4, 4, ".msh") == 0;
 }
@@ -125,6 +129,12 @@ int runSolve(const SolveCommand& c, std::ostream& out, std::ostream& err) {
   for (Model& m : models)
     if (const int status = solveModel(program, m, context, report, err)) return status;
   phase[1] = since(t);
+  if (report.residual > kResidualWarning) {
+    char text[160];
+    std::snprintf(text, sizeof text, "femtool: warning: the residual of the solution is %.1e (above %.0e): the "
+                  "system is nearly singular and its results may have lost digits\n", report.residual, kResidualWarning);
+    err << text;
+  }
   const std::string output = c.output.empty() ? defaultOutput(c.input, "") : c.output;
   progressLine(context.progress, "writing " + output);
   if (!writeSolveResults(models, output, err, c.tables)) return 1;

@@ -6,6 +6,7 @@
 
 #include <algorithm>   // std::max
 #include <filesystem>  // std::filesystem::file_size
+#include <map>         // std::map
 
 #include "companion/deck/deck_cards.h"
 #include "companion/deck/deck_file.h"
@@ -32,9 +33,61 @@ mesh::NumberedMesh fileNumbering(const mesh::ImportedMesh& imported, const mesh:
   }
   for (const mesh::PlacedCell& c : placed.cells) {
     mesh::NumberedCell cell{c.corners, {}, c.material};
-    for (int k = 0; k < 4; ++k) cell.n[static_cast<size_t>(k)] = n.number.at(c.node[static_cast<size_t>(k)]);
+    for (int k = 0; k < c.corners; ++k) cell.n[static_cast<size_t>(k)] = n.number.at(c.node[static_cast<size_t>(k)]);
     n.cells.push_back(cell);
   }
+  return n;
+}
+
+// walkChain - the node tags of a chain of line cells from one of its ends, with its cells in the
+// order walked; false when the cells are no single unbranched open chain.
+bool walkChain(const mesh::PlacedMesh& placed, std::vector<std::size_t>& tags, std::vector<std::size_t>& cells) {
+  std::map<std::size_t, std::vector<std::size_t>> cellsAt;
+  for (std::size_t c = 0; c < placed.cells.size(); ++c)
+    for (int k = 0; k < 2; ++k) cellsAt[placed.cells[c].node[static_cast<std::size_t>(k)]].push_back(c);
+  std::size_t start = 0;
+  bool found = false;
+  for (const auto& [tag, at] : cellsAt) {
+    if (at.size() > 2) return false;  // a branch
+    if (at.size() == 1 && !found) start = tag, found = true;
+  }
+  if (!found) return false;  // a loop
+  std::vector<char> walked(placed.cells.size(), 0);
+  for (std::size_t tag = start;;) {
+    tags.push_back(tag);
+    std::size_t next = placed.cells.size();
+    for (std::size_t c : cellsAt[tag])
+      if (!walked[c]) next = c;
+    if (next == placed.cells.size()) break;
+    walked[next] = 1;
+    cells.push_back(next);
+    const mesh::PlacedCell& cell = placed.cells[next];
+    tag = cell.node[0] == tag ? cell.node[1] : cell.node[0];
+  }
+  return tags.size() == placed.nodes.size() && cells.size() == placed.cells.size();
+}
+
+// chainNumbering - umbrik's chain numbered along itself from one end, element e joining nodes e
+// and e + 1 (umbrik's deck builder then numbers it from its lower end). femtool mesh's
+// reverse Cuthill-McKee finds the same order, but its search of start nodes takes the square of
+// the length of a chain; a mesh that is no chain keeps the file's numbering, which the builder
+// refuses with femtool mesh's message.
+mesh::NumberedMesh chainNumbering(const mesh::ImportedMesh& imported, const mesh::PlacedMesh& placed) {
+  std::vector<std::size_t> tags, cells;
+  if (!walkChain(placed, tags, cells)) return fileNumbering(imported, placed);
+  mesh::NumberedMesh n;
+  for (std::size_t tag : tags) {
+    const mesh::MeshNode& p = imported.nodes.at(tag);
+    n.x.push_back(p.x);
+    n.y.push_back(p.y);
+    n.z.push_back(p.z);
+    n.number[tag] = static_cast<int>(n.x.size());
+  }
+  for (std::size_t c : cells) {
+    const mesh::PlacedCell& cell = placed.cells[c];
+    n.cells.push_back({2, {n.number.at(cell.node[0]), n.number.at(cell.node[1]), 0, 0}, cell.material});
+  }
+  n.numbering.differenceAfter = 1;
   return n;
 }
 
@@ -88,7 +141,9 @@ bool modelsFromMesh(const std::string& meshPath, Program program, const std::str
     return false;
   mesh::PlacedMesh placed;
   if (!mesh::placeMesh(meshPath, imported, setup, placed, errors)) return false;
-  mesh::NumberedMesh numbered = fileNumbering(imported, placed);
+  // umbrik joins element e to nodes e and e + 1: its chain is numbered along itself
+  mesh::NumberedMesh numbered =
+      program == Program::Umbrik ? chainNumbering(imported, placed) : fileNumbering(imported, placed);
   return modelsOf(program, setup, placed, numbered, models, errors);
 }
 
@@ -96,9 +151,10 @@ bool modelsFromDeck(const std::string& deckPath, const std::string& programOptio
                     std::vector<Model>& models, Program& program, std::ostream& err) {
   DeckText text;
   if (!loadDeck(deckPath, text, err) || !resolveProgram(programOption, text, program, err)) return false;
+  if (program == Program::Umbrik) return umbrikDeckModels(deckPath, models, err);
   Findings findings;
   DeckRead read = program == Program::Korvel ? readKorvelCards(text, findings, false)
-                                             : readDeckCards(text, program, findings);
+                                             : readTessanCards(text, findings, false);
   bool failing = !read.complete;
   for (const Finding& f : findings)
     if (f.severity == Severity::Error) {

@@ -45,6 +45,7 @@ bool checkModel(const Model& m, std::ostream& err) {
       return false;
     }
   }
+  if (m.elements.empty()) err << "femtool solve: the model has no elements\n";
   return !m.elements.empty();
 }
 
@@ -145,9 +146,11 @@ int solveKorvel(Model& m, SolveContext& context, SolveReport& report, std::ostre
   for (Support& h : held) h.value = static_cast<float>(h.value);
   SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(nodes), 2, held), corners, 4);
   if (!assemble(m, s, err)) return 2;
-  progressLine(context.progress, "factorising " + std::to_string(s.map.unknowns) + " unknowns, " +
-                                     std::to_string(s.rowIndex.size()) + " entries");
-  const SparseSolution x = solveSparse(s, context.solver);
+  progressLine(context.progress, "ordering " + std::to_string(s.map.unknowns) + " unknowns, " +
+                                     std::to_string(s.rowIndex.size()) + " entries of the matrix");
+  SolveOptions solver = context.solver;
+  solver.progress = &context.progress;
+  const SparseSolution x = solveSparse(s, solver);
   addFigures(report, s.map.unknowns, x);
   if (!x.ok && x.failingNode > 0) {
     err << "femtool solve: singular system: no stiffness left at node " << x.failingNode << ", "

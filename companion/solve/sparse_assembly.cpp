@@ -100,6 +100,7 @@ void addElement(SparseSystem& s, const int* nodes, int count, const double* ke, 
 }
 
 void addLoad(SparseSystem& s, int node, int component, double value) {
+  if (node < 1 || node > s.map.nodes || component < 0 || component >= s.map.components) return;
   const int64_t d = s.map.dof(node, component);
   const int u = s.map.unknown[static_cast<size_t>(d)];
   if (u < 0) s.loadAtPrescribed[static_cast<size_t>(d)] += value;

@@ -12,26 +12,30 @@
 
 #include "bandsolve/band.h"
 #include "companion/solve/node_ordering.h"
+#include "companion/solve/progress.h"
 #include "companion/solve/sparse_system.h"
 
-extern "C" void openblas_set_num_threads(int threads);
 
 
 namespace femtool::solve {
 
 namespace {
 
-// Measured on the benchmark's square of 320,800 unknowns (docs/femtool-solve.md, Figures): more
-// BLAS threads were no faster at these fronts and far slower on a loaded machine; AMD ordered
-// in 0.4 s against 1.0 s for nested dissection, for the same factor within 0.3%.
+// Measured on the benchmark's squares (docs/femtool-solve.md, Figures): more BLAS threads were no
+// faster at these fronts and far slower on a loaded machine. AMD orders faster at every size
+// (0.4 s against 1.0 s at 320,800 unknowns, 6 s against 17 s at 4.0 million) for a factor of the
+// same work (at 4.0 million 536 against 533 Gflop); nested dissection of the node graph halved
+// the work at 1.0 million (64 against 120 Gflop), which its longer ordering made up for.
 constexpr int kDefaultThreads = 1;
 constexpr Ordering kDefaultOrdering = Ordering::Amd;
 
-// setOpenMpThreads - CHOLMOD's supernodal factorisation copies under OpenMP when it was built
-// with it; its threads then follow the BLAS threads (and spin on no other developer's cores).
-void setOpenMpThreads(int threads) {
+// setThreads - the threads of OpenBLAS (when it is the BLAS that CHOLMOD was given) and of
+// OpenMP (under which CHOLMOD's supernodal factorisation copies, when it was built with it),
+// looked up in the process so that another BLAS, or none of OpenMP, is no fault.
+void setThreads(int threads) {
   using SetThreads = void (*)(int);
-  if (void* f = dlsym(RTLD_DEFAULT, "omp_set_num_threads")) reinterpret_cast<SetThreads>(f)(threads);
+  for (const char* name : {"openblas_set_num_threads", "omp_set_num_threads"})
+    if (void* f = dlsym(RTLD_DEFAULT, name)) reinterpret_cast<SetThreads>(f)(threads);
 }
 
 double secondsSince(std::chrono::steady_clock::time_point t) {
@@ -89,10 +93,11 @@ void nameColumn(const SparseSystem& s, int64_t u, SparseSolution& out) {
     }
 }
 
-// residualOf - ||f - K x||inf / (||K||inf ||x||inf + ||f||inf) with K symmetric from its upper half.
-double residualOf(const SparseSystem& s, const std::vector<double>& x) {
+// residualOf - ||f - K x||inf / (||K||inf ||x||inf + ||f||inf) with K symmetric from its upper half
+// and f the right-hand side rhs (s.rhs, or one of the further ones of solveSparse).
+double residualOf(const SparseSystem& s, const std::vector<double>& rhs, const std::vector<double>& x) {
   const size_t n = x.size();
-  std::vector<double> r(s.rhs), rowSum(n, 0.0);
+  std::vector<double> r(rhs), rowSum(n, 0.0);
   for (size_t j = 0; j < n; ++j)
     for (int64_t p = s.colStart[j]; p < s.colStart[j + 1]; ++p) {
       const size_t i = static_cast<size_t>(s.rowIndex[static_cast<size_t>(p)]);
@@ -159,9 +164,9 @@ bool factorise(const SparseSystem& s, cholmod_sparse& A, cholmod_factor* L, chol
   return false;
 }
 
-// backSolve - x from the factor; false with the reason in out.
-bool backSolve(const SparseSystem& s, cholmod_factor* L, cholmod_common& c, SparseSolution& out) {
-  std::vector<double> b(s.rhs);
+// backSolve - x of the right-hand side rhs from the factor; false with the reason in out.
+bool backSolve(const std::vector<double>& rhs, cholmod_factor* L, cholmod_common& c, SparseSolution& out) {
+  std::vector<double> b(rhs);
   cholmod_dense B{};
   B.nrow = B.d = B.nzmax = b.size();
   B.ncol = 1;
@@ -189,15 +194,31 @@ bool parseOrdering(const std::string& text, Ordering& ordering) {
   return true;
 }
 
-SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options) {
+namespace {
+
+// solveFurther - the solutions of the further right-hand sides that next gives, each from the
+// factor L, the worst residual kept in out; false with the reason in out.
+bool solveFurther(const SparseSystem& s, cholmod_factor* L, cholmod_common& c, const NextRightHandSide& next,
+                  SparseSolution& out) {
+  std::vector<double> rhs;
+  while (next(out.x, rhs)) {
+    if (!backSolve(rhs, L, c, out)) return false;
+    out.residual = std::max(out.residual, residualOf(s, rhs, out.x));
+  }
+  return true;
+}
+
+}  // namespace
+
+SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next) {
   SparseSolution out;
-  if (s.map.unknowns == 0) {
+  if (s.map.unknowns == 0) {  // every value prescribed: each right-hand side solves to nothing
+    std::vector<double> rhs;
+    while (next && next(out.x, rhs)) {}
     out.ok = true;
     return out;
   }
-  const int threads = options.threads > 0 ? options.threads : kDefaultThreads;
-  openblas_set_num_threads(threads);
-  setOpenMpThreads(threads);
+  setThreads(options.threads > 0 ? options.threads : kDefaultThreads);
   cholmod_common c;
   cholmod_l_start(&c);
   c.print = 0;  // every failure is named here
@@ -206,16 +227,22 @@ SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options) {
   auto t = std::chrono::steady_clock::now();
   cholmod_factor* L = analyse(s, A, options.ordering, c, out);
   out.figures.analyseSeconds = secondsSince(t);
+  if (L && options.progress)
+    progressLine(*options.progress, "factorising (" + out.figures.ordering + "): the factor will hold " +
+                                        std::to_string(static_cast<int64_t>(c.lnz)) + " nonzeros, " +
+                                        std::to_string(static_cast<int64_t>(c.fl / 1e9)) + " Gflop");
   t = std::chrono::steady_clock::now();
   bool ok = L && factorise(s, A, L, c, out);
   out.figures.factorSeconds = secondsSince(t);
+  if (ok && options.progress) progressLine(*options.progress, "solving");
   if (L) {
     out.figures.factorNonzeros = static_cast<int64_t>(c.lnz);
     out.figures.flops = c.fl;
   }
   t = std::chrono::steady_clock::now();
-  ok = ok && backSolve(s, L, c, out);
-  if (ok) out.residual = residualOf(s, out.x);
+  ok = ok && backSolve(s.rhs, L, c, out);
+  if (ok) out.residual = residualOf(s, s.rhs, out.x);
+  if (ok && next) ok = solveFurther(s, L, c, next, out);
   out.figures.solveSeconds = secondsSince(t);
   out.figures.peakBytes = static_cast<double>(c.memory_usage);
   cholmod_l_free_factor(&L, &c);

@@ -6,6 +6,7 @@
 // what the prescribed rows take (for the reactions) is kept beside it.
 #pragma once
 #include <cstdint>  // int64_t
+#include <functional>  // std::function
 #include <string>   // std::string
 #include <vector>   // std::vector
 
@@ -67,19 +68,22 @@ SparseSystem makeSparseSystem(const DofMap& map, const std::vector<int>& element
 // their values; rows at prescribed components go to coupling and loadAtPrescribed.
 void addElement(SparseSystem& s, const int* nodes, int count, const double* ke, const double* fe);
 
-// addLoad - a nodal load on (node, component).
+// addLoad - a nodal load on (node, component); none on a node or component the map lacks.
 void addLoad(SparseSystem& s, int node, int component, double value);
 
 // Ordering - the fill-reducing ordering of the factorisation. Default is the one measured the
-// fastest on the benchmark mesh (docs/femtool-solve.md).
+// fastest on the benchmark meshes (docs/femtool-solve.md): AMD.
 enum class Ordering { Default, Metis, Amd };
 
 // parseOrdering - "metis", "amd" or "default"; false for any other text.
 bool parseOrdering(const std::string& text, Ordering& ordering);
 
+struct Progress;
+
 struct SolveOptions {
   Ordering ordering = Ordering::Default;
   int threads = 0;  // BLAS threads; 0: the measured default
+  const Progress* progress = nullptr;  // when given, a progress line after the ordering and the factor
 };
 
 // SolveFigures - what the factorisation cost: the factor's nonzeros, the memory CHOLMOD held at
@@ -107,8 +111,14 @@ struct SparseSolution {
   std::string message;
 };
 
-// solveSparse - factorises and solves s; the system itself is left as it is.
-SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options);
+// NextRightHandSide - further right-hand sides of the same matrix (umbrik's time steps): called
+// with the solution of the last one, it sets the next in rhs, or returns false when there is none.
+using NextRightHandSide = std::function<bool(const std::vector<double>& x, std::vector<double>& rhs)>;
+
+// solveSparse - factorises and solves s; the system itself is left as it is. With next, the one
+// factor then solves every further right-hand side next gives; x is the last solution and
+// residual the worst of them.
+SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next = {});
 
 // fullSolution - every dof's value: the unknowns from x, the prescribed values where held.
 std::vector<double> fullSolution(const DofMap& map, const std::vector<double>& x);
