@@ -151,19 +151,50 @@ bool fillTables(const Setup& setup, const NumberedMesh& mesh, const std::vector<
   return reals.ok;
 }
 
-}  // namespace
-
-bool buildKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
-                 korvel::Deck& deck, int& IBAND, std::vector<std::string>& errors) {
-  deck = korvel::Deck{};
-  std::vector<NodeState> state(mesh.x.size());
-  bool ok = applyNodes(setup, placed, mesh, state, errors);
+// radiiAtLeastZero - about the axis every node at a radius of 0 or more.
+bool radiiAtLeastZero(const Setup& setup, const NumberedMesh& mesh, std::vector<std::string>& errors) {
+  bool ok = true;
   for (std::size_t i = 0; i < mesh.x.size(); ++i)
     if (setup.NTYPE == 3 && mesh.x[i] < 0.0) {
       errors.push_back(setup.file + ": node " + std::to_string(i + 1) + " lies at radius " +
                        std::to_string(mesh.x[i]) + "; in axisymmetry x is the radius, 0 or more");
       ok = false;
     }
+  return ok;
+}
+
+}  // namespace
+
+bool gatherKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
+                  KorvelDeck& deck, std::vector<std::string>& errors) {
+  deck = KorvelDeck{};
+  std::vector<NodeState> state(mesh.x.size());
+  bool ok = applyNodes(setup, placed, mesh, state, errors);
+  ok = radiiAtLeastZero(setup, mesh, errors) && ok;
+  std::vector<EdgeLoad> loads;
+  ok = applyEdges(setup, placed, mesh, loads, errors) && ok;
+  if (!ok) return false;
+  deck.TITLE = setup.title;
+  deck.NTYPE = setup.NTYPE;
+  deck.NBODY = setup.NBODY;
+  for (const SetupMaterial& m : setup.materials)
+    deck.materials.push_back({m.values[0], m.values[1], m.values[2], m.values[3]});
+  for (std::size_t i = 0; i < mesh.x.size(); ++i) {
+    const NodeState& s = state[i];
+    deck.nodes.push_back(KorvelNode{(s.fixX ? 1 : 0) + (s.fixY ? 2 : 0), mesh.x[i], mesh.y[i], s.UX, s.UY});
+  }
+  for (const NumberedCell& c : mesh.cells) deck.elements.push_back(KorvelElement{c.n, c.material});
+  for (const EdgeLoad& l : loads) deck.loads.push_back(KorvelLoad{l.I, l.J, l.XI, l.XJ, l.YI, l.YJ});
+  deck.IBAND = korvel::bandOfDifference(mesh.numbering.differenceAfter);
+  return true;
+}
+
+bool buildKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
+                 korvel::Deck& deck, int& IBAND, std::vector<std::string>& errors) {
+  deck = korvel::Deck{};
+  std::vector<NodeState> state(mesh.x.size());
+  bool ok = applyNodes(setup, placed, mesh, state, errors);
+  ok = radiiAtLeastZero(setup, mesh, errors) && ok;
   std::vector<EdgeLoad> loads;
   ok = applyEdges(setup, placed, mesh, loads, errors) && ok;
   if (!ok) return false;

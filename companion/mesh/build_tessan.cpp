@@ -82,6 +82,23 @@ bool fillTables(const Setup& setup, const NumberedMesh& mesh, const HeldValues& 
 
 }  // namespace
 
+bool gatherTessan(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
+                  TessanDeck& deck, std::vector<std::string>& errors) {
+  deck = TessanDeck{};
+  HeldValues held;
+  if (!applyBoundaries(setup, placed, mesh, held, deck.lines, deck.lineNames, errors)) return false;
+  deck.TITLE = setup.title;
+  deck.NTYPE = setup.NTYPE;
+  for (const SetupMaterial& m : setup.materials)
+    deck.materials.push_back({m.values[0], m.values[1], m.values[2]});
+  for (std::size_t i = 0; i < mesh.x.size(); ++i) deck.nodes.push_back({mesh.x[i], mesh.y[i]});
+  for (const auto& [n, value] : held) deck.values.push_back(TessanValue{n, value.first});
+  for (const NumberedCell& c : mesh.cells) deck.elements.push_back(TessanElement{c.n, c.material});
+  deck.NQYES = deck.lines.empty() ? 0 : 1;
+  deck.MBAND = static_cast<int>(fieldsolve::bandOfDifference(mesh.numbering.differenceAfter));
+  return true;
+}
+
 bool buildTessan(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
                  fieldsolve::FieldProblem& problem, std::vector<std::string>& lineNames,
                  std::vector<std::string>& errors) {

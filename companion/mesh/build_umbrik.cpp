@@ -144,12 +144,10 @@ bool fillTables(const Setup& setup, const NumberedMesh& mesh, const std::vector<
   return reals.ok;
 }
 
-}  // namespace
-
-bool buildUmbrik(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
-                 onedim::Deck& deck, std::vector<std::string>& errors) {
-  deck = onedim::Deck{};
-  if (!checkChain(setup, mesh, errors)) return false;
+// chainAlong - the coordinate along the chain, which must be one, numbered from its lower end
+// (the numbering reversed when it is not) and growing; nullptr with the message when it is not.
+const std::vector<double>* chainAlong(const Setup& setup, NumberedMesh& mesh, std::vector<std::string>& errors) {
+  if (!checkChain(setup, mesh, errors)) return nullptr;
   const char axis = chooseAxis(setup, mesh);
   const std::vector<double>& along = axis == 'x' ? mesh.x : axis == 'y' ? mesh.y : mesh.z;
   const int count = static_cast<int>(along.size());
@@ -164,9 +162,52 @@ bool buildUmbrik(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mes
                        ": node " + std::to_string(n) + " lies at " + std::to_string(along[n - 1]) +
                        ", node " + std::to_string(n - 1) + " at " + std::to_string(along[n - 2]) +
                        (setup.axis == 0 ? " (set axis in the setup)" : ""));
-      return false;
+      return nullptr;
     }
   }
+  return &along;
+}
+
+}  // namespace
+
+bool gatherUmbrik(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
+                  UmbrikDeck& deck, std::vector<std::string>& errors) {
+  deck = UmbrikDeck{};
+  const std::vector<double>* along = chainAlong(setup, mesh, errors);
+  if (!along) return false;
+  const int count = static_cast<int>(along->size());
+  std::vector<NodeSetting> nodes(count);
+  std::vector<Traction> tractions;
+  if (!applyBoundaries(setup, placed, mesh, nodes, tractions, errors)) return false;
+  deck.TITLE = setup.title;
+  deck.NTYPE = setup.NTYPE;
+  deck.NBODY = setup.NBODY;
+  deck.MBAND = mesh.numbering.differenceAfter + 1;
+  for (const SetupMaterial& m : setup.materials)
+    deck.materials.push_back({m.values[0], m.values[1], m.values[2], m.values[3]});
+  for (int n = 1; n <= count; ++n)
+    deck.nodes.push_back(UmbrikNode{nodes[n - 1].KODE, (*along)[n - 1], nodes[n - 1].DISP_FORCE});
+  for (int e = 1; e < count; ++e) {
+    const int material = mesh.cells[e - 1].material;
+    deck.elements.push_back(UmbrikElement{e, e + 1, material, setup.materials[material - 1].area});
+  }
+  for (const Traction& t : tractions) deck.tractions.push_back(UmbrikTraction{t.TRELEM, t.TRAC});
+  if (setup.NTYPE >= 3) {
+    deck.DT = setup.time.step;
+    deck.TTOTAL = setup.time.total;
+    deck.TOUT = setup.time.output;
+    deck.initial = setup.time.initial;
+  }
+  return true;
+}
+
+bool buildUmbrik(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
+                 onedim::Deck& deck, std::vector<std::string>& errors) {
+  deck = onedim::Deck{};
+  const std::vector<double>* chain = chainAlong(setup, mesh, errors);
+  if (!chain) return false;
+  const std::vector<double>& along = *chain;
+  const int count = static_cast<int>(along.size());
   std::vector<NodeSetting> nodes(count);
   std::vector<Traction> tractions;
   if (!applyBoundaries(setup, placed, mesh, nodes, tractions, errors)) return false;
