@@ -21,7 +21,7 @@ namespace femtool::solve {
 namespace {
 
 // fileNumbering - the placed mesh numbered as the file numbers it: nodes by ascending tag,
-// elements in file order.
+// elements in file order. The tags are ascending, so each node's number is its place among them.
 mesh::NumberedMesh fileNumbering(const mesh::ImportedMesh& imported, const mesh::PlacedMesh& placed) {
   mesh::NumberedMesh n;
   for (std::size_t tag : placed.nodes) {
@@ -29,11 +29,16 @@ mesh::NumberedMesh fileNumbering(const mesh::ImportedMesh& imported, const mesh:
     n.x.push_back(p.x);
     n.y.push_back(p.y);
     n.z.push_back(p.z);
-    n.number[tag] = static_cast<int>(n.x.size());
+    n.number.emplace_hint(n.number.end(), tag, static_cast<int>(n.x.size()));
   }
+  auto numberOf = [&placed](std::size_t tag) {
+    const auto at = std::lower_bound(placed.nodes.begin(), placed.nodes.end(), tag);
+    return static_cast<int>(at - placed.nodes.begin()) + 1;
+  };
   for (const mesh::PlacedCell& c : placed.cells) {
     mesh::NumberedCell cell{c.corners, {}, c.material};
-    for (int k = 0; k < c.corners; ++k) cell.n[static_cast<size_t>(k)] = n.number.at(c.node[static_cast<size_t>(k)]);
+    const int corners = c.corners == 3 ? 4 : c.corners;  // a triangle repeats its third corner
+    for (int k = 0; k < corners; ++k) cell.n[static_cast<size_t>(k)] = numberOf(c.node[static_cast<size_t>(k)]);
     n.cells.push_back(cell);
   }
   return n;

@@ -1,6 +1,7 @@
 // tests/companion/solve/korvel_mesh_test.cpp - femtool solve from a Gmsh mesh beyond korvel's tables:
-// a 4 x 3 plate of 32 x 24 quadrilaterals (825 nodes, nearly four times korvel's 220, spaced by
-// 1/8 so that every coordinate is exact in korvel's 32-bit reals), written here in MSH 2.2, held by rollers on its left edge (x) and its bottom edge (y) and pulled by a
+// a 4 x 3 plate of 32 x 24 cells (825 nodes, nearly four times korvel's 220, spaced by 1/8 so
+// that every coordinate is exact in korvel's 32-bit reals), every fifth cell two triangles (one
+// of them clockwise in the file), written here in MSH 2.2, held by rollers on its left edge (x) and its bottom edge (y) and pulled by a
 // traction of 10 on its right edge. The exact solution is in the elements' space, so the mesh
 // reproduces it: sigma_x = 10 and sigma_y = tau_xy = 0 in every element, and in plane stress
 // u_x = 10 x / E, u_y = -nu 10 y / E at every node (E 2000, nu 0.25 as 32-bit reals, exact).
@@ -20,7 +21,7 @@ namespace femtool::solve::test {
 namespace {
 
 // plateMesh - MSH 2.2: nodes row by row, the three edges as physical curves 1 left, 2 bottom,
-// 3 right (line elements), the quadrilaterals in physical surface 4 "plate".
+// 3 right (line elements), the cells in physical surface 4 "plate".
 std::string plateMesh(int nx, int ny, double w, double h) {
   std::ostringstream nodes, lines, quads;
   auto id = [nx](int i, int j) { return j * (nx + 1) + i + 1; };
@@ -32,8 +33,13 @@ std::string plateMesh(int nx, int ny, double w, double h) {
   for (int j = 0; j < ny; ++j) lines << ++count << " 1 2 3 3 " << id(nx, j) << ' ' << id(nx, j + 1) << '\n';
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i)
-      quads << ++count << " 3 2 4 1 " << id(i, j) << ' ' << id(i + 1, j) << ' ' << id(i + 1, j + 1) << ' '
-            << id(i, j + 1) << '\n';
+      if ((i + j) % 5 == 0) {  // two triangles, the second clockwise: femtool mesh turns it
+        quads << ++count << " 2 2 4 1 " << id(i, j) << ' ' << id(i + 1, j) << ' ' << id(i + 1, j + 1) << '\n';
+        quads << ++count << " 2 2 4 1 " << id(i, j) << ' ' << id(i, j + 1) << ' ' << id(i + 1, j + 1) << '\n';
+      } else {
+        quads << ++count << " 3 2 4 1 " << id(i, j) << ' ' << id(i + 1, j) << ' ' << id(i + 1, j + 1) << ' '
+              << id(i, j + 1) << '\n';
+      }
   std::ostringstream m;
   m << "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$PhysicalNames\n4\n1 1 \"left\"\n1 2 \"bottom\"\n"
     << "1 3 \"right\"\n2 4 \"plate\"\n$EndPhysicalNames\n$Nodes\n" << (nx + 1) * (ny + 1) << '\n'
