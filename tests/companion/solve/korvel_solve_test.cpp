@@ -140,6 +140,26 @@ TEST(KorvelSolve, PatchTestOnALargeDistortedMesh) {
   }
 }
 
+// The orderings and the thread counts change the sequence of the elimination, not the solution:
+// on a distorted mesh of 16,384 cells held on one edge the displacements agree to rounding.
+TEST(KorvelSolve, EveryOrderingGivesTheSameSolution) {
+  std::vector<std::vector<double>> solutions;
+  for (const auto& [ordering, threads] : {std::pair{Ordering::Amd, 1}, {Ordering::Metis, 1}, {Ordering::Amd, 3}}) {
+    Model m = gridModel(128, 2);
+    for (int j = 0; j <= 128; ++j) m.supports.push_back({j + 1, 0, 0.0}), m.supports.push_back({j + 1, 1, 0.0});
+    m.loads = {{static_cast<int>(m.nodes.size()), 1.0, -2.0}};
+    SolveContext context = quietContext();
+    context.solver.ordering = ordering;
+    context.solver.threads = threads;
+    SolveReport report;
+    std::ostringstream err;
+    ASSERT_EQ(solveKorvel(m, context, report, err), 0) << err.str();
+    solutions.push_back(findField(m.results[0].nodeFields, "displacement")->values);
+  }
+  EXPECT_LE(relativeDifference(solutions[1], solutions[0]), 1e-12);
+  EXPECT_LE(relativeDifference(solutions[2], solutions[0]), 1e-12);
+}
+
 // A mesh held at one node only turns about it: the failing column is named as korvel names it.
 TEST(KorvelSolve, AMeshHeldAtOneNodeIsNamedSingular) {
   Model m = gridModel(60, 1);
