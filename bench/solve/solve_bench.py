@@ -38,9 +38,17 @@ def best(command, cwd, repeats=REPEATS):
     return min((timed(command, cwd) for _ in range(repeats)), key=lambda run: run[0])
 
 
+# One thread for every program, as femtool solve's factorisation uses by default: on a shared
+# machine more threads thrash (FreeFem++ took 33-50 s here with its threads, 5.7 s with one).
+# Set the variables beforehand to measure otherwise.
+THREADS = {name: os.environ.get(name, "1") for name in
+           ("OMP_NUM_THREADS", "OPENBLAS_NUM_THREADS", "CCX_NPROC_EQUATION_SOLVER", "CCX_NPROC_STIFFNESS")}
+
+
 def timed(command, cwd):
     """wall seconds, peak MB and standard output of command under /usr/bin/time -v."""
-    run = subprocess.run(["/usr/bin/time", "-v"] + command, cwd=cwd, capture_output=True, text=True)
+    run = subprocess.run(["/usr/bin/time", "-v"] + command, cwd=cwd, capture_output=True, text=True,
+                         env=dict(os.environ, **THREADS))
     if run.returncode != 0:
         sys.exit("%s failed (%d):\n%s%s" % (command[0], run.returncode, run.stdout[-2000:], run.stderr[-2000:]))
     wall = re.search(r"Elapsed \(wall clock\) time \(h:mm:ss or m:ss\): (\S+)", run.stderr).group(1)
@@ -83,7 +91,8 @@ def largestUx(name, work, stdout):
 
 
 def anchor(femtool, work):
-    print("== anchor: 400 x 400 plane-stress square, %d unknowns" % squareUnknowns(400))
+    print("== anchor: 400 x 400 plane-stress square, %d unknowns; threads %s" %
+          (squareUnknowns(400), ", ".join("%s=%s" % item for item in THREADS.items())))
     msh = mesh("square.geo", "square.msh", work, N=400)
     ours = solve(femtool, msh, "square.toml", "square", work, REPEATS)
     ux = meshio.read(os.path.join(work, "square.vtu")).point_data["displacement"][:, 0].max()

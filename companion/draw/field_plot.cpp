@@ -11,6 +11,7 @@
 
 #include "companion/model/derived.h"
 #include "companion/draw/axes.h"
+#include "companion/draw/dense_mesh.h"
 #include "companion/draw/plot.h"
 #include "companion/draw/spread.h"
 #include "companion/draw/text.h"
@@ -214,10 +215,28 @@ void arrowLegend(cairo_t* cr, Legend& l, const ArrowScale& a, int NTYPE) {
   l.y += 19;
 }
 
-// drawMap - the colour map, the element outlines in light white over it and the contours; the
-// contours' step.
+// drawDenseMap - the colour map of a mesh too fine to outline each element (dense_mesh.h): each
+// element the colour of the mean of its corners, the mesh's outline alone over it.
+void drawDenseMap(cairo_t* cr, const Model& m, const std::vector<Point>& page, const std::vector<Patch>& patches,
+                  double vmin, double vmax) {
+  std::vector<double> t;
+  for (const Patch& p : patches) t.push_back(((p.z[0] + p.z[1] + p.z[2] + p.z[3]) / 4 - vmin) / (vmax - vmin));
+  fillDense(cr, m, page, t);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
+  cairo_set_line_width(cr, 0.6);
+  strokeSides(cr, outlineSides(m), page);
+}
+
+// drawMap - the colour map, the element outlines in light white over it (a dense mesh by
+// drawDenseMap) and the contours; the contours' step.
 double drawMap(cairo_t* cr, const Model& m, const View& v, const std::vector<Patch>& patches, double vmin,
                double vmax) {
+  std::vector<Point> page;
+  for (const Point& p : m.nodes) page.push_back({v.px(p.x), v.py(p.y)});
+  if (isDense(m, page)) {
+    drawDenseMap(cr, m, page, patches, vmin, vmax);
+    return drawContours(cr, patches, vmin, vmax);
+  }
   for (const Patch& patch : patches) fillElement(cr, patch, vmin, vmax);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
   cairo_set_line_width(cr, 0.5);

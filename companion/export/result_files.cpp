@@ -116,8 +116,9 @@ void addReactionSummary(const Model& m, ResultSet& r) {
         largest.number = x.node;
       }
     }
+    if (largest.number == 0) continue;  // no reaction of this component (a transient type gives none)
     if (!hasScalar(r, "reactions" + suffix)) r.scalars.push_back({"reactions" + suffix, sum});
-    if (largest.number > 0) r.maxima.push_back(largest);
+    r.maxima.push_back(largest);
   }
 }
 

@@ -20,8 +20,9 @@ struct ResultFileOptions {
 };
 
 // addReactionSummary - for a result set whose reactions the solve gave (no dense system): per
-// component the sum of the reactions ("reactions_x", ...) unless the set has it, and the
-// largest reaction in magnitude with its node as a maximum ("reaction_x", ...).
+// component that has reactions their sum ("reactions_x", ...) unless the set has it, and the
+// largest reaction in magnitude with its node as a maximum ("reaction_x", ...); nothing for a
+// component without reactions.
 void addReactionSummary(const Model& m, ResultSet& r);
 
 // writeResultFiles - the files of the models under stem as above (its folder made when

@@ -5,11 +5,12 @@
 
 #include <zlib.h>
 
-#include <algorithm>  // std::min, std::max
-#include <atomic>     // std::atomic
-#include <cstdint>    // std::uint64_t
-#include <cstring>    // std::memcpy
-#include <thread>     // std::thread
+#include <algorithm>     // std::min, std::max, std::clamp
+#include <atomic>        // std::atomic
+#include <cstdint>       // std::uint64_t
+#include <cstring>       // std::memcpy
+#include <system_error>  // std::system_error
+#include <thread>        // std::thread
 
 namespace femtool {
 
@@ -53,7 +54,10 @@ bool compressBlocks(const void* data, std::size_t size, int threads, std::vector
   };
   std::vector<std::thread> workers;
   std::size_t helpers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count);
-  for (std::size_t t = 1; t < helpers; ++t) workers.emplace_back(work);
+  try {
+    for (std::size_t t = 1; t < helpers; ++t) workers.emplace_back(work);
+  } catch (const std::system_error&) {  // no more threads to be had: the ones made do the rest
+  }
   work();
   for (std::thread& w : workers) w.join();
   chunk.clear();

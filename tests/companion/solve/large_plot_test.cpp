@@ -1,7 +1,8 @@
-// tests/companion/solve/large_plot_test.cpp - pictures of meshes of solve's size: a result on a
-// 300 x 300 mesh (elements of about two points on the page) is filled element by element with
-// the colour of its value and no seam or outline darkens it; its numbers are left out above
-// kMostNumberedNodes nodes in the picture and kept in a window of fewer.
+// tests/companion/solve/large_plot_test.cpp - pictures of meshes of solve's size: a korvel result
+// and a tessan map on a 300 x 300 mesh (elements of about two points on the page) are filled
+// element by element with the colour of their values and no seam or outline darkens them;
+// numbers are left out above kMostNumberedNodes nodes in the picture and kept in a window of
+// fewer; the outline is the sides of one element, its loops leave a hole out.
 #include <gtest/gtest.h>
 #include <cairo.h>
 #include <unistd.h>  // getpid
@@ -62,6 +63,43 @@ TEST(LargePlot, ADenseMeshIsFilledWithItsColoursAlone) {
       SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
       const unsigned char* p = data + static_cast<int>(v.py(y)) * stride + static_cast<int>(v.px(x)) * 4;
       Rgb c = colourAt((x - 10.0 / 600) / (10 - 10.0 / 300));
+      EXPECT_NEAR(p[2], c.r * 255, 4);
+      EXPECT_NEAR(p[1], c.g * 255, 4);
+      EXPECT_NEAR(p[0], c.b * 255, 4);
+    }
+  cairo_surface_destroy(png);
+  std::filesystem::remove(path);
+}
+
+// tessan's map of the same mesh, the value x at every node: each element has the colour of its
+// corners' mean, the centroid's x over the range 0 to 10, away from the contours (at multiples
+// of the step, 0.5 or more here).
+TEST(LargePlot, ADenseFieldMapHasItsColoursAlone) {
+  Model m = square(300);
+  m.program = Program::Tessan;
+  m.NTYPE = 5;
+  m.problem = 1;
+  m.components = 1;
+  ResultSet r;
+  Field value{"value", 1, {}};
+  for (const Point& p : m.nodes) value.values.push_back(p.x);
+  r.nodeFields.push_back(value);
+  m.results = {r};
+  PlotOptions o;
+  o.results = true;
+  std::string path = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_map.png")).string();
+  std::string why;
+  ASSERT_TRUE(drawPicture(m, o, path, why)) << why;
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  View v = fitDrawingArea(m.nodes, 0.08);
+  const unsigned char* data = cairo_image_surface_get_data(png);
+  int stride = cairo_image_surface_get_stride(png);
+  for (double x : {1.3, 4.7, 8.2})
+    for (double y : {0.8, 6.1}) {
+      SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+      const unsigned char* p = data + static_cast<int>(v.py(y)) * stride + static_cast<int>(v.px(x)) * 4;
+      Rgb c = colourAt(x / 10);
       EXPECT_NEAR(p[2], c.r * 255, 4);
       EXPECT_NEAR(p[1], c.g * 255, 4);
       EXPECT_NEAR(p[0], c.b * 255, 4);

@@ -68,12 +68,26 @@ TEST(ResultFiles, SteadyModelWritesOneVtuAndTheTables) {
   fs::remove_all(folder);
 }
 
-TEST(ResultFiles, ReactionSumsAreNotRepeated) {
+// A sum the set has already is not repeated; a component with no reaction (the y of a set
+// held only in x, or a transient set that gives none) has no row at all.
+TEST(ResultFiles, ReactionSumsOnlyOnceAndOnlyWhereThereAreReactions) {
   Model m = solvedSquare();
   m.results[0].scalars = {{"reactions_x", -2}};
   addReactionSummary(m, m.results[0]);
   ASSERT_EQ(m.results[0].scalars.size(), 2u);
   EXPECT_EQ(m.results[0].scalars[1].first, "reactions_y");
+  Model heldInX = solvedSquare();
+  heldInX.results[0].reactions = {{1, 0, -1.5}, {4, 0, -0.5}};
+  addReactionSummary(heldInX, heldInX.results[0]);
+  ASSERT_EQ(heldInX.results[0].scalars.size(), 1u);
+  EXPECT_EQ(heldInX.results[0].scalars[0].first, "reactions_x");
+  ASSERT_EQ(heldInX.results[0].maxima.size(), 1u);
+  EXPECT_EQ(heldInX.results[0].maxima[0].field, "reaction_x");
+  Model none = solvedSquare();
+  none.results[0].reactions.clear();
+  addReactionSummary(none, none.results[0]);
+  EXPECT_TRUE(none.results[0].scalars.empty());
+  EXPECT_TRUE(none.results[0].maxima.empty());
 }
 
 TEST(ResultFiles, SeveralTimesWriteASeriesAndItsCollection) {
