@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>   // std::max, std::min
+#include <array>       // std::array
 #include <cmath>       // std::fabs, std::hypot
 #include <cstdio>      // std::snprintf
 #include <filesystem>  // std::filesystem
@@ -349,13 +350,14 @@ TEST(UmbrikAgreement, GeneratedChains) {
       }
 }
 
-// patchDeck - a deck far beyond tessan's tables: nx by ny elements on a grid of spacing 0.5 whose
-// inner nodes are moved at random by up to 0.15, every edge node held at phi = 2x - 3y + 1 (exact
-// in 32 bits there), two materials that differ in THICKNESS alone (a linear field is exact across
-// no interface of different conductivities), a line of flow up the middle column.
+// patchDeck - a deck far beyond tessan's tables: nx by ny cells on a grid of spacing 0.5 whose
+// inner nodes are moved at random by up to 0.08, a quarter of them cut into triangles, every edge
+// node held at phi = 2x - 3y + 1 (exact in 32 bits there), two materials that differ in THICKNESS
+// alone (a linear field is exact across no interface of different conductivities), a line of
+// flow up the middle column.
 std::string patchDeck(int NTYPE, int nx, int ny) {
   std::mt19937 rng(7);
-  std::uniform_real_distribution<float> jitter(-0.15f, 0.15f);
+  std::uniform_real_distribution<float> jitter(-0.08f, 0.08f);  // keeps every triangle counterclockwise
   auto node = [ny](int i, int j) { return i * (ny + 1) + j + 1; };
   std::ostringstream d;
   d.precision(9);
@@ -363,20 +365,34 @@ std::string patchDeck(int NTYPE, int nx, int ny) {
   for (int i = 0; i <= nx; ++i)
     for (int j = 0; j <= ny; ++j)
       if (i == 0 || i == nx || j == 0 || j == ny) held.push_back({node(i, j), 2.0 * 0.5 * i - 3.0 * 0.5 * j + 1.0});
-  d << "    1 PATCH OF A LINEAR FIELD\n" << (nx + 1) * (ny + 1) << " " << nx * ny << " 2 " << NTYPE << " "
+  // the first quarter of the columns in triangles (a quadrilateral whose fourth corner repeats its
+  // third), two to a cell; the line of flow up column nx / 2, of quadrilaterals
+  std::vector<std::array<int, 5>> cells;  // corners 1 to 4 and the material
+  std::vector<int> line;
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < ny; ++j) {
+      const int a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), e = node(i, j + 1), mat = j < ny / 2 ? 1 : 2;
+      if (i < nx / 4) {
+        cells.push_back({a, b, c, c, mat});
+        cells.push_back({a, c, e, e, mat});
+        continue;
+      }
+      if (i == nx / 2) line.push_back(static_cast<int>(cells.size()) + 1);
+      cells.push_back({a, b, c, e, mat});
+    }
+  d << "    1 PATCH OF A LINEAR FIELD\n" << (nx + 1) * (ny + 1) << " " << cells.size() << " 2 " << NTYPE << " "
     << held.size() << " 1\n3.0 0.5 1.0 3.0 0.5 2.0\n";
   for (int i = 0; i <= nx; ++i)
     for (int j = 0; j <= ny; ++j) {
       const bool edge = i == 0 || i == nx || j == 0 || j == ny;
       d << node(i, j) << " " << 0.5f * i + (edge ? 0.0f : jitter(rng)) << " " << 0.5f * j + (edge ? 0.0f : jitter(rng)) << "\n";
     }
-  for (int i = 0; i < nx; ++i)
-    for (int j = 0; j < ny; ++j)
-      d << i * ny + j + 1 << " " << node(i, j) << " " << node(i + 1, j) << " " << node(i + 1, j + 1) << " "
-        << node(i, j + 1) << " " << (j < ny / 2 ? 1 : 2) << "\n";
+  for (size_t k = 0; k < cells.size(); ++k)
+    d << k + 1 << " " << cells[k][0] << " " << cells[k][1] << " " << cells[k][2] << " " << cells[k][3] << " "
+      << cells[k][4] << "\n";
   for (const auto& [n, v] : held) d << n << " " << v << "\n";
-  d << "1\n" << ny << "\n";
-  for (int j = 0; j < ny; ++j) d << (nx / 2) * ny + j + 1 << " ";
+  d << "1\n" << line.size() << "\n";
+  for (int e : line) d << e << " ";
   d << "\n    0\n";
   return d.str();
 }
@@ -387,7 +403,7 @@ std::string patchDeck(int NTYPE, int nx, int ny) {
 // side (it is read by femtool's card reader, as femtool solve DECK reads it).
 TEST(TessanPatch, LinearFieldOnALargeDistortedDeck) {
   Scratch scratch;
-  const int nx = 80, ny = 60;  // 4941 nodes, 4800 elements, 280 values held
+  const int nx = 80, ny = 60;  // 4941 nodes, 6000 elements (2400 triangles), 280 values held
   for (int NTYPE : {2, 4}) {
     SCOPED_TRACE(NTYPE);
     std::vector<Model> models;
@@ -410,7 +426,8 @@ TEST(TessanPatch, LinearFieldOnALargeDistortedDeck) {
     expectAgree(values(r.nodeFields, "value"), phi, 0, "nodal values");
     expectAgree(values(r.elementFields, "vx"), vx, 0, "VX");
     expectAgree(values(r.elementFields, "vy"), vy, 0, "VY");
-    EXPECT_NEAR(m.flowLines.at(0).total, vx[static_cast<size_t>((nx / 2) * ny)] * 0.5 * ny, 1e-7 * 0.5 * ny * 6.0);
+    EXPECT_NEAR(m.flowLines.at(0).total, vx[static_cast<size_t>(m.flowLines.at(0).elements.at(0) - 1)] * 0.5 * ny,
+                1e-7 * 0.5 * ny * 6.0);
   }
 }
 
