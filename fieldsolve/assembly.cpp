@@ -26,7 +26,7 @@ template <class Real>
 void addElement(const FieldProblem& P, bandsolve::Band<Real> BAND, Real* RHS,
                 const ElementWorkOf<Real>& E, int n) {
   bandsolve::addElementMatrix(BAND, P.NODES[n], E.ESM);
-  for (int i = 1; i <= 4; ++i) RHS[P.NODES[n][i]] += E.EF[i];
+  for (int i = 1; i <= kCorners; ++i) RHS[P.NODES[n][i]] += E.EF[i];
 }
 
 template <class Real>

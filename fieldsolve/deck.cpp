@@ -104,11 +104,14 @@ void readNodes(FieldProblem& P, int32_t& NERR) {
   }
 }
 
+// The element card and its echo (kElementLine) list the corners one by one.
+static_assert(kCorners == 4, "the element card reads and echoes four corner nodes");
+
 // Writes element n and reports corner nodes or a material outside the problem's tables.
 void writeElement(const FieldProblem& P, int32_t n, int32_t& NERR) {
   const int32_t* c = P.NODES[n];
   recordio::writeFormatted(6, kElementLine, {n, c[1], c[2], c[3], c[4], P.MAT[n]});
-  for (int i = 1; i <= 4; ++i)
+  for (int i = 1; i <= kCorners; ++i)
     if (c[i] < 1 || c[i] > P.NUMNP) {
       recordio::writeFormatted(6, kElementNodeError, {n, P.NUMNP});
       ++NERR;
@@ -123,7 +126,7 @@ void writeElement(const FieldProblem& P, int32_t n, int32_t& NERR) {
 // Elements M+1..N-1, each from the one before it: every corner node plus 1, the same material.
 void generateElements(FieldProblem& P, int32_t M, int32_t N, int32_t& NERR) {
   for (int32_t K = M + 1; K <= N - 1; ++K) {
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= kCorners; ++i) {
       const int32_t before = P.NODES[K - 1][i];
       P.NODES[K][i] = before < INT32_MAX ? before + 1 : before;
     }
@@ -147,7 +150,7 @@ void readElements(FieldProblem& P, int32_t& NERR) {
       if (N > P.NUMEL) return;  // the card that would have ended the section
       continue;
     }
-    for (int i = 1; i <= 4; ++i) P.NODES[N][i] = card[i];
+    for (int i = 1; i <= kCorners; ++i) P.NODES[N][i] = card[i];
     P.MAT[N] = card[5];
     if (N <= M) {
       recordio::writeFormatted(6, kElementCardError, {N});

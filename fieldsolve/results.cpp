@@ -3,7 +3,6 @@
 // the table shows. Sums run in the corner orders the report has always used.
 #include "fieldsolve/results.h"
 
-#include <cmath>    // std::atan2, std::sin, std::cos, std::sqrt, std::fabs
 #include <cstdint>  // int32_t
 
 #include "fieldsolve/element.h"
@@ -40,14 +39,9 @@ template <class Real>
 void centroidPair(const FieldProblem& P, const Real* phi, ElementWorkOf<Real>& E,
                   FieldResultsOf<Real>& R, int e) {
   centroidDerivatives(P, E, e);
-  const int32_t* node = P.NODES[e];
-  const Real GX = E.BX[3] * phi[node[3]] + E.BX[2] * phi[node[2]] + E.BX[4] * phi[node[4]] +
-                  E.BX[1] * phi[node[1]];
-  const Real GY = E.BY[3] * phi[node[3]] + E.BY[2] * phi[node[2]] + E.BY[4] * phi[node[4]] +
-                  E.BY[1] * phi[node[1]];
-  if (P.NTYPE == 1)
-    R.TORQUE += Real(2) * (phi[node[2]] * E.W[2] + phi[node[4]] * E.W[4] +
-                           phi[node[3]] * E.W[3] + phi[node[1]] * E.W[1]);
+  Real GX, GY;
+  centroidGradient(P, E, phi, e, GX, GY);
+  if (P.NTYPE == 1) R.TORQUE += torqueShare(P, E, phi, e);
   const Real KX = Real(P.PROP[E.MTYPE][1]);
   const Real KY = Real(P.PROP[E.MTYPE][2]);
   switch (P.NTYPE) {
@@ -57,26 +51,6 @@ void centroidPair(const FieldProblem& P, const Real* phi, ElementWorkOf<Real>& E
     case 5: R.VX[e] = -KX * GX; R.VY[e] = -KY * GY; break;  // -K grad: velocity, flux
     default: R.VX[e] = GY; R.VY[e] = -GX; break;           // TAU-XZ, TAU-YZ
   }
-}
-
-template <class Real>
-Real segmentFlow(const FieldProblem& P, int e, Real VX, Real VY) {
-  const int32_t* node = P.NODES[e];
-  const Real XA = (Real(P.X[node[2]]) + Real(P.X[node[1]])) / Real(2);
-  const Real YA = (Real(P.Y[node[2]]) + Real(P.Y[node[1]])) / Real(2);
-  const Real XB = (Real(P.X[node[4]]) + Real(P.X[node[3]])) / Real(2);
-  const Real YB = (Real(P.Y[node[4]]) + Real(P.Y[node[3]])) / Real(2);
-  const Real DX = XB - XA;
-  const Real DY = YB - YA;
-  const Real D = std::sqrt(DX * DX + DY * DY);
-  Real S = Real(1);  // a (near-)vertical segment upwards keeps the exact +y direction
-  Real C = Real(0);
-  if (!(std::fabs(DX) <= Real(0.0001) && DY > Real(0))) {
-    const Real a = std::atan2(DY, DX);  // every other segment takes its own direction
-    S = std::sin(a);
-    C = std::cos(a);
-  }
-  return (VX * S - VY * C) * D;  // the pair along the normal (S, -C), times the length
 }
 
 template <class Real>
@@ -106,8 +80,6 @@ template void centroidPair(const FieldProblem&, const float*, ElementWorkOf<floa
                            FieldResultsOf<float>&, int);
 template void centroidPair(const FieldProblem&, const double*, ElementWorkOf<double>&,
                            FieldResultsOf<double>&, int);
-template float segmentFlow(const FieldProblem&, int, float, float);
-template double segmentFlow(const FieldProblem&, int, double, double);
 template float elementFlow(const FieldProblem&, const FieldResultsOf<float>&, int);
 template double elementFlow(const FieldProblem&, const FieldResultsOf<double>&, int);
 template void lineFlows(const FieldProblem&, FieldResultsOf<float>&);

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>  // int32_t
 
+#include "fieldsolve/element.h"  // segmentFlow, the flow across an element's segment
 #include "fieldsolve/tables.h"
 
 namespace fieldsolve {
@@ -19,10 +20,6 @@ void centroidPair(const FieldProblem& P, const Real* phi, ElementWorkOf<Real>& E
 // side 3-4) of the pair kept for e.
 template <class Real>
 Real elementFlow(const FieldProblem& P, const FieldResultsOf<Real>& R, int e);
-
-// segmentFlow - the flow across the segment of element e of the pair (VX, VY).
-template <class Real>
-Real segmentFlow(const FieldProblem& P, int e, Real VX, Real VY);
 
 // lineFlows - R.FLOW and R.TOTAL of lines 1..NLINE from the pairs kept in R: each element's
 // flow in the order of its line, the total their sum in that order.

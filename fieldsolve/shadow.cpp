@@ -21,7 +21,7 @@ using bandsolve::ResultLoss;
 // it): |B phi| summed over the corners, times the conductivity that scales the pair.
 double pairScale(const FieldProblem& P, const double* phi, const ShadowResults& W, int e) {
   double tx = 0.0, ty = 0.0;
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = 1; k <= kCorners; ++k) {
     tx += std::fabs(W.E.BX[k] * phi[P.NODES[e][k]]);
     ty += std::fabs(W.E.BY[k] * phi[P.NODES[e][k]]);
   }
@@ -35,7 +35,7 @@ double pairScale(const FieldProblem& P, const double* phi, const ShadowResults& 
 // torqueTerms - 2 sum |phi W| over the corners of element e (W.E as centroidPair left it).
 double torqueTerms(const FieldProblem& P, const double* phi, const ShadowResults& W, int e) {
   double t = 0.0;
-  for (int k = 1; k <= 4; ++k) t += std::fabs(phi[P.NODES[e][k]] * W.E.W[k]);
+  for (int k = 1; k <= kCorners; ++k) t += std::fabs(phi[P.NODES[e][k]] * W.E.W[k]);
   return 2.0 * t;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>  // int32_t
 
 #include "bandsolve/band.h"
+#include "fieldsolve/element.h"  // kCorners
 #include "recordio/recordio.h"
 
 namespace fieldsolve {
@@ -35,7 +36,7 @@ struct FieldProblem {
   float X[MAXNP + 1], Y[MAXNP + 1];        // nodal coordinates
   float BCVAL[MAXNP + 1];                  // prescribed value, by node
   int32_t BCNODE[MAXBC + 1];               // nodes of the prescribed-value list, deck order
-  int32_t NODES[MAXEL + 1][5];             // corner nodes 1..4 of each element, counterclockwise
+  int32_t NODES[MAXEL + 1][kCorners + 1];  // corner nodes 1..kCorners of each element, counterclockwise
   int32_t MAT[MAXEL + 1];                  // material number of each element
   float PROP[MAXMAT + 1][4];               // properties 1..3 of each material (G THETA LENGTH or KX KY THICKNESS)
   int32_t NLINE;                           // lines of flow
@@ -52,6 +53,8 @@ struct ShadowSystem {
   double DIAG[MAXNP + 1];      // the diagonal after the prescribed values, for the pivot test
 
   bandsolve::Band<double> matrix() { return bandsolve::Band<double>{BAND, MAXNP, MAXBW}; }
+  // entry - matrix().at(i, j), read from a system that is only looked at.
+  double entry(int i, int j) const { return BAND[(i - 1) * MAXBW + (j - 1)]; }
 };
 
 // The banded system of one problem and its double shadow.
@@ -68,12 +71,12 @@ struct FieldSystem {
 // and double for the shadow.
 template <class Real>
 struct ElementWorkOf {
-  int32_t MTYPE;                  // current material: that of the last element formed
-  Real C0;                        // twice the element area (counterclockwise corners)
-  Real ESM[5][5];                 // element matrix, by corner (elementMatrix)
-  Real EF[5];                     // element right-hand side (elementMatrix)
-  Real BX[5], BY[5];              // derivatives at the centroid (centroidDerivatives)
-  Real W[5];                      // torsion area weights of the corners (centroidDerivatives)
+  int32_t MTYPE;                         // current material: that of the last element formed
+  Real C0;                               // twice the element area (counterclockwise corners)
+  Real ESM[kCorners + 1][kCorners + 1];  // element matrix, by corner (elementMatrix)
+  Real EF[kCorners + 1];                 // element right-hand side (elementMatrix)
+  Real BX[kCorners + 1], BY[kCorners + 1];  // derivatives at the centroid (centroidDerivatives)
+  Real W[kCorners + 1];                  // torsion area weights of the corners (centroidDerivatives)
 };
 using ElementWork = ElementWorkOf<float>;
 

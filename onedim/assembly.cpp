@@ -21,9 +21,9 @@ using bandsolve::Band;
 // scatter - adds element e's loads to RHS and its matrices to the stiffness (and the capacity).
 template <class Real>
 void scatter(const Deck& deck, BandSystem<Real>& system, int e, const Element<Real>& M) {
-  const int LM[3] = {0, e, e + 1};  // the equations of the element's two rows
-  system.RHS[e] += M.EF[1];
-  system.RHS[e + 1] += M.EF[2];
+  int LM[kElementNodes + 1];  // the equations of the element's rows
+  elementEquations(e, LM);
+  for (int k = 1; k <= kElementNodes; ++k) system.RHS[LM[k]] += M.EF[k];
   bandsolve::Band<Real> SK = system.stiffness();
   bandsolve::addElementMatrix(SK, LM, M.ESM);
   if (deck.NTYPE < 3) return;

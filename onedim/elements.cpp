@@ -8,9 +8,10 @@ namespace onedim {
 
 namespace {
 
-// setSymmetric - v on the diagonal, offDiagonal off it.
+// setSymmetric - v on the diagonal, offDiagonal off it: the bar's two rows.
+static_assert(kElementNodes == 2, "the bar's matrices and loads are written for its two nodes");
 template <class Real>
-void setSymmetric(Real (&A)[3][3], Real v, Real offDiagonal) {
+void setSymmetric(Real (&A)[kElementNodes + 1][kElementNodes + 1], Real v, Real offDiagonal) {
   A[1][1] = v;
   A[1][2] = offDiagonal;
   A[2][1] = offDiagonal;

@@ -83,6 +83,8 @@ struct BandSystem {
   bandsolve::Band<Real> stiffness() { return bandsolve::Band<Real>{SKBAND, MAXNP, MAXBW}; }
   bandsolve::Band<Real> capacity() { return bandsolve::Band<Real>{CPBAND, MAXNP, MAXBW}; }
   bandsolve::Band<Real> work() { return bandsolve::Band<Real>{WKBAND, MAXNP, MAXBW}; }
+  // stiffnessEntry - stiffness().at(r, b), read from a system that is only looked at.
+  Real stiffnessEntry(int r, int b) const { return SKBAND[(r - 1) * MAXBW + (b - 1)]; }
 };
 
 // The system of the report (32-bit) and its double shadow: the same system formed, imposed and
@@ -121,6 +123,7 @@ struct RunLoss {
 // loss of each kind of the printed results so far.
 struct TimeState : TimeTerms<float> {
   int32_t ISTEP;             // passes made
+  bool PRINTED;              // reportStep printed the results of pass ISTEP
   TimeTerms<double> shadow;  // the same terms in double
   RunLoss LOSS;              // the worst loss of each kind over the steps printed so far
 };

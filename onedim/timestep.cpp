@@ -156,11 +156,13 @@ void beginStep(const Deck& deck, TimeState& time) {
 
 bool reportStep(const Deck& deck, const System& system, TimeState& time) {
   const bool temperature = deck.NTYPE == 3;
+  time.PRINTED = false;
   // The first step is told by its count, not by TELAPS <= DT: with a DT such as 0.1 the time
   // ISTEP / STEPS x TTOTAL of the first step can come out a rounding above DT.
   if (time.ISTEP == 1) writeOutputTitle(temperature ? kTemperatureTitle : kConsolidationTitle);
   if (time.TELAPS > deck.TTOTAL) return false;  // this step is solved but not printed
   if (!matchesOutputTime(deck, time.TELAPS)) return true;
+  time.PRINTED = true;
   if (!temperature) return consolidationOutput(deck, system, time);
   temperatureOutput(deck, system, time);
   return true;

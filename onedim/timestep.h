@@ -24,8 +24,8 @@ void warnUnmatchedOutputTimes(const Deck& deck, const TimeState& time);
 // beginStep - counts the next pass and sets its time (and its time factor for consolidation).
 void beginStep(const Deck& deck, TimeState& time);
 
-// reportStep - the headings at the first step and the output of a solved step; false when the
-// run is to end with the job end.
+// reportStep - the headings at the first step and the output of a solved step (PRINTED says
+// whether it had any); false when the run is to end with the job end.
 bool reportStep(const Deck& deck, const System& system, TimeState& time);
 
 }  // namespace onedim

@@ -23,8 +23,8 @@ namespace {
 template <class Real>
 void addStiffness(const Deck& deck, bandsolve::Band<Real>& K, int e,
                   const ElementMatrices<Real>& w) {
-  int LM[9] = {};
-  for (int c = 1; c <= 4; ++c) {
+  int LM[kElementEquations + 1] = {};
+  for (int c = 1; c <= kCorners; ++c) {
     LM[2 * c - 1] = 2 * deck.NOD[e][c] - 1;
     LM[2 * c] = 2 * deck.NOD[e][c];
   }
@@ -43,14 +43,15 @@ bool placeElement(const Deck& deck, int e, ElementMatrices<Real>& w) {
   }
 }
 
-// addPlaneWeight - a quarter (a third for a triangle) of RHO x THICK x AREA on each corner.
+// addPlaneWeight - an equal share of RHO x THICK x AREA on each distinct corner (a quarter, a
+// third for a triangle).
 template <class Real>
 void addPlaneWeight(const Deck& deck, int e, Real* R, const ElementMatrices<Real>& w) {
   const Real F = -(Real(deck.RHO[w.MAT]) * Real(deck.THICK[w.MAT]) * w.GEOM.AREA);
-  const bool triangle = deck.NOD[e][3] == deck.NOD[e][4];
-  for (int c = 1; c <= (triangle ? 3 : 4); ++c) {
+  const int corners = cornersInUse(deck, e);
+  for (int c = 1; c <= corners; ++c) {
     const int n = deck.NOD[e][c];
-    R[2 * n] = R[2 * n] + (triangle ? F / Real(3) : F / Real(4));
+    R[2 * n] = R[2 * n] + F / Real(corners);
   }
 }
 
@@ -58,16 +59,16 @@ void addPlaneWeight(const Deck& deck, int e, Real* R, const ElementMatrices<Real
 // corner of a triangle hands its share to the third node.
 template <class Real>
 void addAxisymmetricWeight(const Deck& deck, int e, Real* R, ElementMatrices<Real>& w) {
-  Real W[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};  // integral of Ni r over the element
+  Real W[kCorners + 1] = {};  // integral of Ni r over the element, each +0 to begin with
   for (int g = 1; g <= quadrature::kGaussPoints; ++g) {
     const Real s = Real(quadrature::kGaussS[g]);
     const Real t = Real(quadrature::kGaussT[g]);
-    Real N[5];
+    Real N[kCorners + 1];
     formStrainMatrix(deck.NTYPE, s, t, w);
     shapeFunctions(s, t, N);
-    for (int c = 1; c <= 4; ++c) W[c] = W[c] + N[c] * w.RADIUS * w.DET;
+    for (int c = 1; c <= kCorners; ++c) W[c] = W[c] + N[c] * w.RADIUS * w.DET;
   }
-  for (int c = 1; c <= 4; ++c) {
+  for (int c = 1; c <= kCorners; ++c) {
     const int n = deck.NOD[e][c];
     R[2 * n] = R[2 * n] + -(Real(deck.RHO[w.MAT]) * Real(deck.THICK[w.MAT]) * W[c]);
   }
@@ -77,7 +78,7 @@ void addAxisymmetricWeight(const Deck& deck, int e, Real* R, ElementMatrices<Rea
 template <class Real>
 bool addBodyForce(const Deck& deck, Real* R, ElementMatrices<Real>& w) {
   for (int e = 1; e <= deck.NUMEL; ++e) {
-    w.MAT = deck.NOD[e][5];
+    w.MAT = deck.NOD[e][kElementMaterial];
     if (!placeElement(deck, e, w)) return false;
     if (deck.NTYPE != 3) {
       addPlaneWeight(deck, e, R, w);
@@ -106,7 +107,7 @@ void addSurfaceLoads(const Deck& deck, Real* R) {
       YI = YI * Real(deck.X[I]);
       YJ = YJ * Real(deck.X[J]);
     }
-    const Real h = Real(deck.THICK[deck.NOD[edgeElement(deck, I, J)][5]]);
+    const Real h = Real(deck.THICK[deck.NOD[edgeElement(deck, I, J)][kElementMaterial]]);
     const Real PXI = XI * h * L;
     const Real PXJ = XJ * h * L;
     const Real PYI = YI * h * L;

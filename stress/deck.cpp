@@ -146,11 +146,11 @@ bool readNodes(Deck& d) {
 bool echoElement(const Deck& d, int j) {
   const int* nod = d.NOD[j];
   recordio::writeFormatted(6, kElementRow, {j, nod[1], nod[2], nod[3], nod[4], nod[5]});
-  for (int c = 1; c <= 4; ++c) {
+  for (int c = 1; c <= kCorners; ++c) {
     if (nod[c] < 1 || nod[c] > d.NUMNP)
       return rejectDeck("DECK ERROR: CORNER NODE OUTSIDE 1..NUMNP IN ELEMENT", j);
   }
-  if (nod[5] < 1 || nod[5] > d.NUMMAT)
+  if (nod[kElementMaterial] < 1 || nod[kElementMaterial] > d.NUMMAT)
     return rejectDeck("DECK ERROR: MATERIAL OUTSIDE 1..NUMMAT IN ELEMENT", j);
   return true;
 }
@@ -162,13 +162,13 @@ bool readElements(Deck& d) {
   int k = 1;
   int m = 0;  // a null number field repeats the number of the card before
   while (k <= d.NUMEL) {
-    int nod[6] = {};
-    bool given[6];
+    int nod[kElementMaterial + 1] = {};
+    bool given[kElementMaterial + 1];  // the card: its number, the corners, the material
     recordio::readList(5, {&m, &nod[1], &nod[2], &nod[3], &nod[4], &nod[5]}, given);
     if (m < 1 || m > d.NUMEL) return rejectDeck("DECK ERROR: ELEMENT NUMBER OUTSIDE 1..NUMEL:", m);
     if (k == 1 && m != 1) return rejectDeck("DECK ERROR: FIRST ELEMENT CARD NOT ELEMENT 1:", m);
     int* slot = d.NOD[m];
-    for (int c = 1; c <= 5; ++c) takeField(slot[c], nod[c], given[c]);
+    for (int c = 1; c <= kElementMaterial; ++c) takeField(slot[c], nod[c], given[c]);
     if (m < k) {
       recordio::writeFormatted(6, kElementCardError, {m});
       recordio::writeList(6, {m, slot[1], slot[2], slot[3], slot[4], slot[5]});
@@ -200,8 +200,9 @@ bool readSurfaceLoads(Deck& d) {
 }
 
 bool hasCorner(const Deck& d, int e, int n) {
-  const int* nod = d.NOD[e];
-  return nod[1] == n || nod[2] == n || nod[3] == n || nod[4] == n;
+  for (int c = 1; c <= kCorners; ++c)
+    if (d.NOD[e][c] == n) return true;
+  return false;
 }
 
 }  // namespace
@@ -224,11 +225,11 @@ bool generateElements(Deck& d, int k, int m) {
   for (int j = k; j <= m - 1; ++j) {
     // A repeated card may have stored any corner in element j - 1; one at the top of the int
     // range stays there (and is refused as outside 1..NUMNP) instead of wrapping round.
-    for (int c = 1; c <= 4; ++c) {
+    for (int c = 1; c <= kCorners; ++c) {
       const int before = d.NOD[j - 1][c];
       d.NOD[j][c] = before < INT_MAX ? before + 1 : before;
     }
-    d.NOD[j][5] = d.NOD[j - 1][5];
+    d.NOD[j][kElementMaterial] = d.NOD[j - 1][kElementMaterial];
     if (!echoElement(d, j)) return false;
   }
   return true;

@@ -1,5 +1,6 @@
 // stress/driver.cpp - run, the driver of korvel: the stages in order over the tables it owns,
-// the console dialogue with the file names derived from the prefix, and the band width report.
+// the console dialogue with the file names derived from the prefix (or the files the caller
+// names), the band width report, and the observer's calls after each stage and at the end.
 // The prefix is one free-form text of at most 36 characters; each file name is its non-blank
 // part followed by a lower-case suffix, blank-padded to 40 characters. Of korvel's code only run
 // calls the stop; a failed read or a trapped division ends the run inside the record layer.
@@ -43,9 +44,23 @@ void writeBandBlock(int unit, const System& S) {
   recordio::writeList(unit, {""});
 }
 
+// finishRun - every end that korvel's code decides: the observer's ended with the status, then
+// the stop for status 2 (which does not return) or the end of the run.
+int finishRun(const Observer& observer, int status) {
+  if (observer.ended) observer.ended(observer.context, status);
+  if (status != 0) recordio::stopRun(status);
+  return recordio::endRun();
+}
+
 }  // namespace
 
-void openFiles() {
+void openFiles(const Files* files) {
+  if (files) {  // the caller named them: no dialogue
+    recordio::openUnit(5, files->deck, "OLD");
+    recordio::openUnit(6, files->report, "REPLACE");
+    recordio::openUnit(7, files->trace, "REPLACE");
+    return;
+  }
   if (!recordio::commandArgumentLeft()) {  // an argument answers without a prompt
     recordio::writeList(consoleUnit, {" THE PREFIX MUST NOT HAVE MORE THAN 36 CHARACTERS"});
     recordio::writeList(consoleUnit, {" "});
@@ -71,8 +86,8 @@ void openFiles() {
 int bandWidth(const Deck& deck) {
   int MAXDIF = 0;
   for (int e = 1; e <= deck.NUMEL; ++e) {
-    for (int j = 1; j <= 4; ++j) {
-      for (int k = 1; k <= 4; ++k) {
+    for (int j = 1; j <= kCorners; ++j) {
+      for (int k = 1; k <= kCorners; ++k) {
         const int dif = std::abs(deck.NOD[e][j] - deck.NOD[e][k]);
         if (dif > MAXDIF) MAXDIF = dif;
       }
@@ -112,30 +127,37 @@ bool solveSystem(const Deck& deck, System& S, Shadow& H) {
   return true;
 }
 
+int run(int argc, char** argv) { return runObserved(argc, argv, Observer{}, nullptr); }
+
 // The console marks each step of the solution with an empty record. A stage that returns false
 // has written its messages; nothing more is written before the stop, whose status 2 says that
 // the deck was refused. A run whose 32-bit results the shadow finds unusable writes its report
 // in full and ends with the stop too.
-int run(int argc, char** argv) {
+int runObserved(int argc, char** argv, const Observer& observer, const Files* files) {
   recordio::startRun(argc, argv);
-  if (recordio::answerInfoOption(argc, argv, kUsage, kVersion)) return recordio::endRun();
+  if (recordio::answerInfoOption(argc, argv, kUsage, kVersion)) return finishRun(observer, 0);
   Deck deck{};
   System system{};
   ElementWork work{};
   Shadow shadow{};
-  openFiles();
-  if (!readDeck(deck)) recordio::stopRun(2);
-  if (!checkBandwidth(deck, system)) recordio::stopRun(2);
+  openFiles(files);
+  if (!readDeck(deck)) return finishRun(observer, 2);
+  if (observer.deckRead) observer.deckRead(observer.context, deck);
+  if (!checkBandwidth(deck, system)) return finishRun(observer, 2);
+  if (observer.bandChecked) observer.bandChecked(observer.context, deck, system);
   recordio::writeList(consoleUnit, {""});
-  if (!assembleSystem(deck, system, work)) recordio::stopRun(2);
+  if (!assembleSystem(deck, system, work)) return finishRun(observer, 2);
+  if (observer.assembled) observer.assembled(observer.context, deck, system);
   recordio::writeList(consoleUnit, {""});
-  if (!solveSystem(deck, system, shadow)) recordio::stopRun(2);
+  if (!solveSystem(deck, system, shadow)) return finishRun(observer, 2);
+  if (observer.solved) observer.solved(observer.context, deck, system, shadow);
   writeDisplacements(deck, system, work.LIST);
-  if (!centroidStresses(deck, system, work)) recordio::stopRun(2);
-  const bool unusable = reportRunLoss(deck, system, work, shadow);
+  if (!centroidStresses(deck, system, work)) return finishRun(observer, 2);
+  const RunLoss loss = measureRunLoss(deck, system, work, shadow);
+  const bool unusable = reportRunLoss(loss, shadow);
+  if (observer.resultsPrinted) observer.resultsPrinted(observer.context, deck, system, work, shadow, loss);
   recordio::writeList(consoleUnit, {"Analysis Complete"});
-  if (unusable) recordio::stopRun(2);
-  return recordio::endRun();
+  return finishRun(observer, unusable ? 2 : 0);
 }
 
 }  // namespace korvel

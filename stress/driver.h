@@ -3,6 +3,7 @@
 // run owns the deck, the system and the element work; of korvel's code it alone calls the stop.
 #pragma once
 
+#include "stress/observer.h"
 #include "stress/tables.h"
 
 namespace korvel {
@@ -10,11 +11,17 @@ namespace korvel {
 // run - one run from the command line: the file prefix, the deck and its echo, the band width
 // check, assembly, the two phases of the band solution, the nodal displacements and the
 // centroid stresses. Returns the exit status; a refused deck or element stops the run instead.
+// The program's main: runObserved with no observer and the console dialogue.
 int run(int argc, char** argv);
 
-// openFiles - asks for the file prefix and opens PREFIX.dat (unit 5, OLD), PREFIX.out (unit 6,
-// REPLACE) and PREFIX.mtx (unit 7, REPLACE).
-void openFiles();
+// runObserved - the same run, the one sequence of korvel's stages, with the observer called
+// after each stage and at the end (stress/observer.h), and the files named by files instead of
+// the console dialogue when files is not null.
+int runObserved(int argc, char** argv, const Observer& observer, const Files* files);
+
+// openFiles - opens the files named by files; without them asks for the file prefix and opens
+// PREFIX.dat (unit 5, OLD), PREFIX.out (unit 6, REPLACE) and PREFIX.mtx (unit 7, REPLACE).
+void openFiles(const Files* files);
 
 // solveSystem - solves the shadow first (solveShadow): a double pivot that fails the singular
 // test writes the node and direction of its equation to the report and the console and returns

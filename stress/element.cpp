@@ -12,6 +12,7 @@
 #include "quadrature/gauss.h"
 #include "recordio/recordio.h"
 #include "stress/formats.h"
+#include "stress/tables.h"
 
 namespace korvel {
 
@@ -22,7 +23,7 @@ namespace {
 template <int Columns>
 void traceRows(const float (*matrix)[Columns], int rows, int columns, std::string_view format) {
   for (int i = 1; i <= rows; ++i) {
-    recordio::Value row[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    recordio::Value row[kElementEquations] = {};
     for (int j = 1; j <= columns; ++j) row[j - 1] = matrix[i][j];
     recordio::writeFormatted(7, format, std::span<const recordio::Value>(row, columns));
   }
@@ -57,10 +58,10 @@ void formDifferences(GeometryOf<Real>& g) {
 // hoopRow - the radius at (s, t) and row 4 of [B], the hoop strain N_i / r.
 template <class Real>
 void hoopRow(const GeometryOf<Real>& g, Real s, Real t, ElementMatrices<Real>& w) {
-  Real N[5];
+  Real N[kCorners + 1];
   shapeFunctions(s, t, N);
   w.RADIUS = g.XE[1] * N[1] + g.XE[2] * N[2] + g.XE[3] * N[3] + g.XE[4] * N[4];
-  for (int i = 1; i <= 4; ++i) w.B[4][2 * i - 1] = N[i] / w.RADIUS;
+  for (int i = 1; i <= kCorners; ++i) w.B[4][2 * i - 1] = N[i] / w.RADIUS;
 }
 
 // planeStressEntries, solidEntries - the entries of C before its factor, upper triangle.
@@ -88,10 +89,14 @@ void solidEntries(int ntype, Real nu, Real C[5][5]) {  // plane strain and axisy
 
 int stressRows(int ntype) { return ntype == 3 ? 4 : 3; }
 
+int cornersInUse(const Deck& deck, int e) {
+  return deck.NOD[e][4] == deck.NOD[e][3] ? 3 : kCorners;
+}
+
 template <class Real>
 GeometryOf<Real> formGeometry(const Deck& deck, int e) {
   GeometryOf<Real> g{};
-  for (int c = 1; c <= 4; ++c) {
+  for (int c = 1; c <= kCorners; ++c) {
     g.I[c] = deck.NOD[e][c];
     g.XE[c] = Real(deck.X[g.I[c]]);
     g.YE[c] = Real(deck.Y[g.I[c]]);
@@ -104,7 +109,7 @@ GeometryOf<Real> formGeometry(const Deck& deck, int e) {
 }
 
 template <class Real>
-void shapeFunctions(Real s, Real t, Real N[5]) {
+void shapeFunctions(Real s, Real t, Real N[kCorners + 1]) {
   N[1] = (Real(1) - s) * (Real(1) - t) * Real(0.25);
   N[2] = (s + Real(1)) * (Real(1) - t) * Real(0.25);
   N[3] = (s + Real(1)) * (t + Real(1)) * Real(0.25);
@@ -119,7 +124,7 @@ void formStrainMatrix(int ntype, Real s, Real t, ElementMatrices<Real>& w) {
   w.DET = ((g.X13 * g.Y24 - g.Y13 * g.X24) + (g.Y12 * g.X34 - g.Y34 * g.X12) * s +
            (g.Y14 * g.X23 - g.Y23 * g.X14) * t) / Real(8);
   const Real D = Real(8) * w.DET;
-  Real dNdx[5], dNdy[5];  // derivatives of the shape functions of corners 1..4
+  Real dNdx[kCorners + 1], dNdy[kCorners + 1];  // derivatives of the shape functions of corners 1..4
   dNdx[1] = (g.Y24 - g.Y34 * s - g.Y23 * t) / D;
   dNdy[1] = (-g.X24 + g.X34 * s + g.X23 * t) / D;
   dNdx[2] = (-g.Y13 + g.Y34 * s + g.Y14 * t) / D;
@@ -128,7 +133,7 @@ void formStrainMatrix(int ntype, Real s, Real t, ElementMatrices<Real>& w) {
   dNdy[3] = (g.X24 - g.X12 * s + g.X14 * t) / D;
   dNdx[4] = (g.Y13 - g.Y12 * s + g.Y23 * t) / D;
   dNdy[4] = (-g.X13 + g.X12 * s - g.X23 * t) / D;
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= kCorners; ++i) {
     w.B[1][2 * i - 1] = dNdx[i];
     w.B[2][2 * i] = dNdy[i];
     w.B[3][2 * i - 1] = dNdy[i];
@@ -139,7 +144,7 @@ void formStrainMatrix(int ntype, Real s, Real t, ElementMatrices<Real>& w) {
 
 template <class Real>
 void formConstitutiveMatrix(const Deck& deck, int e, ElementMatrices<Real>& w) {
-  w.MAT = deck.NOD[e][5];
+  w.MAT = deck.NOD[e][kElementMaterial];
   const Real nu = Real(deck.PR[w.MAT]);
   for (auto& row : w.C)
     for (Real& c : row) c = Real(0);
@@ -166,7 +171,7 @@ void formStressStrainProduct(int ntype, ElementMatrices<Real>& w) {
   for (auto& row : w.CB)
     for (Real& cb : row) cb = Real(0);
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= 8; ++j) {
+    for (int j = 1; j <= kElementEquations; ++j) {
       Real sum = Real(0);
       for (int k = 1; k <= n; ++k) sum = sum + w.C[i][k] * w.B[k][j];
       w.CB[i][j] = sum;
@@ -179,24 +184,24 @@ void formStressStrainProduct(int ntype, ElementMatrices<Real>& w) {
 template <class Real>
 void addPointStiffness(int ntype, ElementMatrices<Real>& w) {
   const int n = stressRows(ntype);
-  for (int i = 1; i <= 8; ++i) {
-    Real sum[9] = {};
+  for (int i = 1; i <= kElementEquations; ++i) {
+    Real sum[kElementEquations + 1] = {};
     for (int k = 1; k <= n; ++k) {
       const Real b = w.B[k][i];
       if (ntype == 3) {  // about the axis the integrand carries r
-        for (int j = 1; j <= 8; ++j) sum[j] = sum[j] + b * w.CB[k][j] * w.DET * w.RADIUS;
+        for (int j = 1; j <= kElementEquations; ++j) sum[j] = sum[j] + b * w.CB[k][j] * w.DET * w.RADIUS;
       } else {
-        for (int j = 1; j <= 8; ++j) sum[j] = sum[j] + b * w.CB[k][j] * w.DET;
+        for (int j = 1; j <= kElementEquations; ++j) sum[j] = sum[j] + b * w.CB[k][j] * w.DET;
       }
     }
-    for (int j = 1; j <= 8; ++j) w.QK[i][j] = w.QK[i][j] + sum[j];
+    for (int j = 1; j <= kElementEquations; ++j) w.QK[i][j] = w.QK[i][j] + sum[j];
   }
 }
 
 template <class Real>
 void scaleStiffness(Real h, ElementMatrices<Real>& w) {
-  for (int i = 1; i <= 8; ++i)
-    for (int j = 1; j <= 8; ++j) w.QK[i][j] = w.QK[i][j] * h;
+  for (int i = 1; i <= kElementEquations; ++i)
+    for (int j = 1; j <= kElementEquations; ++j) w.QK[i][j] = w.QK[i][j] * h;
 }
 
 // formStiffness - the stiffness stage without its trace or area test, for the double shadow:
@@ -212,13 +217,13 @@ void formStiffness(const Deck& deck, int e, ElementMatrices<Real>& w) {
     formStressStrainProduct(deck.NTYPE, w);
     addPointStiffness(deck.NTYPE, w);
   }
-  scaleStiffness(Real(deck.THICK[deck.NOD[e][5]]), w);
+  scaleStiffness(Real(deck.THICK[deck.NOD[e][kElementMaterial]]), w);
 }
 
 // Both instantiations: float for the report, double for the shadow.
 #define KORVEL_ELEMENT_FORMS(Real)                                                          \
   template GeometryOf<Real> formGeometry<Real>(const Deck&, int);                          \
-  template void shapeFunctions<Real>(Real, Real, Real[5]);                                 \
+  template void shapeFunctions<Real>(Real, Real, Real[kCorners + 1]);                      \
   template void formStrainMatrix<Real>(int, Real, Real, ElementMatrices<Real>&);           \
   template void formConstitutiveMatrix<Real>(const Deck&, int, ElementMatrices<Real>&);    \
   template void formStressStrainProduct<Real>(int, ElementMatrices<Real>&);                \
@@ -232,7 +237,7 @@ template void formStiffness<double>(const Deck&, int, ElementMatrices<double>&);
 void traceStrainMatrix(int ntype, int e, float s, float t, const ElementWork& w) {
   recordio::writeFormatted(7, kTraceB, {e});
   recordio::writeFormatted(7, kTracePoint, {s, t});
-  traceRows(w.B, stressRows(ntype), 8, kTraceRow8);
+  traceRows(w.B, stressRows(ntype), kElementEquations, kTraceRow8);
 }
 
 void traceConstitutiveMatrix(int ntype, int e, const ElementWork& w) {
@@ -243,14 +248,14 @@ void traceConstitutiveMatrix(int ntype, int e, const ElementWork& w) {
 
 void traceStressStrainProduct(int ntype, int e, const ElementWork& w) {
   recordio::writeFormatted(7, kTraceCB, {e});
-  traceRows(w.CB, stressRows(ntype), 8, kTraceRow8);
+  traceRows(w.CB, stressRows(ntype), kElementEquations, kTraceRow8);
 }
 
 void traceStiffness(std::string_view heading, std::string_view title, int e,
                     const ElementWork& w) {
   recordio::writeFormatted(7, heading);
   recordio::writeFormatted(7, title, {e});
-  traceRows(w.QK, 8, 8, kTraceRow8);
+  traceRows(w.QK, kElementEquations, kElementEquations, kTraceRow8);
 }
 
 bool elementGeometry(const Deck& deck, int e, ElementMatrices<float>& w) {
@@ -286,7 +291,7 @@ bool elementStiffness(const Deck& deck, int e, ElementWork& w) {
     addPointStiffness(deck.NTYPE, w);
   }
   traceStiffness(kTraceT1, kTraceBCB, e, w);
-  scaleStiffness(deck.THICK[deck.NOD[e][5]], w);
+  scaleStiffness(deck.THICK[deck.NOD[e][kElementMaterial]], w);
   traceStiffness(kTraceT2, kTraceQK, e, w);
   return true;
 }

@@ -21,11 +21,11 @@ constexpr float kHalfAngleDegrees = 28.648f;  // 180/pi/2 as the report's digits
 // Returns NNODE, the number of distinct corners.
 template <class Real>
 int gatherDisplacements(const Deck& deck, const Real* R, int e, ElementMatrices<Real>& w) {
-  for (int c = 1; c <= 4; ++c) {
+  for (int c = 1; c <= kCorners; ++c) {
     w.Q[2 * c - 1] = R[2 * deck.NOD[e][c] - 1];
     w.Q[2 * c] = R[2 * deck.NOD[e][c]];
   }
-  return deck.NOD[e][4] == deck.NOD[e][3] ? 3 : 4;
+  return cornersInUse(deck, e);
 }
 
 // traceDisplacements - the block of element e's corner displacements on the trace.
@@ -52,7 +52,7 @@ template <class Real>
 void formStresses(const ElementMatrices<Real>& w, Real sig[8]) {
   for (int i = 1; i <= 4; ++i) {
     Real sum = Real(0);
-    for (int j = 1; j <= 8; ++j) sum = sum + w.CB[i][j] * w.Q[j];
+    for (int j = 1; j <= kElementEquations; ++j) sum = sum + w.CB[i][j] * w.Q[j];
     sig[i] = sum;
   }
   principalStressesOf(sig);
@@ -114,7 +114,7 @@ double shadowStresses(const Deck& deck, const double* R, ElementMatrices<double>
     formStresses(w, SIG[e]);
     for (int i = 1; i <= stressRows(deck.NTYPE); ++i) {
       double sum = 0.0;
-      for (int j = 1; j <= 8; ++j) sum += std::fabs(w.CB[i][j] * w.Q[j]);
+      for (int j = 1; j <= kElementEquations; ++j) sum += std::fabs(w.CB[i][j] * w.Q[j]);
       terms = std::max(terms, sum);
     }
   }

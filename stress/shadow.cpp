@@ -65,8 +65,7 @@ RunLoss measureRunLoss(const Deck& deck, const System& S, const ElementWork& wor
                              scale)};
 }
 
-bool reportRunLoss(const Deck& deck, const System& S, const ElementWork& work, Shadow& H) {
-  const RunLoss loss = measureRunLoss(deck, S, work, H);
+bool reportRunLoss(const RunLoss& loss, const Shadow& H) {
   if (H.FAILED) {
     recordio::writeWarning("korvel",
                            "the double-precision solution that measures the 32-bit results "

@@ -35,10 +35,10 @@ struct RunLoss {
 RunLoss measureRunLoss(const Deck& deck, const System& system, const ElementWork& work,
                        Shadow& shadow);
 
-// reportRunLoss - measureRunLoss, each kind of at least 0.1% said on standard error in its own
-// line (displacements first); true when the 32-bit results are not usable (a kind above 10%, or
-// a shadow that could not be formed): the run's status is then 2.
-bool reportRunLoss(const Deck& deck, const System& system, const ElementWork& work,
-                   Shadow& shadow);
+// reportRunLoss - each kind of the measured loss of at least 0.1% said on standard error in its
+// own line (displacements first), or the message of a shadow that could not be formed; true when
+// the 32-bit results are not usable (a kind above 10%, or shadow.FAILED): the run's status is
+// then 2.
+bool reportRunLoss(const RunLoss& loss, const Shadow& shadow);
 
 }  // namespace korvel

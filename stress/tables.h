@@ -7,6 +7,7 @@
 
 #include "bandsolve/band.h"
 #include "recordio/recordio.h"
+#include "stress/element.h"
 
 namespace korvel {
 
@@ -43,7 +44,7 @@ struct Deck {
   int KODE[MAXNP + 1];              // node type: 0 loads, 1 R/X fixed, 2 Z/Y fixed, 3 both
   float UX[MAXNP + 1];              // R/X prescribed displacement or nodal load
   float UY[MAXNP + 1];              // Z/Y prescribed displacement or nodal load
-  int NOD[MAXEL + 1][6];            // corners 1..4 (counter-clockwise), then the material (5)
+  int NOD[MAXEL + 1][kElementMaterial + 1];  // corners 1..kCorners (counter-clockwise), then the material
   int NODI[MAXSL + 1];              // first end node I of each loaded edge
   int NODJ[MAXSL + 1];              // second end node J
   float XI[MAXSL + 1];              // R/X intensity at I (per unit area of the edge)
@@ -62,33 +63,6 @@ struct System {
 
   // matrix - the view of AK that the band solver works on: MAXEQ rows, MAXBW columns.
   bandsolve::BandMatrix matrix() { return bandsolve::BandMatrix{AK, MAXEQ, MAXBW}; }
-};
-
-// The corners of the current element and what follows from them alone, in the scalar type of
-// the arithmetic (float for the report, double for the shadow).
-template <class Real>
-struct GeometryOf {
-  int I[5];                         // global node numbers of corners 1..4
-  Real XE[5], YE[5];                // their R/X and Z/Y coordinates
-  Real X12, X13, X14, X23, X24, X34;  // coordinate differences Xi - Xj
-  Real Y12, Y13, Y14, Y23, Y24, Y34;  // coordinate differences Yi - Yj
-  Real XC, YC;                      // centroid, the repeated corner of a triangle counted twice
-  Real AREA;                        // positive for counter-clockwise corners
-};
-using ElementGeometry = GeometryOf<float>;
-
-// The matrices of the current element (overwritten element by element).
-template <class Real>
-struct ElementMatrices {
-  GeometryOf<Real> GEOM;            // the element last given to elementGeometry
-  Real C[5][5];                     // constitutive matrix, rows and columns 1..4
-  Real B[5][9];                     // strain-displacement matrix at one point, 4 x 8
-  Real DET;                         // Jacobian determinant at that point
-  Real RADIUS;                      // radius at that point (axisymmetric only)
-  Real CB[5][9];                    // C x B, rows 1..NSTR
-  Real QK[9][9];                    // element stiffness, 8 x 8
-  int MAT;                          // material of the element last given to constitutiveMatrix
-  Real Q[9];                        // displacements of the current element's corners
 };
 
 // The report's element work: the matrices in 32 bits and the results.

@@ -1,8 +1,10 @@
 // companion/model/korvel_shadow.cpp - the shadow's losses, solution and centroid stresses copied into
 // the model; the Gauss-point stresses; and the system before its prescribed displacements,
-// assembled by the shadow itself. Everything in double runs with the floating-point traps held,
-// as the program's shadow does.
+// assembled by the shadow itself on a scratch shadow. Everything in double runs with the
+// floating-point traps held, as the program's shadow does.
 #include "companion/model/korvel_shadow.h"
+
+#include <memory>  // std::make_unique
 
 #include "bandsolve/band.h"
 #include "companion/model/result_fields.h"
@@ -36,7 +38,7 @@ void keepSolution(const korvel::Deck& deck, const korvel::System& S, const korve
 
 // keepSystem - K and the load vector before the prescribed displacements: the shadow's own
 // assembly of the deck with every prescribed component made free and unloaded, which adds +0 to
-// the load vector there and imposes nothing, so both are the shadow's to the bit.
+// the load vector there and imposes nothing, so both are the shadow's to the bit. H is scratch.
 void keepSystem(const korvel::Deck& deck, const korvel::System& S, korvel::Shadow& H, Model& m) {
   korvel::Deck freed = deck;
   for (int n = 1; n <= freed.NUMNP; ++n) {
@@ -72,19 +74,19 @@ std::vector<GaussStresses> korvelGaussStresses(const korvel::Deck& deck, const d
     GaussStresses& G = all[e - 1];
     w.GEOM = korvel::formGeometry<double>(deck, e);
     korvel::formConstitutiveMatrix(deck, e, w);
-    for (int c = 1; c <= 4; ++c) {
+    for (int c = 1; c <= korvel::kCorners; ++c) {
       w.Q[2 * c - 1] = R[2 * deck.NOD[e][c] - 1];
       w.Q[2 * c] = R[2 * deck.NOD[e][c]];
     }
     const double thick = deck.THICK[w.MAT], nu = deck.PR[w.MAT];
-    for (int p = 0; p < 4; ++p) {
+    for (int p = 0; p < quadrature::kGaussPoints; ++p) {
       const double s = quadrature::kGaussS[p + 1], t = quadrature::kGaussT[p + 1];
       korvel::formStrainMatrix(deck.NTYPE, s, t, w);
       korvel::formStressStrainProduct(deck.NTYPE, w);
-      double N[5];
+      double N[korvel::kCorners + 1];
       korvel::shapeFunctions(s, t, N);
       G.x[p] = G.y[p] = 0;
-      for (int k = 0; k < 4; ++k) {
+      for (int k = 0; k < korvel::kCorners; ++k) {
         G.N[p][k] = N[k + 1];
         G.x[p] += N[k + 1] * w.GEOM.XE[k + 1];
         G.y[p] += N[k + 1] * w.GEOM.YE[k + 1];
@@ -92,7 +94,7 @@ std::vector<GaussStresses> korvelGaussStresses(const korvel::Deck& deck, const d
       G.weight[p] = w.DET * (deck.NTYPE == 3 ? w.RADIUS : 1.0) * thick;
       for (int i = 0; i < 4; ++i) {  // the rows of [C][B] past NSTR are zero
         G.sigma[p][i] = 0;
-        for (int j = 1; j <= 8; ++j) G.sigma[p][i] += w.CB[i + 1][j] * w.Q[j];
+        for (int j = 1; j <= korvel::kElementEquations; ++j) G.sigma[p][i] += w.CB[i + 1][j] * w.Q[j];
       }
       if (deck.NTYPE == 1) G.sigma[p][3] = nu * (G.sigma[p][0] + G.sigma[p][1]);  // across the plane
     }
@@ -100,19 +102,16 @@ std::vector<GaussStresses> korvelGaussStresses(const korvel::Deck& deck, const d
   return all;
 }
 
-bool keepKorvelShadow(const korvel::Deck& deck, const korvel::System& S,
-                      const korvel::ElementWork& work, korvel::Shadow& H, Model& m) {
-  const korvel::RunLoss loss = korvel::measureRunLoss(deck, S, work, H);
-  if (H.FAILED) {
-    korvel::reportRunLoss(deck, S, work, H);  // the program's message for a shadow that failed
-    return false;
-  }
+bool keepKorvelShadow(const korvel::Deck& deck, const korvel::System& S, const korvel::Shadow& H,
+                      const korvel::RunLoss& loss, Model& m) {
+  if (H.FAILED) return false;  // the program has written its message
   DoubleResults r;
   r.losses = {lossOf(loss.displacements), lossOf(loss.stresses)};
+  const auto scratch = std::make_unique<korvel::Shadow>();  // value-initialised, as the run's
   const HeldTraps held;
   keepSolution(deck, S, H, r);
-  r.gaussStresses = korvelGaussStresses(deck, H.R, H.WORK);
-  keepSystem(deck, S, H, m);
+  r.gaussStresses = korvelGaussStresses(deck, H.R, scratch->WORK);
+  keepSystem(deck, S, *scratch, m);
   if (held.failed()) return false;
   m.results.back().shadow = std::move(r);
   return true;

@@ -31,7 +31,8 @@ std::string readAll(const std::string& path) {
 }
 
 // lastMessage - the last two lines of the console that hold more than blanks, before the stop
-// text, their blanks trimmed and joined: a program's message of why it ends.
+// text (and umbrik's job end line), their blanks trimmed and joined: a program's message of why
+// it ends.
 std::string lastMessage(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::string line, before, last;
@@ -39,7 +40,9 @@ std::string lastMessage(const std::string& path) {
     for (char& c : line)
       if (c == '\r') c = ' ';
     size_t first = line.find_first_not_of(' '), end = line.find_last_not_of(' ');
-    if (first == std::string::npos || line.compare(first, 6, "Stop -") == 0) continue;
+    if (first == std::string::npos || line.compare(first, 6, "Stop -") == 0 ||
+        line.compare(first, 15, "** JOB   END **") == 0)
+      continue;
     before = last;
     last = line.substr(first, end - first + 1);
   }

@@ -1,22 +1,24 @@
-// companion/model/run_korvel.cpp - korvel's stages in-process: its reader, band width check, assembly,
-// band solution and centroid stresses, run on its own structs with the report and trace on
-// scratch units. The derived results come from the program's double shadow (korvel_shadow.h).
+// companion/model/run_korvel.cpp - korvel's own run in-process (korvel::runObserved), on the
+// capture's scratch files, with an observer that fills the model from the program's tables: the
+// mesh once the deck is read, the results and the double shadow (korvel_shadow.h) once the
+// report's results are printed and measured. The stages, their messages and the status are the
+// program's, because they are its code; the observer only names the stage the run has reached.
 #include <string>  // std::string
 
 #include "companion/model/korvel_shadow.h"
 #include "companion/model/node_codes.h"
 #include "companion/model/result_fields.h"
 #include "companion/model/run_deck.h"
-#include "recordio/recordio.h"
-#include "stress/assembly.h"
-#include "stress/deck.h"
 #include "stress/driver.h"
 #include "stress/element.h"
-#include "stress/results.h"
+#include "stress/observer.h"
 
 namespace femtool {
 
 namespace {
+
+static_assert(korvel::kCorners <= static_cast<int>(std::tuple_size_v<decltype(Element::corners)>),
+              "the model's elements hold every corner of korvel's");
 
 Model meshOf(const korvel::Deck& d) {
   Model m;
@@ -31,9 +33,11 @@ Model meshOf(const korvel::Deck& d) {
     m.nodes.push_back({d.X[n], d.Y[n]});
     addKorvelCode(m, n, d.KODE[n], d.UX[n], d.UY[n]);
   }
-  for (int e = 1; e <= d.NUMEL; ++e)
-    m.elements.push_back({{d.NOD[e][1], d.NOD[e][2], d.NOD[e][3], d.NOD[e][4]},
-                          d.NOD[e][4] == d.NOD[e][3] ? 3 : 4, d.NOD[e][5]});
+  for (int e = 1; e <= d.NUMEL; ++e) {
+    Element el{{}, korvel::cornersInUse(d, e), d.NOD[e][korvel::kElementMaterial]};
+    for (int c = 1; c <= korvel::kCorners; ++c) el.corners[static_cast<size_t>(c - 1)] = d.NOD[e][c];
+    m.elements.push_back(el);
+  }
   for (int l = 1; l <= d.NUMSL; ++l)
     m.edgeLoads.push_back({d.NODI[l], d.NODJ[l], d.XI[l], d.XJ[l], d.YI[l], d.YJ[l], 0});
   m.nodeLine.assign(m.nodes.size(), 0);
@@ -41,8 +45,7 @@ Model meshOf(const korvel::Deck& d) {
   return m;
 }
 
-void keepResults(const korvel::Deck& d, const korvel::System& S, const korvel::ElementWork& w) {
-  Model& m = capture().models.back();
+void keepResults(const korvel::Deck& d, const korvel::System& S, const korvel::ElementWork& w, Model& m) {
   ResultSet r;
   r.label = "steady";
   Field u{"displacement", 2, {}};
@@ -58,35 +61,52 @@ void keepResults(const korvel::Deck& d, const korvel::System& S, const korvel::E
   m.results.push_back(r);
 }
 
+// The observer's calls: each names the stage the run goes on to, so that a run that ends before
+// its results says where.
+Capture& captureOf(void* context) { return *static_cast<Capture*>(context); }
+
+void deckRead(void* context, const korvel::Deck& deck) {
+  Capture& c = captureOf(context);
+  c.models.push_back(meshOf(deck));
+  c.stoppedAt = "the band width check";
+}
+
+void bandChecked(void* context, const korvel::Deck&, const korvel::System&) {
+  captureOf(context).stoppedAt = "the assembly";
+}
+
+void assembled(void* context, const korvel::Deck&, const korvel::System&) {
+  captureOf(context).stoppedAt = "the band solution";
+}
+
+void solved(void* context, const korvel::Deck&, const korvel::System&, const korvel::Shadow&) {
+  captureOf(context).stoppedAt = "the centroid stresses";
+}
+
+// resultsPrinted - the results and the shadow's; a shadow that failed leaves the run unfinished
+// (the program has said why on standard error and ends with status 2).
+void resultsPrinted(void* context, const korvel::Deck& deck, const korvel::System& S,
+                    const korvel::ElementWork& work, const korvel::Shadow& H, const korvel::RunLoss& loss) {
+  Capture& c = captureOf(context);
+  keepResults(deck, S, work, c.models.back());
+  c.stoppedAt = "the double-precision solution";
+  c.finished = keepKorvelShadow(deck, S, H, loss, c.models.back());
+}
+
 }  // namespace
 
 int runKorvelCapture(int argc, char** argv) {
-  recordio::startRun(argc, argv);
   Capture& c = capture();
-  korvel::Deck deck{};
-  korvel::System system{};
-  korvel::ElementWork work{};
-  korvel::Shadow shadow{};
-  recordio::openUnit(5, c.deck, "OLD");
-  recordio::openUnit(6, c.report, "REPLACE");
-  recordio::openUnit(7, c.trace, "REPLACE");
+  korvel::Observer observer;
+  observer.context = &c;
+  observer.deckRead = deckRead;
+  observer.bandChecked = bandChecked;
+  observer.assembled = assembled;
+  observer.solved = solved;
+  observer.resultsPrinted = resultsPrinted;
+  const korvel::Files files{c.deck, c.report, c.trace};
   c.stoppedAt = "the deck";
-  if (!korvel::readDeck(deck)) recordio::stopRun(2);
-  c.models.push_back(meshOf(deck));
-  c.stoppedAt = "the band width check";
-  if (!korvel::checkBandwidth(deck, system)) recordio::stopRun(2);
-  c.stoppedAt = "the assembly";
-  if (!korvel::assembleSystem(deck, system, work)) recordio::stopRun(2);
-  c.stoppedAt = "the band solution";
-  if (!korvel::solveSystem(deck, system, shadow)) recordio::stopRun(2);
-  korvel::writeDisplacements(deck, system, work.LIST);
-  c.stoppedAt = "the centroid stresses";
-  if (!korvel::centroidStresses(deck, system, work)) recordio::stopRun(2);
-  keepResults(deck, system, work);
-  c.stoppedAt = "the double-precision solution";
-  if (!keepKorvelShadow(deck, system, work, shadow, c.models.back())) recordio::stopRun(2);
-  c.finished = true;
-  return recordio::endRun();
+  return korvel::runObserved(argc, argv, observer, &files);
 }
 
 }  // namespace femtool

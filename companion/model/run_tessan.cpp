@@ -1,20 +1,29 @@
-// companion/model/run_tessan.cpp - tessan's stages in-process, problem after problem: its reader,
-// band width, assembly, prescribed values, band solution and output tables, on its own structs
-// with the report on a scratch unit. The derived results come from the program's double shadow
-// (tessan_shadow.h).
-#include <string>  // std::string
+// companion/model/run_tessan.cpp - tessan's own run in-process, watched: fieldsolve::runObserved on
+// the deck and the scratch report, with an observer that fills one model per problem from the
+// program's structs (the mesh as read, the system as assembled, the results and
+// their double shadow, tessan_shadow.h). Every message and status is the program's.
+#include <array>   // std::tuple_size_v of the model's corners
+#include <string>  // std::string, std::to_string
 
 #include "companion/model/run_deck.h"
 #include "companion/model/tessan_shadow.h"
-#include "fieldsolve/assembly.h"
-#include "fieldsolve/deck.h"
+#include "fieldsolve/driver.h"
 #include "fieldsolve/element.h"
+#include "fieldsolve/observer.h"
 #include "fieldsolve/results.h"
-#include "recordio/recordio.h"
 
 namespace femtool {
 
 namespace {
+
+// What the observer keeps between its calls; plain, as the run's frame may be left by a trap.
+struct Watch {
+  Capture* capture;
+  bool allSolved;  // no problem so far was left unsolved
+};
+
+static_assert(fieldsolve::kCorners <= static_cast<int>(std::tuple_size_v<decltype(Element::corners)>),
+              "the model's element holds every corner of tessan's");
 
 Model meshOf(const fieldsolve::FieldProblem& P) {
   Model m;
@@ -27,9 +36,15 @@ Model meshOf(const fieldsolve::FieldProblem& P) {
   for (int k = 1; k <= P.NUMMAT; ++k)
     for (int j = 1; j <= 3; ++j) m.materialValues.push_back(P.PROP[k][j]);
   for (int n = 1; n <= P.NUMNP; ++n) m.nodes.push_back({P.X[n], P.Y[n]});
-  for (int e = 1; e <= P.NUMEL; ++e)
-    m.elements.push_back({{P.NODES[e][1], P.NODES[e][2], P.NODES[e][3], P.NODES[e][4]},
-                          P.NODES[e][4] == P.NODES[e][3] ? 3 : 4, P.MAT[e]});
+  for (int e = 1; e <= P.NUMEL; ++e) {
+    Element element;
+    for (int k = 1; k <= fieldsolve::kCorners; ++k) element.corners[k - 1] = P.NODES[e][k];
+    const int32_t* c = P.NODES[e];  // a last corner that repeats the one before it: a triangle
+    element.cornerCount = c[fieldsolve::kCorners] == c[fieldsolve::kCorners - 1] ? fieldsolve::kCorners - 1
+                                                                                : fieldsolve::kCorners;
+    element.material = P.MAT[e];
+    m.elements.push_back(element);
+  }
   for (int i = 1; i <= P.NBC; ++i) {  // a node outside the problem (a card error) has no value
     const int node = P.BCNODE[i];
     m.supports.push_back({node, 0, node >= 1 && node <= P.NUMNP ? P.BCVAL[node] : 0.0});
@@ -45,9 +60,10 @@ Model meshOf(const fieldsolve::FieldProblem& P) {
   return m;
 }
 
-void keepResults(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S,
-                 const fieldsolve::ElementWork& E, const fieldsolve::FieldResults& R) {
-  Model& m = capture().models.back();
+// resultsOf - the printed results of a solved problem: the nodal values, the centroid pairs, the
+// torque and its constant (torsion) and each line's flows and total (lines of flow asked for).
+ResultSet resultsOf(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S,
+                    const fieldsolve::ElementWork& E, const fieldsolve::FieldResults& R, Model& m) {
   ResultSet r;
   r.label = "problem " + std::to_string(P.NPROB);
   Field value{"value", 1, {}}, vx{"vx", 1, {}}, vy{"vy", 1, {}};
@@ -60,67 +76,69 @@ void keepResults(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSyste
   r.elementFields = {vx, vy};
   if (P.NTYPE == 1) {
     r.scalars.push_back({"torque", R.TORQUE});
-    float GT = P.PROP[E.MTYPE][2] * P.PROP[E.MTYPE][1];
-    if (GT != 0) r.scalars.push_back({"torque_constant", R.TORQUE / GT});
+    r.scalars.push_back({"torque_constant", fieldsolve::torqueConstant(P, E.MTYPE, R.TORQUE)});
   }
   if (P.NQYES > 0)
     for (int l = 1; l <= P.NLINE; ++l) {
       FlowLine& f = m.flowLines[l - 1];
-      float total = 0;
-      for (int k = 1; k <= P.NELINE[l]; ++k) {
-        float q = fieldsolve::elementFlow(P, R, P.LINEEL[l][k]);
-        f.flows.push_back(q);
-        total += q;
-      }
-      f.total = total;
-      r.scalars.push_back({"line_flow_" + std::to_string(l), total});
+      for (int k = 1; k <= P.NELINE[l]; ++k) f.flows.push_back(R.FLOW[l][k]);
+      f.total = R.TOTAL[l];
+      r.scalars.push_back({"line_flow_" + std::to_string(l), R.TOTAL[l]});
     }
-  m.results.push_back(r);
+  return r;
+}
+
+// stage - where the run stands, kept until the first problem left unsolved.
+void stage(Watch& w, std::string at) {
+  if (w.allSolved) w.capture->stoppedAt = std::move(at);
+}
+
+void deckRead(void* context, const fieldsolve::FieldProblem& P, fieldsolve::DeckStatus deck) {
+  Watch& w = *static_cast<Watch*>(context);
+  if (deck == fieldsolve::DeckStatus::DeckClosed) w.capture->finished = w.allSolved;
+  if (deck != fieldsolve::DeckStatus::ProblemRead) return;
+  w.capture->models.push_back(meshOf(P));
+  stage(w, "problem " + std::to_string(P.NPROB));
+}
+
+void assembled(void* context, const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S) {
+  Watch& w = *static_cast<Watch*>(context);
+  w.capture->models.back().system = tessanSystem(P, S);
+  stage(w, "the band solution of problem " + std::to_string(P.NPROB));
+}
+
+void solved(void* context, const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S,
+            const fieldsolve::ElementWork& E, const fieldsolve::FieldResults& R,
+            const fieldsolve::ShadowResults& W) {
+  Model& m = static_cast<Watch*>(context)->capture->models.back();
+  m.results.push_back(resultsOf(P, S, E, R, m));
+  keepTessanShadow(P, S, R, W, m.results.back());
+}
+
+// problemEnded - a problem reported in full (its results usable or not) leaves the run at the
+// deck; any other end leaves it where it stopped.
+void problemEnded(void* context, const fieldsolve::FieldProblem&, fieldsolve::SolveStatus status) {
+  Watch& w = *static_cast<Watch*>(context);
+  if (status == fieldsolve::SolveStatus::Solved || status == fieldsolve::SolveStatus::Unusable)
+    stage(w, "the deck");
+  else
+    w.allSolved = false;
 }
 
 }  // namespace
 
 int runTessanCapture(int argc, char** argv) {
-  recordio::startRun(argc, argv);
   Capture& c = capture();
-  fieldsolve::FieldProblem P{};
-  fieldsolve::FieldSystem S{};
-  fieldsolve::ElementWork E{};
-  fieldsolve::FieldResults R{};
-  fieldsolve::ShadowResults W{};
-  fieldsolve::StatementLists L{};
-  int32_t NERR = 0;
-  bool allSolved = true;
-  recordio::openUnit(5, c.deck, "OLD");
-  recordio::openUnit(6, c.report, "UNKNOWN");
   c.stoppedAt = "the deck";
-  // the stage is that of the first problem left unsolved, whatever later problems reach
-  auto stage = [&c, &allSolved](std::string at) { if (allSolved) c.stoppedAt = std::move(at); };
-  fieldsolve::DeckStatus status;
-  while ((status = fieldsolve::readProblem(P, L, NERR)) == fieldsolve::DeckStatus::ProblemRead) {
-    c.models.push_back(meshOf(P));
-    stage("problem " + std::to_string(P.NPROB));
-    if (!fieldsolve::computeBandWidth(P, S) || NERR > 0) {
-      allSolved = false;
-      continue;
-    }
-    fieldsolve::clearSystem(P, S);
-    if (!fieldsolve::assembleSystem(P, S, E)) recordio::stopRun(2);
-    c.models.back().system = tessanSystem(P, S);
-    for (int i = 1; i <= P.NBC; ++i) fieldsolve::imposeNodalValue(P, S, P.BCNODE[i], P.BCVAL[P.BCNODE[i]]);
-    stage("the band solution of problem " + std::to_string(P.NPROB));
-    if (!fieldsolve::solveBand(P, S)) {  // a singular system: its message, then the next problem
-      allSolved = false;
-      continue;
-    }
-    fieldsolve::printNodalValues(P, S, L);
-    fieldsolve::printCentroidResults(P, S, E, R);
-    keepResults(P, S, E, R);
-    keepTessanShadow(P, S, R, W, c.models.back().results.back());
-    stage("the deck");
-  }
-  c.finished = status == fieldsolve::DeckStatus::DeckClosed && allSolved;
-  return recordio::endRun();
+  Watch watch{&c, true};
+  fieldsolve::Observer observer;
+  observer.context = &watch;
+  observer.deckRead = deckRead;
+  observer.assembled = assembled;
+  observer.solved = solved;
+  observer.problemEnded = problemEnded;
+  const fieldsolve::Files files{c.deck, c.report};
+  return fieldsolve::runObserved(argc, argv, observer, &files);
 }
 
 }  // namespace femtool

@@ -1,25 +1,25 @@
-// companion/model/run_umbrik.cpp - umbrik's stages in-process: its reader, the system set-up, the
-// element loop and either the steady pass or the time steps, on its own structs with the report
-// on a scratch unit. Each printed step (the one the report prints: within 0.45 DT of an output
-// time, not past TTOTAL) becomes one result set, with the program's double shadow beside it
-// (umbrik_shadow.h); the steady types also keep the shadow's system, for the reactions.
-#include <cmath>   // std::fabs
+// companion/model/run_umbrik.cpp - umbrik's own run in-process, watched: onedim::runObserved on the
+// deck and the scratch report, with an observer that fills the model from the program's structs.
+// Each step the report prints becomes one result set, with the program's double shadow beside it
+// (umbrik_shadow.h); the steady types also keep the shadow's system, for the reactions. Every
+// message and status is the program's.
+#include <array>   // std::tuple_size_v of the model's corners
 #include <cstdio>  // std::snprintf
 #include <string>  // std::string
 
 #include "companion/model/node_codes.h"
 #include "companion/model/run_deck.h"
 #include "companion/model/umbrik_shadow.h"
-#include "onedim/assembly.h"
-#include "onedim/deck.h"
+#include "onedim/driver.h"
 #include "onedim/elements.h"
-#include "onedim/results.h"
-#include "onedim/timestep.h"
-#include "recordio/recordio.h"
+#include "onedim/observer.h"
 
 namespace femtool {
 
 namespace {
+
+static_assert(onedim::kElementNodes <= static_cast<int>(std::tuple_size_v<decltype(Element::corners)>),
+              "the model's element holds both nodes of umbrik's");
 
 Model meshOf(const onedim::Deck& d) {
   Model m;
@@ -36,7 +36,7 @@ Model meshOf(const onedim::Deck& d) {
     addUmbrikCode(m, n, d.KODE[n], d.DISP_FORCE[n]);
   }
   for (int e = 1; e < d.NUMNP; ++e) {
-    m.elements.push_back({{d.NODE_I[e], d.NODE_J[e], 0, 0}, 2, d.MTYPE[e]});
+    m.elements.push_back({{d.NODE_I[e], d.NODE_J[e], 0, 0}, onedim::kElementNodes, d.MTYPE[e]});
     m.elementArea.push_back(d.AREA[e]);
   }
   for (int k = 1; k <= d.NUMTC; ++k)
@@ -61,22 +61,21 @@ ResultSet valuesOf(const onedim::Deck& d, const onedim::System& S, const std::st
   return r;
 }
 
-void keepSteady(const onedim::Deck& d, const onedim::System& S) {
-  ResultSet r = valuesOf(d, S, "steady", 0);
-  r.elementFields.push_back(umbrikElementResults(d, S));
-  keepUmbrikSteady(d, S, r);
-  capture().models.back().results.push_back(r);
+Capture& captureOf(void* context) { return *static_cast<Capture*>(context); }
+
+void deckRead(void* context, const onedim::Deck& deck) {
+  Capture& c = captureOf(context);
+  c.models.push_back(meshOf(deck));
+  c.stoppedAt = "the band solution";
 }
 
-// printed - the step is one the report prints.
-bool printed(const onedim::Deck& d, const onedim::TimeState& t) {
-  if (t.TELAPS > d.TTOTAL) return false;
-  for (int i = 1; i <= d.NTIME; ++i)
-    if (std::fabs(t.TELAPS - d.TOUT[i]) < d.DT * 0.45f) return true;
-  return false;
+void assembled(void* context, const onedim::Deck& deck, const onedim::System& system) {
+  if (deck.NTYPE < 3) captureOf(context).models.back().system = umbrikSystem(deck, system);
 }
 
-void keepStep(const onedim::Deck& d, const onedim::System& S, const onedim::TimeState& t) {
+// stepPrinted - a printed step of types 3 and 4: its nodal values, the consolidation summary,
+// and the shadow's values with the loss of the step.
+void stepPrinted(void* context, const onedim::Deck& d, const onedim::System& S, const onedim::TimeState& t) {
   char label[32];
   std::snprintf(label, sizeof label, "t = %.6g", double(t.TELAPS));
   ResultSet r = valuesOf(d, S, label, t.TELAPS);
@@ -85,48 +84,36 @@ void keepStep(const onedim::Deck& d, const onedim::System& S, const onedim::Time
     r.scalars.push_back({"degree", t.DEGCON});
   }
   keepUmbrikStep(d, S, t, r);
-  capture().models.back().results.push_back(r);
+  captureOf(context).models.back().results.push_back(r);
+}
+
+// solved - the end of the results: the steady pass's set, with its shadow and loss; the time
+// steps have been kept as they were printed.
+void solved(void* context, const onedim::Deck& d, const onedim::System& S, const onedim::TimeState&,
+            const onedim::RunLoss& loss) {
+  Capture& c = captureOf(context);
+  if (d.NTYPE < 3) {
+    ResultSet r = valuesOf(d, S, "steady", 0);
+    r.elementFields.push_back(umbrikElementResults(d, S));
+    keepUmbrikSteady(d, S, loss, r);
+    c.models.back().results.push_back(r);
+  }
+  c.finished = true;
 }
 
 }  // namespace
 
 int runUmbrikCapture(int argc, char** argv) {
-  recordio::startRun(argc, argv);
   Capture& c = capture();
-  onedim::Deck deck{};
-  onedim::System system{};
-  onedim::TimeState time{};
-  onedim::DeckWork work{};
-  recordio::openUnit(8, c.deck, "OLD");
-  recordio::openUnit(6, c.report, "UNKNOWN");
   c.stoppedAt = "the deck";
-  if (!onedim::readDeck(deck, work)) recordio::stopRun(2);
-  c.models.push_back(meshOf(deck));
-  c.stoppedAt = "the band solution";
-  if (deck.NTYPE >= 3) {
-    onedim::setUpTime(deck, time);
-    onedim::warnUnmatchedOutputTimes(deck, time);  // as umbrik warns, on the run's standard error
-  }
-  onedim::setUpSystem(deck, system);
-  if (deck.NTYPE == 4) onedim::consolidationConstants(deck, time);
-  onedim::assembleSystem(deck, system);
-  if (deck.NTYPE < 3) {
-    c.models.back().system = umbrikSystem(deck, system);
-    if (!onedim::solveSteady(deck, system)) recordio::stopRun(2);
-    onedim::writeSteadyResults(deck, system);
-    keepSteady(deck, system);
-  } else {
-    bool goOn = true;
-    while (goOn) {
-      onedim::beginStep(deck, time);
-      if (!onedim::solveTimeStep(deck, system)) recordio::stopRun(2);
-      bool kept = printed(deck, time);
-      goOn = onedim::reportStep(deck, system, time);
-      if (kept) keepStep(deck, system, time);
-    }
-  }
-  c.finished = true;
-  return recordio::endRun();
+  onedim::Observer observer;
+  observer.context = &c;
+  observer.deckRead = deckRead;
+  observer.assembled = assembled;
+  observer.stepPrinted = stepPrinted;
+  observer.solved = solved;
+  const onedim::Files files{c.deck, c.report};
+  return onedim::runObserved(argc, argv, observer, &files);
 }
 
 }  // namespace femtool

@@ -36,14 +36,13 @@ std::vector<Loss> printedLosses(const fieldsolve::FieldProblem& P, const fieldso
 
 }  // namespace
 
-LinearSystem tessanSystem(const fieldsolve::FieldProblem& P, fieldsolve::FieldSystem& S) {
+LinearSystem tessanSystem(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S) {
   LinearSystem s = makeSystem(P.NUMNP);
-  const bandsolve::Band<double> K = S.D.matrix();
   for (int i = 1; i <= P.NUMNP; ++i) {
     s.f[i - 1] = S.D.RHS[i];
     for (int j = 1; j <= S.MBAND && i + j - 1 <= P.NUMNP; ++j) {
-      s.K[static_cast<size_t>(i - 1) * s.n + (i + j - 2)] = K.at(i, j);
-      s.K[static_cast<size_t>(i + j - 2) * s.n + (i - 1)] = K.at(i, j);
+      s.K[static_cast<size_t>(i - 1) * s.n + (i + j - 2)] = S.D.entry(i, j);
+      s.K[static_cast<size_t>(i + j - 2) * s.n + (i - 1)] = S.D.entry(i, j);
     }
   }
   for (int i = 1; i <= P.NBC; ++i) {
@@ -54,8 +53,7 @@ LinearSystem tessanSystem(const fieldsolve::FieldProblem& P, fieldsolve::FieldSy
 }
 
 void keepTessanShadow(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S,
-                      const fieldsolve::FieldResults& R, fieldsolve::ShadowResults& W, ResultSet& r) {
-  fieldsolve::reportShadowLoss(P, S, R, W);
+                      const fieldsolve::FieldResults& R, const fieldsolve::ShadowResults& W, ResultSet& r) {
   r.shadow.values.assign(S.D.RHS + 1, S.D.RHS + 1 + P.NUMNP);
   Field vx{"vx", 1, {}}, vy{"vy", 1, {}};
   for (int e = 1; e <= P.NUMEL; ++e) {

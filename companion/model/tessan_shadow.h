@@ -11,12 +11,11 @@ namespace femtool {
 
 // tessanSystem - the shadow's band and load vector of problem P after assembleSystem and before
 // any prescribed value, with P's prescribed values.
-LinearSystem tessanSystem(const fieldsolve::FieldProblem& P, fieldsolve::FieldSystem& S);
+LinearSystem tessanSystem(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S);
 
-// keepTessanShadow - after the output tables of P (R as they left it): the shadow's results of P
-// into r.shadow. The program's own measure derives them (its warning goes to the run's scratch
-// standard error).
+// keepTessanShadow - after the output tables of P and its measured loss (R and W as the program
+// left them): the shadow's results of P into r.shadow, with the loss of each printed kind.
 void keepTessanShadow(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S,
-                      const fieldsolve::FieldResults& R, fieldsolve::ShadowResults& W, ResultSet& r);
+                      const fieldsolve::FieldResults& R, const fieldsolve::ShadowResults& W, ResultSet& r);
 
 }  // namespace femtool

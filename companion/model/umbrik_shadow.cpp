@@ -24,9 +24,8 @@ std::vector<Loss> lossesOf(const onedim::RunLoss& run) {
 
 }  // namespace
 
-LinearSystem umbrikSystem(const onedim::Deck& deck, onedim::System& system) {
+LinearSystem umbrikSystem(const onedim::Deck& deck, const onedim::System& system) {
   LinearSystem s = makeSystem(deck.NUMNP);
-  const bandsolve::Band<double> K = system.shadow.stiffness();
   for (int i = 1; i <= deck.NUMNP; ++i) {
     s.f[i - 1] = system.shadow.RHS[i];
     if (deck.KODE[i] == 0) s.f[i - 1] += double(deck.DISP_FORCE[i]);
@@ -35,8 +34,8 @@ LinearSystem umbrikSystem(const onedim::Deck& deck, onedim::System& system) {
       s.value[i - 1] = deck.DISP_FORCE[i];
     }
     for (int j = 1; j <= deck.MBAND && i + j - 1 <= deck.NUMNP; ++j) {
-      s.K[static_cast<size_t>(i - 1) * s.n + (i + j - 2)] = K.at(i, j);
-      s.K[static_cast<size_t>(i + j - 2) * s.n + (i - 1)] = K.at(i, j);
+      s.K[static_cast<size_t>(i - 1) * s.n + (i + j - 2)] = system.shadow.stiffnessEntry(i, j);
+      s.K[static_cast<size_t>(i + j - 2) * s.n + (i - 1)] = system.shadow.stiffnessEntry(i, j);
     }
   }
   return s;
@@ -48,12 +47,13 @@ Field umbrikElementResults(const onedim::Deck& deck, const onedim::System& syste
   return f;
 }
 
-void keepUmbrikSteady(const onedim::Deck& deck, const onedim::System& system, ResultSet& r) {
+void keepUmbrikSteady(const onedim::Deck& deck, const onedim::System& system, const onedim::RunLoss& loss,
+                      ResultSet& r) {
   r.shadow.values.assign(system.shadow.RHS + 1, system.shadow.RHS + 1 + deck.NUMNP);
   Field f{elementResultName(deck), 1, {}};
   for (int e = 1; e < deck.NUMNP; ++e) f.values.push_back(onedim::elementResult(deck, system.shadow.RHS, e));
   r.shadow.elementFields = {f};
-  r.shadow.losses = lossesOf(onedim::steadyLoss(deck, system));
+  r.shadow.losses = lossesOf(loss);
 }
 
 void keepUmbrikStep(const onedim::Deck& deck, const onedim::System& system, const onedim::TimeState& time,

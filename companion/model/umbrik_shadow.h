@@ -12,11 +12,12 @@ namespace femtool {
 // umbrikSystem - the steady types' system in double after assembleSystem: the shadow's stiffness
 // and element loads, the loads of the free nodes added as the solution pass adds them, and the
 // prescribed values.
-LinearSystem umbrikSystem(const onedim::Deck& deck, onedim::System& system);
+LinearSystem umbrikSystem(const onedim::Deck& deck, const onedim::System& system);
 
 // keepUmbrikSteady - after the steady pass: the double nodal values and element results into
-// r.shadow, with the program's loss of each of the two kinds.
-void keepUmbrikSteady(const onedim::Deck& deck, const onedim::System& system, ResultSet& r);
+// r.shadow, with the program's loss of each of the two kinds as it measured them.
+void keepUmbrikSteady(const onedim::Deck& deck, const onedim::System& system, const onedim::RunLoss& loss,
+                      ResultSet& r);
 
 // keepUmbrikStep - after a printed time step: the double nodal values into r.shadow, with the
 // program's loss of each kind the step prints (the nodal values; the consolidation summary).

@@ -24,6 +24,10 @@ bool acceptProblem(const Model& m, std::ostream& err) {
   const int count = m.materialStride > 0 ? static_cast<int>(m.materialValues.size()) / m.materialStride : 0;
   const int NUMNP = static_cast<int>(m.nodes.size()), NUMEL = static_cast<int>(m.elements.size());
   const std::string at = "femtool solve: " + problemName(m) + ": ";
+  if (NUMEL == 0) {
+    err << at << "the problem has no elements\n";
+    return false;
+  }
   for (int e = 1; e <= NUMEL; ++e) {
     const Element& el = m.elements[static_cast<size_t>(e - 1)];
     if (el.material < 1 || el.material > count) {
@@ -109,8 +113,8 @@ void addLineFlows(Model& m, const Field& vx, const Field& vy, TessanElement& t, 
 }
 
 // deriveResults - the report's results of the solved problem from the nodal values u: the pairs
-// element by element (with the torque summed in element order), the line flows when asked for
-// (NQYES above 0: the model then holds lines), the torque and its constant for torsion.
+// element by element (with the torque summed in element order), the torque and its constant for
+// torsion, the flows of every line of flow the model holds.
 ResultSet deriveResults(Model& m, const std::vector<double>& u, TessanElement& t) {
   ResultSet r;
   r.label = problemName(m);
@@ -150,13 +154,15 @@ int solveTessan(Model& m, SolveContext& context, SolveReport& report, std::ostre
   if (!refuseTooLarge(NUMNP, static_cast<int64_t>(m.elements.size()), 1, 4, err)) return 1;
   const DofMap map = makeDofMap(NUMNP, 1, roundedSupports(m));
   progressLine(context.progress, "tessan " + problemName(m) + ": assembling " +
-                                     std::to_string(m.elements.size()) + " elements, " +
-                                     std::to_string(map.unknowns) + " unknowns");
+                                     std::to_string(m.elements.size()) + " elements");
   SparseSystem s = makeSparseSystem(map, cornerNodes(m), 4);
   const auto t = makeTessanElement();
   if (!assembleElements(m, s, *t, err)) return 2;
-  progressLine(context.progress, "tessan " + problemName(m) + ": factorising");
-  const SparseSolution solution = solveSparse(s, context.solver);
+  progressLine(context.progress, "tessan " + problemName(m) + ": ordering " + std::to_string(map.unknowns) +
+                                     " unknowns, " + std::to_string(s.rowIndex.size()) + " entries of the matrix");
+  SolveOptions solver = context.solver;
+  solver.progress = &context.progress;
+  const SparseSolution solution = solveSparse(s, solver);
   if (!solution.ok) {
     if (solution.failingNode == 0) {
       err << "femtool solve: " << problemName(m) << ": " << solution.message << "\n";

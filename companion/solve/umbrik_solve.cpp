@@ -18,8 +18,9 @@ namespace femtool::solve {
 
 namespace {
 
-// acceptChain - false, with the message, when an element names a material or a node the deck
-// does not have, or the areas (and for types 3 and 4 the initial values) are missing.
+// acceptChain - false, with the message, when a material has a negative constant (as umbrik
+// refuses it), an element names a material or a node the deck does not have, or the areas (and
+// for types 3 and 4 the initial values) are missing.
 bool acceptChain(const Model& m, std::ostream& err) {
   const int materials = static_cast<int>(m.materialValues.size()) / 4;
   const int nodes = static_cast<int>(m.nodes.size());
@@ -28,6 +29,13 @@ bool acceptChain(const Model& m, std::ostream& err) {
     err << "femtool solve: umbrik needs one chain of " << nodes - 1 << " elements with their areas"
         << (m.NTYPE >= 3 ? " and the initial values of its nodes" : "") << "\n";
     return false;
+  }
+  for (int k = 1; k <= materials; ++k) {  // umbrik's check of its material cards
+    const double* v = &m.materialValues[static_cast<size_t>(k - 1) * 4];
+    if (float(v[0]) < 0.0f || (m.NTYPE >= 3 && (float(v[1]) < 0.0f || float(v[2]) < 0.0f))) {
+      err << "femtool solve: material " << k << ": K, C_MV and RO_DEN must not be negative\n";
+      return false;
+    }
   }
   for (size_t e = 0; e < m.elements.size(); ++e) {
     const Element& el = m.elements[e];
@@ -82,7 +90,9 @@ void reportSingular(int node, std::ostream& err) {
 // of the machine (status 1).
 bool solved(const SparseSystem& s, SolveContext& context, SolveReport& report, SparseSolution& out,
             int& status, std::ostream& err, const NextRightHandSide& next = {}) {
-  out = solveSparse(s, context.solver, next);
+  SolveOptions solver = context.solver;
+  solver.progress = &context.progress;
+  out = solveSparse(s, solver, next);
   if (out.ok) {
     addFigures(report, s.map.unknowns, out);
     return true;
@@ -151,7 +161,7 @@ int solveSteady(Model& m, SolveContext& context, SolveReport& report, std::ostre
   SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2);
   Capacity C;
   assembleChain(m, s, C);
-  progressLine(context.progress, "umbrik: factorising " + std::to_string(s.map.unknowns) + " unknowns");
+  progressLine(context.progress, "umbrik: ordering " + std::to_string(s.map.unknowns) + " unknowns");
   SparseSolution solution;
   int status = 0;
   if (!solved(s, context, report, solution, status, err)) return status;
@@ -202,6 +212,7 @@ struct Stepping {
   const std::vector<double> fixedPart;  // the loads and the prescribed values' share
   const DofMap& map;
   const Capacity& C;
+  const Progress& progress;
   long long k = 1;        // the step solved last
   std::vector<double> u;  // the nodal values of step k - 1, then of step k
   std::vector<ResultSet> printed;
@@ -216,6 +227,7 @@ bool nextStep(Stepping& s, const std::vector<double>& x, std::vector<double>& rh
   if (!(TELAPS <= static_cast<float>(s.m.TTOTAL))) return false;  // solved but not printed: the end
   if (printedAt(s.m, TELAPS)) {
     s.printed.push_back(stepResults(s.m, s.t, stepTime64(s.m, s.t, s.k), s.u));
+    progressLine(s.progress, "umbrik: step " + std::to_string(s.k) + ", " + s.printed.back().label + " printed");
     if (s.m.NTYPE == 4 && !(degreeOfConsolidation(s.t, s.u) < 0.98)) return false;
   }
   ++s.k;
@@ -230,7 +242,7 @@ int solveTransient(Model& m, SolveContext& context, SolveReport& report, std::os
   SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2);
   Capacity C;
   assembleChain(m, s, C);
-  Stepping stepping{m, umbrikTime(m), s.rhs, s.map, C, 1, std::vector<double>(m.nodes.size()), {}};
+  Stepping stepping{m, umbrikTime(m), s.rhs, s.map, C, context.progress, 1, std::vector<double>(m.nodes.size()), {}};
   for (size_t n = 0; n < stepping.u.size(); ++n) stepping.u[n] = static_cast<float>(m.initialValues[n]);
   s.rhs = stepRightHandSide(stepping.fixedPart, s.map, C, stepping.u);
   progressLine(context.progress, "umbrik: stepping " + std::to_string(s.map.unknowns) + " unknowns");

@@ -1,7 +1,8 @@
 // tests/companion/solve/fields_refusal_test.cpp - what femtool solve refuses of tessan's and umbrik's
 // problems, each named as the program names it: a field with nothing prescribed or a region of
 // zero conductivity (singular), an element given clockwise, a material, node or element the problem
-// lacks, a free bar, a time increment or a step count umbrik refuses. Small models made here.
+// lacks, a free bar, a negative material constant, a time increment or a step count umbrik
+// refuses. Small models made here.
 #include <gtest/gtest.h>
 
 #include <sstream>  // std::ostringstream
@@ -67,6 +68,8 @@ TEST(FieldsRefusal, EachAsTheProgramNamesIt) {
   noSuchLineElement.flowLines = {FlowLine{{1, 3}, {}, 0}};
   Model freeBar = bar();
   freeBar.supports.clear();
+  Model negativeCapacity = bar(4);
+  negativeCapacity.materialValues[1] = -1.0;
   Model noStep = bar(3);
   noStep.DT = 0;
   Model manySteps = bar(4);
@@ -83,6 +86,7 @@ TEST(FieldsRefusal, EachAsTheProgramNamesIt) {
       {__LINE__, noSuchLineElement, 2,
        "femtool solve: problem 7: line of flow 1 names element 3; the problem has elements 1 to 2\n"},
       {__LINE__, freeBar, 2, "femtool solve: singular system: no value determined at node "},
+      {__LINE__, negativeCapacity, 2, "femtool solve: material 1: K, C_MV and RO_DEN must not be negative\n"},
       {__LINE__, noStep, 2, "femtool solve: the time increment DT is 0; it must be above 0\n"},
       {__LINE__, manySteps, 2, "femtool solve: TTOTAL / DT gives more than 1000000 time steps\n"},
   };
