@@ -1,7 +1,9 @@
-// companion/mesh/decks.h - the decks of the three programs as plain tables, ready to write.
-// Numbers are 1-based deck numbers; node n of a deck is nodes[n - 1], element m elements[m - 1].
-// Each build function fills its deck from the numbered mesh and the setup, and leaves a message
-// in `errors` for each boundary condition it cannot place.
+// companion/mesh/decks.h - the decks of the three programs, filled into the programs' own deck
+// structs (korvel::Deck, fieldsolve::FieldProblem, onedim::Deck) as each program holds a deck it
+// has read: 1-based tables, TITLE blank-padded, reals as the program reads them (card_text.h).
+// Each build function first gathers what the boundaries ask, leaving a message in `errors` for
+// each condition it cannot place, then checks the program's table limits on the counts, and
+// only then fills the tables: a mesh beyond them never touches the struct's tables.
 #pragma once
 #include <array>   // std::array
 #include <string>  // std::string
@@ -10,9 +12,15 @@
 #include "companion/mesh/numbered_mesh.h"
 #include "companion/mesh/place_mesh.h"
 #include "companion/mesh/setup.h"
+#include "fieldsolve/tables.h"
+#include "onedim/tables.h"
+#include "stress/tables.h"
 
 namespace femtool::mesh {
 
+// The same decks as plain tables of any size, as gathered before any table limit: what femtool
+// solve, which has no table limit, takes. Numbers are 1-based deck numbers; node n of a deck is
+// nodes[n - 1], element m elements[m - 1]; reals as the setup and the mesh give them (double).
 struct KorvelNode { int KODE; double X, Y, UX, UY; };
 struct KorvelElement { std::array<int, 4> N; int MAT; };
 struct KorvelLoad { int I, J; double XI, XJ, YI, YJ; };
@@ -57,13 +65,27 @@ struct UmbrikDeck {
   std::vector<double> TOUT;
 };
 
+// gatherKorvel, gatherTessan, gatherUmbrik - what the boundaries ask, by the same stages and with
+// the same messages as the build functions below, into the plain tables, with no table limit.
+bool gatherKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
+                  KorvelDeck& deck, std::vector<std::string>& errors);
+bool gatherTessan(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
+                  TessanDeck& deck, std::vector<std::string>& errors);
+bool gatherUmbrik(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
+                  UmbrikDeck& deck, std::vector<std::string>& errors);
+
+// buildKorvel - `IBAND` is the band korvel will find in the deck.
 bool buildKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
-                 KorvelDeck& deck, std::vector<std::string>& errors);
-// buildTessan turns the elements on lines of flow in `mesh` to follow their lines.
+                 korvel::Deck& deck, int& IBAND, std::vector<std::string>& errors);
+
+// buildTessan turns the elements on lines of flow in `mesh` to follow their lines; `lineNames`
+// are the boundaries of the lines of flow, in the deck's order.
 bool buildTessan(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
-                 TessanDeck& deck, std::vector<std::string>& errors);
+                 fieldsolve::FieldProblem& problem, std::vector<std::string>& lineNames,
+                 std::vector<std::string>& errors);
+
 // buildUmbrik may reverse the numbering of `mesh` so that the coordinate grows with it.
 bool buildUmbrik(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
-                 UmbrikDeck& deck, std::vector<std::string>& errors);
+                 onedim::Deck& deck, std::vector<std::string>& errors);
 
 }  // namespace femtool::mesh

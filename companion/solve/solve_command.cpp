@@ -4,6 +4,7 @@
 #include "companion/solve/solve_command.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>        // malloc_trim
 #include <sys/resource.h>  // getrusage
 
 #include <algorithm> // std::max
@@ -132,6 +133,7 @@ int runSolve(const SolveCommand& c, std::ostream& out, std::ostream& err) {
   progressLine(context.progress, "reading " + c.input);
   std::vector<Model> models;
   if (!readModels(c, program, models, err)) return isMesh(c.input) ? 1 : 2;
+  malloc_trim(0);  // what the mesh's reading held goes back before the factor needs the memory
   phase[0] = since(t);
   SolveReport report;
   for (Model& m : models)

@@ -97,19 +97,19 @@ bool modelsOf(Program program, const mesh::Setup& setup, const mesh::PlacedMesh&
   switch (program) {
     case Program::Korvel: {
       mesh::KorvelDeck deck;
-      if (!mesh::buildKorvel(setup, placed, numbered, deck, errors)) return false;
+      if (!mesh::gatherKorvel(setup, placed, numbered, deck, errors)) return false;
       models.push_back(korvelModel(deck));
       return true;
     }
     case Program::Tessan: {
       mesh::TessanDeck deck;
-      if (!mesh::buildTessan(setup, placed, numbered, deck, errors)) return false;
+      if (!mesh::gatherTessan(setup, placed, numbered, deck, errors)) return false;
       models = tessanModels(deck);
       return true;
     }
     case Program::Umbrik: {
       mesh::UmbrikDeck deck;
-      if (!mesh::buildUmbrik(setup, placed, numbered, deck, errors)) return false;
+      if (!mesh::gatherUmbrik(setup, placed, numbered, deck, errors)) return false;
       models.push_back(umbrikModel(deck));
       return true;
     }

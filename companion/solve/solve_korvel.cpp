@@ -131,6 +131,17 @@ void keepResults(Model& m, const SparseSystem& s, const std::vector<double>& u) 
   m.results.push_back(std::move(r));
 }
 
+// korvelPattern - the unknowns (the prescribed values as korvel holds them, in 32 bits) and the
+// pattern of the elements' corners.
+SparseSystem korvelPattern(const Model& m) {
+  std::vector<int> corners;
+  corners.reserve(m.elements.size() * 4);
+  for (const Element& el : m.elements) corners.insert(corners.end(), el.corners.begin(), el.corners.end());
+  std::vector<Support> held = m.supports;
+  for (Support& h : held) h.value = static_cast<float>(h.value);
+  return makeSparseSystem(makeDofMap(static_cast<int>(m.nodes.size()), 2, held), corners, 4);
+}
+
 }  // namespace
 
 int solveKorvel(Model& m, SolveContext& context, SolveReport& report, std::ostream& err) {
@@ -139,13 +150,9 @@ int solveKorvel(Model& m, SolveContext& context, SolveReport& report, std::ostre
   const int64_t elements = static_cast<int64_t>(m.elements.size());
   if (!refuseTooLarge(nodes, elements, 2, 4, err)) return 1;
   progressLine(context.progress, "assembling " + std::to_string(elements) + " elements");
-  std::vector<int> corners;
-  corners.reserve(static_cast<size_t>(elements) * 4);
-  for (const Element& el : m.elements) corners.insert(corners.end(), el.corners.begin(), el.corners.end());
-  std::vector<Support> held = m.supports;  // the prescribed values as korvel holds them, in 32 bits
-  for (Support& h : held) h.value = static_cast<float>(h.value);
-  SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(nodes), 2, held), corners, 4);
+  SparseSystem s = korvelPattern(m);
   if (!assemble(m, s, err)) return 2;
+  s.coupling.shrink_to_fit();
   progressLine(context.progress, "ordering " + std::to_string(s.map.unknowns) + " unknowns, " +
                                      std::to_string(s.rowIndex.size()) + " entries of the matrix");
   SolveOptions solver = context.solver;

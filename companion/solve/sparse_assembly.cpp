@@ -71,6 +71,7 @@ SparseSystem makeSparseSystem(const DofMap& map, const std::vector<int>& element
         }
       s.colStart[static_cast<size_t>(column) + 1] = static_cast<int64_t>(s.rowIndex.size());
     }
+  s.rowIndex.shrink_to_fit();  // the factorisation's peak is the system's and the factor's
   s.values.assign(s.rowIndex.size(), 0.0);
   s.rhs.assign(static_cast<size_t>(map.unknowns), 0.0);
   s.loadAtPrescribed.assign(map.unknown.size(), 0.0);

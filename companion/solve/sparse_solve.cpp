@@ -25,7 +25,7 @@ namespace {
 // faster at these fronts and far slower on a loaded machine. AMD orders faster at every size
 // (0.4 s against 1.0 s at 320,800 unknowns, 6 s against 17 s at 4.0 million) for a factor of the
 // same work (at 4.0 million 536 against 533 Gflop); nested dissection of the node graph halved
-// the work at 1.0 million (64 against 120 Gflop), which its longer ordering made up for.
+// the work at 1.0 million (64 against 120 Gflop), a gain its longer ordering took back.
 constexpr int kDefaultThreads = 1;
 constexpr Ordering kDefaultOrdering = Ordering::Amd;
 

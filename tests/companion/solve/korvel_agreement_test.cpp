@@ -81,6 +81,18 @@ TEST(KorvelAgreement, TheGoldenDecksKorvelSolves) {
   }
 }
 
+// femtool's own korvel decks (a thin strip, loads at one node, values with repeat counts): every
+// one the program solves agrees; the others are check's cases of refusals and are skipped.
+TEST(KorvelAgreement, FemtoolsDecksKorvelSolves) {
+  int solved = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(FESUITE_SOURCE) + "/tests/companion/decks/korvel"))
+    if (!shadowOf(entry.path().string(), Program::Korvel).empty()) {
+      expectAgreement(entry.path().string());
+      ++solved;
+    }
+  EXPECT_GT(solved, 0);
+}
+
 TEST(KorvelAgreement, TheDecksKorvelRefusesAreRefused) {
   for (const char* name : {"singular_free", "clockwise", "thick_zero", "modulus_zero", "load_no_common_element",
                            "poisson_half", "poisson_one_plane_stress", "null_fields", "bad_corner",
