@@ -122,10 +122,18 @@ void addReactionSummary(const Model& m, ResultSet& r) {
   }
 }
 
+std::string stemFault(const std::string& stem) {
+  std::error_code ignored;
+  if (!fs::path(stem).filename().empty() && !fs::is_directory(stem, ignored)) return "";
+  return stem + " is a folder: the results need a name without extension in it, as " +
+         (fs::path(stem) / "results").string();
+}
+
 bool writeResultFiles(const std::vector<Model>& models, const std::string& stem, const ResultFileOptions& options,
                       std::vector<std::string>& written, std::string& why) {
-  fs::path folder = fs::path(stem).parent_path();
+  if (!(why = stemFault(stem)).empty()) return false;
   std::error_code made;
+  fs::path folder = fs::path(stem).parent_path();
   if (!folder.empty()) fs::create_directories(folder, made);
   if (made) {
     why = "cannot make the folder " + folder.string() + ": " + made.message();

@@ -25,8 +25,13 @@ struct ResultFileOptions {
 // component without reactions.
 void addReactionSummary(const Model& m, ResultSet& r);
 
+// stemFault - why stem cannot name the results (it is a folder, so a file would be named ".vtu"
+// in it); empty when it can.
+std::string stemFault(const std::string& stem);
+
 // writeResultFiles - the files of the models under stem as above (its folder made when
-// missing), the paths written in written; false, with why, when one could not be written.
+// missing), the paths written in written; false, with why, when one could not be written or
+// the stem has a fault (stemFault).
 bool writeResultFiles(const std::vector<Model>& models, const std::string& stem, const ResultFileOptions& options,
                       std::vector<std::string>& written, std::string& why);
 

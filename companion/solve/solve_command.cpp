@@ -14,6 +14,7 @@
 #include <memory>    // std::make_shared
 
 #include "companion/deck/load_models.h"
+#include "companion/export/result_files.h"
 #include "companion/solve/results_out.h"
 #include "companion/solve/solve_plot.h"
 #include "companion/solve/solve_input.h"
@@ -31,6 +32,9 @@ bool isMesh(const std::string& path) {
   return path.size() > 4 && path.compare(path.size() - 4, 4, ".msh") == 0;
 }
 
+// outputOf - the results' name: -o, or the input's path without its extension.
+std::string outputOf(const SolveCommand& c) { return c.output.empty() ? defaultOutput(c.input, "") : c.output; }
+
 // usable - the options that go together; false with the reason on err.
 bool usable(const SolveCommand& c, Program& program, SolveOptions& solver, std::ostream& err) {
   if (!parseOrdering(c.ordering, solver.ordering)) {
@@ -44,6 +48,10 @@ bool usable(const SolveCommand& c, Program& program, SolveOptions& solver, std::
   }
   if (isMesh(c.input) && (c.program.empty() || c.setup.empty())) {
     err << "femtool solve: a mesh needs --program and --setup\n";
+    return false;
+  }
+  if (const std::string fault = stemFault(outputOf(c)); !fault.empty()) {
+    err << "femtool solve: -o " << fault << '\n';
     return false;
   }
   if (!isMesh(c.input) && !c.setup.empty()) {
@@ -137,7 +145,7 @@ int runSolve(const SolveCommand& c, std::ostream& out, std::ostream& err) {
                   "system is nearly singular and its results may have lost digits\n", report.residual, kResidualWarning);
     err << text;
   }
-  const std::string output = c.output.empty() ? defaultOutput(c.input, "") : c.output;
+  const std::string output = outputOf(c);
   progressLine(context.progress, "writing " + output);
   if (!writeSolveResults(models, output, err, c.tables)) return 1;
   if (!c.plot.empty() && !plotSolveResults(models, c.plot, err)) return 1;

@@ -135,6 +135,20 @@ TEST(ResultFiles, AFailurePartWayLeavesNothingNew) {
   fs::remove_all(folder);
 }
 
+TEST(ResultFiles, AStemThatIsAFolderIsRefused) {
+  fs::path folder = folderFor("stem");
+  fs::create_directories(folder);
+  for (const std::string& stem : {folder.string(), folder.string() + "/"}) {
+    std::vector<std::string> written;
+    std::string why;
+    EXPECT_FALSE(writeResultFiles({solvedSquare()}, stem, {}, written, why));
+    EXPECT_EQ(why, stem + " is a folder: the results need a name without extension in it, as " +
+                       (fs::path(stem) / "results").string());
+  }
+  EXPECT_TRUE(fs::is_empty(folder));
+  fs::remove_all(folder);
+}
+
 TEST(ResultFiles, AFolderThatCannotBeMadeIsNamed) {
   fs::path folder = folderFor("file");
   std::ofstream(folder) << "a file";

@@ -7,7 +7,8 @@
 #     export; the summary's reactions balance the load: the traction 1 on the edge x = 10 of
 #     length 10 and thickness 1 is 10 along x, so reactions_x = -10 and reactions_y = 0 (to
 #     rounding), and the reactions table sums to the same;
-#   - an output whose folder cannot be made: status 1, one line naming it, nothing written.
+#   - an output whose folder cannot be made, and an output that is a folder: status 1, one
+#     line naming it, nothing written.
 import csv
 import os
 import re
@@ -74,6 +75,11 @@ def refused(femtool, examples, folder):
     assert r.stderr.startswith("femtool solve: cannot make the folder " + blocker + ": "), r.stderr
     assert r.stderr.count("\n") == 1 and r.stdout == "", (r.stdout, r.stderr)
     assert sorted(os.listdir(folder)) == ["a_file"]
+    r = run(femtool, examples, folder)  # a folder for a name: refused before the solve
+    assert r.returncode == 1, (r.returncode, r.stderr)
+    assert r.stderr == "femtool solve: -o %s is a folder: the results need a name without extension in it, as %s\n" % (
+        folder, os.path.join(folder, "results")), r.stderr
+    assert r.stdout == "" and sorted(os.listdir(folder)) == ["a_file"]
 
 
 def main():
