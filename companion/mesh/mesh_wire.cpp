@@ -10,10 +10,14 @@
 namespace femtool::mesh {
 namespace {
 
-std::string exact(double v) {
+// append - a blank and the number's shortest exact text ("nan" for a real that has none).
+template <class Number>
+void append(std::string& out, Number v) {
   char text[40];
   const auto [end, error] = std::to_chars(text, text + sizeof text, v);
-  return error == std::errc() ? std::string(text, end) : "nan";
+  out += ' ';
+  if (error == std::errc()) out.append(text, end);
+  else out += "nan";
 }
 
 void putText(std::string& out, char kind, const std::string& text) {
@@ -84,13 +88,22 @@ std::string encodeImport(const ImportResult& r) {
   std::string out;
   for (const std::string& e : r.errors) putText(out, 'E', e);
   const ImportedMesh& m = r.mesh;
+  out.reserve(out.size() + 80 * m.nodes.size() + 48 * m.cells.size());
   out += "D " + std::to_string(m.bodyDim) + "\n";
-  for (const auto& [tag, n] : m.nodes)
-    out += "N " + std::to_string(tag) + " " + exact(n.x) + " " + exact(n.y) + " " + exact(n.z) + "\n";
+  for (const auto& [tag, n] : m.nodes) {  // the bulk of the text: written in place
+    out += 'N';
+    append(out, tag);
+    append(out, n.x);
+    append(out, n.y);
+    append(out, n.z);
+    out += '\n';
+  }
   for (const MeshCell& c : m.cells) {
-    out += "C " + std::to_string(c.corners);
-    for (std::size_t n : c.node) out += " " + std::to_string(n);
-    out += " " + std::to_string(c.entity) + "\n";
+    out += 'C';
+    append(out, c.corners);
+    for (std::size_t n : c.node) append(out, n);
+    append(out, c.entity);
+    out += '\n';
   }
   for (const auto& [curve, segments] : m.segments)
     for (const auto& s : segments)
