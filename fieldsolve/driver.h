@@ -1,7 +1,7 @@
 // fieldsolve/driver.h - the driver of Tessan: the console dialogue and the two files, the stages
-// of one problem, and run, which owns every table and list of a run and ends it with the stop.
-// Only run ends the run; the stages report their trouble and return. An observer
-// (fieldsolve/observer.h) may watch the stages; the sequence itself exists here once.
+// of one problem, and runObserved (run is runObserved unwatched), which owns every table and list
+// of a run and ends it with the stop. Only it ends the run; the stages report their trouble and
+// return. An observer (fieldsolve/observer.h) may watch the stages; the sequence exists here once.
 #pragma once
 #include <cstdint>  // int32_t
 
