@@ -1,5 +1,5 @@
-// recordio/command_line.cpp - the command-line arguments of a run: kept by startRun, used once each
-// in order by console reads and blank file names; --help and --version.
+// recordio/command_line.cpp - the command-line arguments of a run: kept by startRun in the console
+// state, used once each in order by console reads and blank file names; --help and --version.
 #include "recordio/command_line.h"
 
 #include <string>  // std::string
@@ -8,27 +8,22 @@
 #include "recordio/internal/console.h"
 
 namespace recordio {
-namespace {
-
-int argumentCount = 0;
-char** arguments = nullptr;
-int nextArgument = 1;  // the first argument after the program name
-
-}  // namespace
 
 void keepCommandLine(int argc, char** argv) {
-  argumentCount = argc;
-  arguments = argv;
-  nextArgument = 1;
+  consoleState.commandLine = CommandLine{argc, argv, 1};
 }
 
 bool takeCommandArgument(std::string& argument) {
-  if (nextArgument >= argumentCount) return false;
-  argument = arguments[nextArgument++];
+  CommandLine& line = consoleState.commandLine;
+  if (line.next >= line.count) return false;
+  argument = line.arguments[line.next++];
   return true;
 }
 
-bool commandArgumentLeft() { return nextArgument < argumentCount; }
+bool commandArgumentLeft() {
+  const CommandLine& line = consoleState.commandLine;
+  return line.next < line.count;
+}
 
 bool answerInfoOption(int argc, char** argv, std::string_view usage, std::string_view version) {
   if (argc < 2) return false;

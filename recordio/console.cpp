@@ -1,58 +1,52 @@
 // recordio/console.cpp - console output with the control characters, console line input.
-// The console state: its descriptors, the open-line state (set by every displayed record, cleared
-// by console input and by the end of the run) and the typed input with its end.
+// The console state (internal/console.h) is one object: its descriptors, the open-line state, the
+// typed input with its end, and the command line that command_line.cpp keeps in it.
 #include "recordio/internal/console.h"
 
 #include "recordio/internal/descriptor_io.h"
 
 namespace recordio {
-namespace {
 
-ConsoleFiles files;
-bool lineOpen = false;
-bool inputEnded = false;  // the console input met its end (end of file or Ctrl-Z)
-LineInput typedInput;     // only the console reads it
+ConsoleState consoleState;
 
-}  // namespace
+void setConsoleFiles(ConsoleFiles given) { consoleState.files = given; }
 
-void setConsoleFiles(ConsoleFiles given) { files = given; }
-
-const ConsoleFiles& consoleFiles() { return files; }
+const ConsoleFiles& consoleFiles() { return consoleState.files; }
 
 void resetConsole() {
-  lineOpen = false;
-  inputEnded = false;
-  typedInput = LineInput{};
+  const ConsoleFiles files = consoleState.files;
+  consoleState = ConsoleState{};
+  consoleState.files = files;
 }
 
-bool consoleInputEnded() { return inputEnded; }
+bool consoleInputEnded() { return consoleState.inputEnded; }
 
-void endConsoleInput() { inputEnded = true; }
+void endConsoleInput() { consoleState.inputEnded = true; }
 
-void writeConsoleBytes(std::string_view bytes) { writeAll(files.output, bytes); }
+void writeConsoleBytes(std::string_view bytes) { writeAll(consoleState.files.output, bytes); }
 
 void putConsoleRecord(std::string_view record) {
   if (record.empty()) record = " ";
   switch (record[0]) {
-    case '0': writeConsoleBytes(lineOpen ? "\r\n\r\n" : "\r\n"); break;
+    case '0': writeConsoleBytes(consoleState.lineOpen ? "\r\n\r\n" : "\r\n"); break;
     case '1': writeConsoleBytes("\r\n\f\r \r"); break;
     case '+': writeConsoleBytes("\r"); break;
     default:
-      if (lineOpen) writeConsoleBytes("\r\n");
+      if (consoleState.lineOpen) writeConsoleBytes("\r\n");
       break;
   }
   writeConsoleBytes(record.substr(1));
-  lineOpen = true;
+  consoleState.lineOpen = true;
 }
 
 void endConsoleLine(bool clearLine) {
-  if (lineOpen) writeConsoleBytes("\r\n");
-  if (clearLine) lineOpen = false;
+  if (consoleState.lineOpen) writeConsoleBytes("\r\n");
+  if (clearLine) consoleState.lineOpen = false;
 }
 
 bool readConsoleLine(std::string& line) {
   endConsoleLine();
-  return readLine(files.input, typedInput, line);
+  return readLine(consoleState.files.input, consoleState.typedInput, line);
 }
 
 }  // namespace recordio

@@ -1,51 +1,26 @@
 // recordio/format_cache.cpp - every format text of a run parsed once.
 // The programs write thousands of records from a few dozen format texts; each text is parsed at
-// its first use and kept for the rest of the run, keyed by its characters. The texts are
-// constants of their call sites, so a small table keyed by where the text lies (its address and
-// length) finds it again without hashing it; a hit is taken only when the characters there are
-// still those of the kept text.
+// its first use and kept in the unit table's FormatCache for the rest of the process, keyed by its
+// characters, and found again by where it lies; a hit of a place is taken only when the
+// characters there are still those of the kept text.
 #include <cstdint>        // uintptr_t, uint64_t
 #include <cstring>        // std::memcmp
 #include <string>         // std::string
-#include <unordered_map>  // std::unordered_map
 
-#include "recordio/internal/format_plan.h"
+#include "recordio/internal/format_cache.h"
+#include "recordio/internal/unit_table.h"
 
 namespace recordio {
 namespace {
 
-// Hash and equality that accept a string_view, so a look-up copies nothing.
-struct TextHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-
-using FormatTable = std::unordered_map<std::string, CachedFormat, TextHash, std::equal_to<>>;
-
-FormatTable& parsedFormats() {
-  static FormatTable formats;
-  return formats;
-}
-
-// A text last found at data with its length, and its entry of the table (whose key holds the
-// characters to compare). Entries of an unordered_map stay where they are while it grows.
-struct Place {
-  const char* data = nullptr;
-  size_t size = 0;
-  const FormatTable::value_type* entry = nullptr;
-};
-
-constexpr size_t placeCount = 256;  // a power of two
-Place places[placeCount];
-
-Place& placeOf(std::string_view text) {
+FormatPlace& placeOf(std::string_view text) {
   const uintptr_t a = reinterpret_cast<uintptr_t>(text.data());
-  return places[((a >> 3) ^ (a >> 11) ^ text.size()) & (placeCount - 1)];
+  return unitTable.formats.places[((a >> 3) ^ (a >> 11) ^ text.size()) & (formatPlaceCount - 1)];
 }
 
 // lookUp - the entry of text, parsed and kept at its first use; nullptr when it is malformed.
 const FormatTable::value_type* lookUp(std::string_view text, FormatStatus& status) {
-  auto& formats = parsedFormats();
+  FormatTable& formats = unitTable.formats.texts;
   if (auto found = formats.find(text); found != formats.end()) return &*found;
   CachedFormat parsed;
   status = parseFormat(text, parsed.spec);
@@ -72,7 +47,7 @@ bool sameText(const char* a, const char* b, size_t n) {
 }  // namespace
 
 const CachedFormat* findPlacedFormat(std::string_view text) {
-  const Place& place = placeOf(text);
+  const FormatPlace& place = placeOf(text);
   if (place.entry != nullptr && place.data == text.data() && place.size == text.size() &&
       sameText(place.entry->first.data(), text.data(), text.size()))
     return &place.entry->second;
@@ -83,7 +58,7 @@ const CachedFormat* findCachedFormat(std::string_view text, FormatStatus& status
   if (const CachedFormat* placed = findPlacedFormat(text)) return placed;
   const FormatTable::value_type* entry = lookUp(text, status);
   if (entry == nullptr) return nullptr;
-  placeOf(text) = Place{text.data(), text.size(), entry};
+  placeOf(text) = FormatPlace{text.data(), text.size(), entry};
   return &entry->second;
 }
 

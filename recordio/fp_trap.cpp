@@ -16,12 +16,12 @@ namespace recordio {
 namespace {
 
 struct TrapReport {
-  int code;            // si_code of the signal
-  const char* report;  // every byte written to standard error
+  int code;         // si_code of the signal
+  char report[80];  // every byte written to standard error (in the table: a read-only section)
 };
 
 // The reports, whole; an integer division by zero (an error of the program) reads like the real one.
-const TrapReport trapReports[] = {
+constexpr TrapReport trapReports[] = {
     {FPE_FLTINV, "\r\nrun-time error M6101: MATH\r\n- floating-point error: invalid\r\n"},
     {FPE_FLTDIV, "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by zero\r\n"},
     {FPE_FLTOVF, "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n"},

@@ -5,8 +5,8 @@
 #include "recordio/in_process.h"
 
 #include <cfenv>    // fegetenv, fesetenv
-#include <csetjmp>  // sigjmp_buf, sigsetjmp, siglongjmp
-#include <csignal>  // sigaction, SIGFPE, sig_atomic_t
+#include <csetjmp>  // sigsetjmp, siglongjmp
+#include <csignal>  // sigaction, SIGFPE
 
 #include "recordio/internal/console.h"
 #include "recordio/internal/run_exit.h"
@@ -19,13 +19,10 @@ struct RunEnded {
   int status;
 };
 
-sigjmp_buf trapReturn;                // where the trap handler leaves a run in process
-volatile sig_atomic_t trapStatus = 0;  // the status it leaves with
-
 [[noreturn]] void endInProcess(int status, bool inTrapHandler) {
   if (inTrapHandler) {
-    trapStatus = status;
-    siglongjmp(trapReturn, 1);
+    exitState.trapStatus = status;
+    siglongjmp(exitState.trapReturn, 1);
   }
   throw RunEnded{status};
 }
@@ -51,8 +48,8 @@ int runInProcess(ProgramRun program, int argc, char** argv, ConsoleFiles console
   setConsoleFiles(console);
   setExitPath(endInProcess);
   int status = 0;
-  if (sigsetjmp(trapReturn, 1) != 0) {
-    status = trapStatus;
+  if (sigsetjmp(exitState.trapReturn, 1) != 0) {
+    status = exitState.trapStatus;
   } else {
     status = runGuarded(program, argc, argv);
   }

@@ -8,6 +8,7 @@
 #include <algorithm>  // std::fill
 
 #include "recordio/internal/error_numbers.h"
+#include "recordio/internal/statement_scratch.h"
 #include "recordio/read_number.h"
 #include "recordio/run_end.h"
 #include "recordio/units.h"
@@ -86,7 +87,7 @@ Flow Scanner::readInteger(const FormatItem& item, const Target& target) {
     chars = chars.substr(0, comma);
     column = start + comma + 1;
   }
-  static std::string digits;  // the field without its blanks; kept for its storage
+  std::string& digits = statementScratch().digits;  // the field without its blanks
   digits.clear();
   for (char c : chars) {
     if (c != ' ' && c != '\t') digits += c;
@@ -188,8 +189,7 @@ bool unitRecord(void* context, std::string& record) {
 
 int scanFormatted(const FormatSpec& spec, std::span<const Target> targets, RecordSource source,
                   void* context) {
-  static std::string record;  // kept from statement to statement for its storage
-  Scanner scanner{targets, source, context, record, 0, 0, 0, 0};
+  Scanner scanner{targets, source, context, statementScratch().readRecord, 0, 0, 0, 0};
   if (!scanner.nextRecord()) return scanner.error;
   const size_t reversion = spec.reversion < 0 ? 0 : static_cast<size_t>(spec.reversion);
   Flow flow = scanner.walkItems(spec.items, 0);

@@ -12,6 +12,7 @@
 
 #include "recordio/internal/error_numbers.h"
 #include "recordio/internal/plain_number.h"
+#include "recordio/internal/statement_scratch.h"
 #include "recordio/read_number.h"
 #include "recordio/run_end.h"
 #include "recordio/units.h"
@@ -30,11 +31,8 @@ struct Scanner {
   After after = After::Start;
 };
 
-// recordStorage - kept from statement to statement for its storage.
-std::string& recordStorage() {
-  static std::string record;
-  return record;
-}
+// recordStorage - kept from statement to statement for its storage, in the unit table.
+std::string& recordStorage() { return statementScratch().listRecord; }
 
 enum class ItemKind { Value, Null, Slash };
 
@@ -48,10 +46,7 @@ struct Item {
   bool quoted = false;
 };
 
-std::string& quotedStorage() {
-  static std::string text;
-  return text;
-}
+std::string& quotedStorage() { return statementScratch().quoted; }
 
 [[noreturn]] void failRead(const Scanner& s, int number) {
   reportRuntimeError(number, StatementKind::Read, unitName(s.unit));

@@ -19,12 +19,13 @@
 namespace recordio {
 namespace {
 
+// The texts stand in the table itself (no pointers), so it lies in a read-only section.
 struct ErrorText {
   int number;
-  const char* text;
+  char text[52];
 };
 
-const ErrorText errorTexts[] = {
+constexpr ErrorText errorTexts[] = {
     {errIntegerRange, "integer value out of range"},
     {errIntegerChar, "invalid character in integer value"},
     {errRealRange64, "real value out of range"},
@@ -69,8 +70,8 @@ void finishRun(bool normalEnd) {
 }  // namespace
 
 void startRun(int argc, char** argv) {
-  keepCommandLine(argc, argv);
   resetConsole();
+  keepCommandLine(argc, argv);
   enableFloatingPointTraps();
   enableStopSignals();
 }
@@ -104,7 +105,7 @@ std::string percentText(double fraction) {
 
 void reportRuntimeError(int number, StatementKind kind, std::string_view unit,
                         std::string_view detail) {
-  static const char* const kindTexts[] = {"", ": READ(", ": WRITE(", ": OPEN("};
+  static constexpr char kindTexts[][9] = {"", ": READ(", ": WRITE(", ": OPEN("};
   std::string report = "\r\nrun-time error F";
   std::string digits = std::to_string(number);
   if (digits.size() < 4) report.append(4 - digits.size(), '0');

@@ -16,12 +16,9 @@
 namespace recordio {
 namespace {
 
-volatile sig_atomic_t holds = 0;    // SignalHolds alive
-volatile sig_atomic_t waiting = 0;  // a signal that came during a hold, or 0
-
 // endOnSignal - completes the files, then ends the run as killed by signal.
 [[noreturn]] void endOnSignal(int signal) {
-  holds = 1;  // a second signal of the pair waits (the handler masks it too)
+  exitState.holds = 1;  // a second signal of the pair waits (the handler masks it too)
   closeAllUnits();
   endConsoleLine();
   if (exitPathReplaced()) exitRun(128 + signal, true);
@@ -38,8 +35,8 @@ volatile sig_atomic_t waiting = 0;  // a signal that came during a hold, or 0
 }
 
 void onStopSignal(int signal) {
-  if (holds > 0) {
-    waiting = signal;
+  if (exitState.holds > 0) {
+    exitState.waiting = signal;
     return;
   }
   endOnSignal(signal);
@@ -48,8 +45,8 @@ void onStopSignal(int signal) {
 }  // namespace
 
 void enableStopSignals() {
-  holds = 0;
-  waiting = 0;
+  exitState.holds = 0;
+  exitState.waiting = 0;
   struct sigaction action {};
   action.sa_handler = onStopSignal;
   sigemptyset(&action.sa_mask);
@@ -60,14 +57,14 @@ void enableStopSignals() {
 }
 
 SignalHold::SignalHold() {
-  holds = holds + 1;
+  exitState.holds = exitState.holds + 1;
   std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
 SignalHold::~SignalHold() {
   std::atomic_signal_fence(std::memory_order_seq_cst);
-  holds = holds - 1;
-  if (holds == 0 && waiting != 0) endOnSignal(waiting);
+  exitState.holds = exitState.holds - 1;
+  if (exitState.holds == 0 && exitState.waiting != 0) endOnSignal(exitState.waiting);
 }
 
 }  // namespace recordio

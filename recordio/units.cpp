@@ -20,9 +20,10 @@
 #include "recordio/internal/unit_table.h"
 
 namespace recordio {
-namespace {
 
-Connection table[maxConnected];
+UnitTable unitTable;
+
+namespace {
 
 // handOver - writes the buffered records of c; false when the system refuses them.
 bool handOver(Connection& c) {
@@ -113,20 +114,22 @@ void keepBuilt(Connection& c, size_t count) {
   handOverFull(c);
 }
 
+StatementScratch& statementScratch() { return unitTable.scratch; }
+
 Connection* findConnection(int unit) {
-  for (Connection& c : table)
+  for (Connection& c : unitTable.connections)
     if (c.inUse && c.unit == unit) return &c;
   return nullptr;
 }
 
 Connection* freeConnection() {
-  for (Connection& c : table)
+  for (Connection& c : unitTable.connections)
     if (!c.inUse) return &c;
   return nullptr;
 }
 
 Connection* sameFileConnection(dev_t device, ino_t inode) {
-  for (Connection& c : table)
+  for (Connection& c : unitTable.connections)
     if (c.inUse && c.device == device && c.inode == inode) return &c;
   return nullptr;
 }
@@ -174,7 +177,7 @@ void closeUnit(int unit) {
 
 const Connection* closeAllUnits() {
   const Connection* refused = nullptr;
-  for (Connection& c : table) {
+  for (Connection& c : unitTable.connections) {
     if (!c.inUse) continue;
     c.inUse = false;
     if (!handOver(c) && refused == nullptr) refused = &c;

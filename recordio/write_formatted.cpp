@@ -10,6 +10,7 @@
 #include "recordio/internal/edit.h"
 #include "recordio/internal/error_numbers.h"
 #include "recordio/internal/quick_write.h"
+#include "recordio/internal/statement_scratch.h"
 #include "recordio/run_end.h"
 #include "recordio/units.h"
 
@@ -172,7 +173,7 @@ Flow Walker::walkItems(const std::vector<FormatItem>& items, size_t first) {
 
 WriteStatus formatRecords(const FormatSpec& spec, std::span<const Value> values,
                           std::span<const int> counts, RecordList& records) {
-  static Record record;  // kept from statement to statement for its storage
+  Record& record = statementScratch().record;
   record.clear();
   Walker walker{values, counts, records, 0, record, 0, {}};
   if (counts.size() < static_cast<size_t>(spec.carets)) {
@@ -197,7 +198,7 @@ WriteStatus formatRecords(const FormatSpec& spec, std::span<const Value> values,
 
 void writeFormatted(int unit, const FormatSpec& spec, std::span<const Value> values,
                     std::span<const int> counts) {
-  static RecordList records;  // kept from statement to statement for its storage
+  RecordList& records = statementScratch().records;
   records.clear();
   const WriteStatus status = formatRecords(spec, values, counts, records);
   for (size_t i = 0; i < records.size(); ++i) putRecord(unit, records[i]);

@@ -7,6 +7,7 @@
 #include <string>    // std::string
 
 #include "recordio/internal/error_numbers.h"
+#include "recordio/internal/statement_scratch.h"
 #include "recordio/run_end.h"
 #include "recordio/units.h"
 
@@ -26,7 +27,9 @@ void appendInteger(std::string& record, int32_t value) {
 }  // namespace
 
 void writeList(int unit, std::span<const Value> values) {
-  std::string record = " ";
+  std::string& record = statementScratch().listOutput;
+  record.clear();
+  record.push_back(' ');
   bool afterInteger = false;
   for (const Value& value : values) {
     switch (value.kind) {

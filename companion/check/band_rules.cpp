@@ -3,7 +3,7 @@
 #include <string>  // std::to_string
 
 #include "companion/check/mesh_rules.h"
-#include "companion/check/renumber.h"
+#include "companion/model/renumber.h"
 #include "fieldsolve/tables.h"  // tessan's MAXBW
 #include "stress/tables.h"      // korvel's MAXBW
 
@@ -23,8 +23,9 @@ void checkBandWidth(const Model& m, Findings& out) {
   if (m.program == Program::Umbrik || m.nodes.empty()) return;
   const char* name = m.program == Program::Korvel ? "IBAND" : "MBAND";
   int limit = m.program == Program::Korvel ? korvel::MAXBW : fieldsolve::MAXBW;
-  int band = bandOf(m, largestDifference(m));
-  int better = bandOf(m, largestDifference(renumbered(m, reverseCuthillMcKee(m))));
+  const Numbering numbering = renumberModel(m);
+  int band = bandOf(m, numbering.differenceBefore);
+  int better = bandOf(m, numbering.differenceAfter);
   std::string gain = better < band ? "; renumbering the nodes (reverse Cuthill-McKee) would give " +
                                          std::to_string(better)
                                    : "; renumbering would not lower it";

@@ -2,14 +2,17 @@
 // Boundaries act node by node: held components add up over the groups a node is in, and so do
 // nodal loads; a component cannot be both held and loaded, nor held at two values. Edge loads
 // become one surface load per line element of the group, from I to J counter-clockwise in the
-// element that owns the side, so a pressure knows which way is into the body.
+// element that owns the side, so a pressure knows which way is into the body. What the
+// boundaries ask is summed in double, then stored in korvel::Deck once the counts fit its tables.
 #include <algorithm>  // std::minmax
 #include <cmath>   // std::hypot, std::fabs
 #include <string>  // std::string, std::to_string
 
+#include "companion/mesh/card_text.h"
 #include "companion/mesh/cell_edges.h"
 #include "companion/mesh/decks.h"
-#include "stress/tables.h"  // korvel's band-width rule
+#include "companion/mesh/program_limits.h"
+#include "companion/mesh/write_decks.h"
 
 namespace femtool::mesh {
 namespace {
@@ -68,9 +71,15 @@ bool applyNodes(const Setup& setup, const PlacedMesh& placed, const NumberedMesh
   return ok;
 }
 
+// A surface load: the side from I to J (counter-clockwise in its element) and its intensities.
+struct EdgeLoad {
+  int I, J;
+  double XI, XJ, YI, YJ;
+};
+
 // One surface load per line element of every group with a traction or a pressure.
 bool applyEdges(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
-                KorvelDeck& deck, std::vector<std::string>& errors) {
+                std::vector<EdgeLoad>& loads, std::vector<std::string>& errors) {
   const auto sides = sidesOf(mesh.cells);
   for (const PlacedBoundary& pb : placed.boundaries) {
     const SetupBoundary& b = *pb.setup;
@@ -97,38 +106,77 @@ bool applyEdges(const Setup& setup, const PlacedMesh& placed, const NumberedMesh
       const double py = b.hasPressure ? b.pressure * dx / length : 0.0;
       const double tx = (b.hasTraction ? b.tracX : 0.0) + px;
       const double ty = (b.hasTraction ? b.tracY : 0.0) + py;
-      deck.loads.push_back(KorvelLoad{side.from, side.to, tx, tx, ty, ty});
+      loads.push_back(EdgeLoad{side.from, side.to, tx, tx, ty, ty});
     }
   }
   return true;
 }
 
+// The materials, nodes, elements and surface loads into the deck's tables, in deck order.
+bool fillTables(const Setup& setup, const NumberedMesh& mesh, const std::vector<NodeState>& state,
+                const std::vector<EdgeLoad>& loads, korvel::Deck& d, std::vector<std::string>& errors) {
+  DeckReals reals{errors};
+  for (int m = 1; m <= d.NUMMAT; ++m) {
+    const std::vector<double>& v = setup.materials[m - 1].values;
+    const int line = korvelMaterialLine(d, m);
+    d.E[m] = reals.real(v[0], line);
+    d.PR[m] = reals.real(v[1], line);
+    d.RHO[m] = reals.real(v[2], line);
+    d.THICK[m] = reals.real(v[3], line);
+  }
+  for (int n = 1; n <= d.NUMNP; ++n) {
+    const NodeState& s = state[n - 1];
+    const int line = korvelNodeLine(d, n);
+    d.KODE[n] = (s.fixX ? 1 : 0) + (s.fixY ? 2 : 0);
+    d.X[n] = reals.real(mesh.x[n - 1], line);
+    d.Y[n] = reals.real(mesh.y[n - 1], line);
+    d.UX[n] = reals.real(s.UX, line);
+    d.UY[n] = reals.real(s.UY, line);
+  }
+  for (int m = 1; m <= d.NUMEL; ++m) {
+    const NumberedCell& c = mesh.cells[m - 1];
+    for (int k = 1; k <= korvel::kCorners; ++k) d.NOD[m][k] = c.n[k - 1];
+    d.NOD[m][korvel::kElementMaterial] = c.material;
+  }
+  for (int k = 1; k <= d.NUMSL; ++k) {
+    const EdgeLoad& l = loads[k - 1];
+    const int line = korvelLoadLine(d, k);
+    d.NODI[k] = l.I;
+    d.NODJ[k] = l.J;
+    d.XI[k] = reals.real(l.XI, line);
+    d.XJ[k] = reals.real(l.XJ, line);
+    d.YI[k] = reals.real(l.YI, line);
+    d.YJ[k] = reals.real(l.YJ, line);
+  }
+  return reals.ok;
+}
+
 }  // namespace
 
 bool buildKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
-                 KorvelDeck& deck, std::vector<std::string>& errors) {
-  deck = KorvelDeck{};
-  deck.TITLE = setup.title;
-  deck.NTYPE = setup.NTYPE;
-  deck.NBODY = setup.NBODY;
-  for (const SetupMaterial& m : setup.materials)
-    deck.materials.push_back({m.values[0], m.values[1], m.values[2], m.values[3]});
+                 korvel::Deck& deck, int& IBAND, std::vector<std::string>& errors) {
+  deck = korvel::Deck{};
   std::vector<NodeState> state(mesh.x.size());
   bool ok = applyNodes(setup, placed, mesh, state, errors);
-  for (std::size_t i = 0; i < mesh.x.size(); ++i) {
-    const NodeState& s = state[i];
-    const int KODE = (s.fixX ? 1 : 0) + (s.fixY ? 2 : 0);
-    deck.nodes.push_back(KorvelNode{KODE, mesh.x[i], mesh.y[i], s.UX, s.UY});
-    if (deck.NTYPE == 3 && mesh.x[i] < 0.0) {
+  for (std::size_t i = 0; i < mesh.x.size(); ++i)
+    if (setup.NTYPE == 3 && mesh.x[i] < 0.0) {
       errors.push_back(setup.file + ": node " + std::to_string(i + 1) + " lies at radius " +
                        std::to_string(mesh.x[i]) + "; in axisymmetry x is the radius, 0 or more");
       ok = false;
     }
-  }
-  for (const NumberedCell& c : mesh.cells) deck.elements.push_back(KorvelElement{c.n, c.material});
-  ok = applyEdges(setup, placed, mesh, deck, errors) && ok;
-  deck.IBAND = korvel::bandOfDifference(mesh.numbering.differenceAfter);
-  return ok;
+  std::vector<EdgeLoad> loads;
+  ok = applyEdges(setup, placed, mesh, loads, errors) && ok;
+  if (!ok) return false;
+
+  fillTitle(setup.title, deck.TITLE, sizeof deck.TITLE);
+  deck.NUMNP = static_cast<int>(mesh.x.size());
+  deck.NUMEL = static_cast<int>(mesh.cells.size());
+  deck.NUMMAT = static_cast<int>(setup.materials.size());
+  deck.NUMSL = static_cast<int>(loads.size());
+  deck.NTYPE = setup.NTYPE;
+  deck.NBODY = setup.NBODY;
+  IBAND = korvel::bandOfDifference(mesh.numbering.differenceAfter);
+  return checkKorvelLimits(deck, IBAND, errors) && fillTables(setup, mesh, state, loads, deck, errors);
 }
 
 }  // namespace femtool::mesh

@@ -1,27 +1,28 @@
-// companion/mesh/build_tessan.cpp - the tessan deck from the numbered mesh and the setup.
+// companion/mesh/build_tessan.cpp - the tessan problem from the numbered mesh and the setup.
 // Every node of a group with a value enters the prescribed-value list once, in node order; a
 // node that two groups hold at different values is an error. Each group marked as a line of
-// flow becomes one line, the elements its curve crosses.
+// flow becomes one line, the elements its curve crosses. The problem is filled into
+// fieldsolve::FieldProblem once its counts fit tessan's tables.
 #include <map>     // std::map
 #include <string>  // std::string, std::to_string
 
+#include "companion/mesh/card_text.h"
 #include "companion/mesh/decks.h"
-#include "fieldsolve/tables.h"  // tessan's band-width rule
 #include "companion/mesh/flow_lines.h"
+#include "companion/mesh/program_limits.h"
+#include "companion/mesh/write_decks.h"
 
 namespace femtool::mesh {
+namespace {
 
-bool buildTessan(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
-                 TessanDeck& deck, std::vector<std::string>& errors) {
-  deck = TessanDeck{};
-  deck.TITLE = setup.title;
-  deck.NTYPE = setup.NTYPE;
-  for (const SetupMaterial& m : setup.materials)
-    deck.materials.push_back({m.values[0], m.values[1], m.values[2]});
-  for (std::size_t i = 0; i < mesh.x.size(); ++i) deck.nodes.push_back({mesh.x[i], mesh.y[i]});
+// node -> the value it is held at and the group that holds it
+using HeldValues = std::map<int, std::pair<double, std::string>>;
 
+// The prescribed values and lines of flow the boundaries ask for.
+bool applyBoundaries(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh, HeldValues& held,
+                     std::vector<std::vector<int>>& lines, std::vector<std::string>& lineNames,
+                     std::vector<std::string>& errors) {
   bool ok = true;
-  std::map<int, std::pair<double, std::string>> held;  // node -> value and the group
   for (const PlacedBoundary& pb : placed.boundaries) {
     const SetupBoundary& b = *pb.setup;
     if (b.lineOfFlow) {
@@ -32,8 +33,8 @@ bool buildTessan(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mes
                          "element sides");
         ok = false;
       }
-      deck.lineNames.push_back(b.name);
-      deck.lines.push_back(line);
+      lineNames.push_back(b.name);
+      lines.push_back(line);
     }
     if (!b.hasValue) continue;
     for (std::size_t tag : pb.nodes) {
@@ -46,11 +47,61 @@ bool buildTessan(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mes
       }
     }
   }
-  for (const auto& [n, value] : held) deck.values.push_back(TessanValue{n, value.first});
-  for (const NumberedCell& c : mesh.cells) deck.elements.push_back(TessanElement{c.n, c.material});
-  deck.NQYES = deck.lines.empty() ? 0 : 1;
-  deck.MBAND = static_cast<int>(fieldsolve::bandOfDifference(mesh.numbering.differenceAfter));
   return ok;
+}
+
+// The materials, nodes, elements, prescribed values and lines of flow into the tables.
+bool fillTables(const Setup& setup, const NumberedMesh& mesh, const HeldValues& held,
+                const std::vector<std::vector<int>>& lines, fieldsolve::FieldProblem& p,
+                std::vector<std::string>& errors) {
+  DeckReals reals{errors};
+  for (int m = 1; m <= p.NUMMAT; ++m)
+    for (int k = 1; k <= 3; ++k)
+      p.PROP[m][k] = reals.real(setup.materials[m - 1].values[k - 1], tessanMaterialLine(p, m));
+  for (int n = 1; n <= p.NUMNP; ++n) {
+    p.X[n] = reals.real(mesh.x[n - 1], tessanNodeLine(p, n));
+    p.Y[n] = reals.real(mesh.y[n - 1], tessanNodeLine(p, n));
+  }
+  for (int m = 1; m <= p.NUMEL; ++m) {
+    const NumberedCell& c = mesh.cells[m - 1];
+    for (int k = 1; k <= kTessanCorners; ++k) p.NODES[m][k] = c.n[k - 1];
+    p.MAT[m] = c.material;
+  }
+  int k = 0;
+  for (const auto& [n, value] : held) {
+    p.BCNODE[++k] = n;
+    p.BCVAL[n] = reals.real(value.first, tessanValueLine(p, k));
+  }
+  p.NLINE = static_cast<int>(lines.size());
+  for (int l = 1; l <= p.NLINE; ++l) {
+    p.NELINE[l] = static_cast<int>(lines[l - 1].size());
+    for (int e = 1; e <= p.NELINE[l]; ++e) p.LINEEL[l][e] = lines[l - 1][e - 1];
+  }
+  return reals.ok;
+}
+
+}  // namespace
+
+bool buildTessan(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
+                 fieldsolve::FieldProblem& problem, std::vector<std::string>& lineNames,
+                 std::vector<std::string>& errors) {
+  problem = fieldsolve::FieldProblem{};
+  lineNames.clear();
+  HeldValues held;
+  std::vector<std::vector<int>> lines;
+  if (!applyBoundaries(setup, placed, mesh, held, lines, lineNames, errors)) return false;
+
+  problem.NPROB = 1;
+  fillTitle(" " + setup.title, problem.TITLE, sizeof problem.TITLE);  // the header's column 6 on
+  problem.NUMNP = static_cast<int>(mesh.x.size());
+  problem.NUMEL = static_cast<int>(mesh.cells.size());
+  problem.NUMMAT = static_cast<int>(setup.materials.size());
+  problem.NTYPE = setup.NTYPE;
+  problem.NBC = static_cast<int>(held.size());
+  problem.NQYES = lines.empty() ? 0 : 1;
+  const int MBAND = static_cast<int>(fieldsolve::bandOfDifference(mesh.numbering.differenceAfter));
+  return checkTessanLimits(problem, lines, lineNames, MBAND, errors) &&
+         fillTables(setup, mesh, held, lines, problem, errors);
 }
 
 }  // namespace femtool::mesh

@@ -2,12 +2,16 @@
 // umbrik joins element e to nodes e and e + 1 and measures along one coordinate, so the line
 // elements must form one unbranched chain, numbered from the end with the lower coordinate,
 // and the coordinate must grow along it. A held node (value) takes KODE 1; a load goes on
-// DISP_FORCE of a free node; a traction gives one card per element of its curves.
+// DISP_FORCE of a free node; a traction gives one card per element of its curves. What the
+// boundaries ask is gathered in double, then stored in onedim::Deck once the counts fit its tables.
 #include <algorithm>  // std::max, std::min, std::all_of
 #include <cmath>      // std::fabs
 #include <string>     // std::string, std::to_string
 
+#include "companion/mesh/card_text.h"
 #include "companion/mesh/decks.h"
+#include "companion/mesh/program_limits.h"
+#include "companion/mesh/write_decks.h"
 
 namespace femtool::mesh {
 namespace {
@@ -44,11 +48,107 @@ bool checkChain(const Setup& setup, const NumberedMesh& mesh, std::vector<std::s
   return chain;
 }
 
+// What the boundaries ask of one node, and the group that asked it.
+struct NodeSetting {
+  int KODE = 0;
+  double DISP_FORCE = 0.0;
+  std::string by;
+};
+
+// A traction card: the element loaded and its load per unit length.
+struct Traction {
+  int TRELEM;
+  double TRAC;
+};
+
+// The prescribed values, nodal loads and tractions the boundaries ask for.
+bool applyBoundaries(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
+                     std::vector<NodeSetting>& nodes, std::vector<Traction>& tractions,
+                     std::vector<std::string>& errors) {
+  bool ok = true;
+  for (const PlacedBoundary& pb : placed.boundaries) {
+    const SetupBoundary& b = *pb.setup;
+    for (std::size_t tag : pb.nodes) {
+      if (!b.hasValue && !b.hasLoad) break;
+      const int n = mesh.number.at(tag);
+      NodeSetting& node = nodes[n - 1];
+      const bool clash = !node.by.empty() &&
+                         (b.hasValue ? node.KODE == 0 || node.DISP_FORCE != b.value : node.KODE != 0);
+      if (clash) {
+        errors.push_back(setup.file + ": node " + std::to_string(n) + " is set by \"" + node.by +
+                         "\" and by \"" + b.name + "\" in ways that clash");
+        ok = false;
+        continue;
+      }
+      node.KODE = b.hasValue ? 1 : 0;
+      node.DISP_FORCE = b.hasValue ? b.value : node.DISP_FORCE + b.loadX;
+      node.by = b.name;
+    }
+    if (b.hasTraction) {
+      if (pb.segments.empty()) {
+        errors.push_back(setup.file + ":" + std::to_string(b.line) + ": traction of [boundary." +
+                         b.name + "] needs a curve, and \"" + b.name + "\" holds none");
+        ok = false;
+      }
+      for (const auto& s : pb.segments)
+        tractions.push_back(Traction{std::min(mesh.number.at(s[0]), mesh.number.at(s[1])), b.tracX});
+    }
+  }
+  return ok;
+}
+
+// One area for all elements (IAREA 1) unless two of them differ (IAREA 3, one per element).
+int areaOption(const Setup& setup, const NumberedMesh& mesh) {
+  if (mesh.cells.empty()) return 1;
+  for (const NumberedCell& c : mesh.cells)
+    if (setup.materials[c.material - 1].area != setup.materials[mesh.cells.front().material - 1].area)
+      return 3;
+  return 1;
+}
+
+// The materials, nodes, elements, areas, tractions and time data into the deck's tables.
+bool fillTables(const Setup& setup, const NumberedMesh& mesh, const std::vector<double>& along,
+                const std::vector<NodeSetting>& nodes, const std::vector<Traction>& tractions,
+                onedim::Deck& d, std::vector<std::string>& errors) {
+  DeckReals reals{errors};
+  for (int m = 1; m <= d.NUMMAT; ++m) {
+    const std::vector<double>& v = setup.materials[m - 1].values;
+    const int line = umbrikMaterialLine(d, m);
+    d.K[m] = reals.real(v[0], line);
+    d.C_MV[m] = reals.real(v[1], line);
+    d.RO_DEN[m] = reals.real(v[2], line);
+    d.MATDENS[m] = reals.real(v[3], line);
+  }
+  for (int n = 1; n <= d.NUMNP; ++n) {
+    d.KODE[n] = nodes[n - 1].KODE;
+    d.Y[n] = reals.real(along[n - 1], umbrikNodeLine(d, n));
+    d.DISP_FORCE[n] = reals.real(nodes[n - 1].DISP_FORCE, umbrikNodeLine(d, n));
+  }
+  for (int e = 1; e < d.NUMNP; ++e) {
+    d.NODE_I[e] = e;
+    d.NODE_J[e] = e + 1;
+    d.MTYPE[e] = mesh.cells[e - 1].material;
+    d.AREA[e] = reals.real(setup.materials[d.MTYPE[e] - 1].area, umbrikAreaLine(d, e));
+  }
+  for (int k = 1; k <= d.NUMTC; ++k) {
+    d.TRELEM[k] = tractions[k - 1].TRELEM;
+    d.TRAC[k] = reals.real(tractions[k - 1].TRAC, umbrikTractionLine(d, k));
+  }
+  if (d.NTYPE < 3) return reals.ok;
+  d.DT = reals.real(setup.time.step, umbrikTimeLine(d));
+  d.TTOTAL = reals.real(setup.time.total, umbrikTimeLine(d));
+  d.INIOPT = 1;
+  for (int k = 1; k <= d.NTIME; ++k) d.TOUT[k] = reals.real(setup.time.output[k - 1], umbrikOutputLine(d, k));
+  const float initial = reals.real(setup.time.initial, umbrikInitialLine(d));
+  for (int n = 1; n <= d.NUMNP; ++n) d.VINIT[n] = initial;
+  return reals.ok;
+}
+
 }  // namespace
 
 bool buildUmbrik(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
-                 UmbrikDeck& deck, std::vector<std::string>& errors) {
-  deck = UmbrikDeck{};
+                 onedim::Deck& deck, std::vector<std::string>& errors) {
+  deck = onedim::Deck{};
   if (!checkChain(setup, mesh, errors)) return false;
   const char axis = chooseAxis(setup, mesh);
   const std::vector<double>& along = axis == 'x' ? mesh.x : axis == 'y' ? mesh.y : mesh.z;
@@ -67,56 +167,20 @@ bool buildUmbrik(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mes
       return false;
     }
   }
-  deck.TITLE = setup.title;
-  deck.NTYPE = setup.NTYPE;
-  deck.NBODY = setup.NBODY;
-  deck.MBAND = mesh.numbering.differenceAfter + 1;
-  for (const SetupMaterial& m : setup.materials)
-    deck.materials.push_back({m.values[0], m.values[1], m.values[2], m.values[3]});
-  for (int n = 1; n <= count; ++n) deck.nodes.push_back(UmbrikNode{0, along[n - 1], 0.0});
-  for (int e = 1; e < count; ++e) {
-    const int material = mesh.cells[e - 1].material;
-    deck.elements.push_back(UmbrikElement{e, e + 1, material, setup.materials[material - 1].area});
-  }
+  std::vector<NodeSetting> nodes(count);
+  std::vector<Traction> tractions;
+  if (!applyBoundaries(setup, placed, mesh, nodes, tractions, errors)) return false;
 
-  bool ok = true;
-  std::vector<std::string> by(count);  // group that set each node
-  for (const PlacedBoundary& pb : placed.boundaries) {
-    const SetupBoundary& b = *pb.setup;
-    for (std::size_t tag : pb.nodes) {
-      if (!b.hasValue && !b.hasLoad) break;
-      const int n = mesh.number.at(tag);
-      UmbrikNode& node = deck.nodes[n - 1];
-      const bool clash = !by[n - 1].empty() &&
-                         (b.hasValue ? node.KODE == 0 || node.DISP_FORCE != b.value : node.KODE != 0);
-      if (clash) {
-        errors.push_back(setup.file + ": node " + std::to_string(n) + " is set by \"" + by[n - 1] +
-                         "\" and by \"" + b.name + "\" in ways that clash");
-        ok = false;
-        continue;
-      }
-      node.KODE = b.hasValue ? 1 : 0;
-      node.DISP_FORCE = b.hasValue ? b.value : node.DISP_FORCE + b.loadX;
-      by[n - 1] = b.name;
-    }
-    if (b.hasTraction) {
-      if (pb.segments.empty()) {
-        errors.push_back(setup.file + ":" + std::to_string(b.line) + ": traction of [boundary." +
-                         b.name + "] needs a curve, and \"" + b.name + "\" holds none");
-        ok = false;
-      }
-      for (const auto& s : pb.segments)
-        deck.tractions.push_back(UmbrikTraction{
-            std::min(mesh.number.at(s[0]), mesh.number.at(s[1])), b.tracX});
-    }
-  }
-  if (setup.NTYPE >= 3) {
-    deck.DT = setup.time.step;
-    deck.TTOTAL = setup.time.total;
-    deck.TOUT = setup.time.output;
-    deck.initial = setup.time.initial;
-  }
-  return ok;
+  fillTitle(setup.title, deck.TITLE, sizeof deck.TITLE);
+  deck.NUMNP = count;
+  deck.NUMMAT = static_cast<int>(setup.materials.size());
+  deck.NUMTC = static_cast<int>(tractions.size());
+  deck.NBODY = setup.NBODY;
+  deck.NTYPE = setup.NTYPE;
+  deck.MBAND = mesh.numbering.differenceAfter + 1;  // umbrik's band: the largest difference + 1
+  deck.NTIME = setup.NTYPE >= 3 ? static_cast<int>(setup.time.output.size()) : 0;
+  deck.IAREA = areaOption(setup, mesh);
+  return checkUmbrikLimits(deck, errors) && fillTables(setup, mesh, along, nodes, tractions, deck, errors);
 }
 
 }  // namespace femtool::mesh

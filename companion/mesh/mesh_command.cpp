@@ -13,8 +13,9 @@
 #include "companion/mesh/gmsh_import.h"
 #include "companion/mesh/numbered_mesh.h"
 #include "companion/mesh/place_mesh.h"
-#include "companion/mesh/program_limits.h"
 #include "companion/mesh/write_decks.h"
+#include "fieldsolve/tables.h"  // tessan's band-width rule
+#include "stress/tables.h"      // korvel's band-width rule
 
 namespace femtool {
 namespace {
@@ -27,9 +28,10 @@ int fail(const std::vector<std::string>& errors, std::ostream& err) {
   return 1;
 }
 
-// The band in the program's measure: korvel 2 d + 2 columns, tessan and umbrik d + 1.
+// The band in the program's measure: korvel's and tessan's rules; umbrik's is tessan's, d + 1.
 int bandOf(Program program, int difference) {
-  return program == Program::Korvel ? 2 * difference + 2 : difference + 1;
+  return program == Program::Korvel ? korvel::bandOfDifference(difference)
+                                    : static_cast<int>(fieldsolve::bandOfDifference(difference));
 }
 
 void reportMesh(const MeshOptions& o, const PlacedMesh& placed, const NumberedMesh& mesh,
@@ -55,32 +57,33 @@ bool buildAndWrite(const MeshOptions& o, const Setup& setup, const PlacedMesh& p
   std::string text;
   switch (o.program) {
     case Program::Korvel: {
-      KorvelDeck deck;
-      if (!buildKorvel(setup, placed, mesh, deck, errors) || !checkKorvelLimits(deck, errors)) return false;
-      out << "  surface loads: " << deck.loads.size() << "\n";
+      korvel::Deck deck;
+      int IBAND = 0;
+      if (!buildKorvel(setup, placed, mesh, deck, IBAND, errors)) return false;
+      out << "  surface loads: " << deck.NUMSL << "\n";
       text = korvelText(deck);
       break;
     }
     case Program::Tessan: {
-      TessanDeck deck;
-      if (!buildTessan(setup, placed, mesh, deck, errors) || !checkTessanLimits(deck, errors)) return false;
-      out << "  prescribed values: " << deck.values.size() << ", lines of flow: " << deck.lines.size();
-      for (std::size_t l = 0; l < deck.lines.size(); ++l)
-        out << (l ? ", " : " (") << deck.lineNames[l] << " " << deck.lines[l].size() << " elements"
-            << (l + 1 == deck.lines.size() ? ")" : "");
+      fieldsolve::FieldProblem problem;
+      std::vector<std::string> names;
+      if (!buildTessan(setup, placed, mesh, problem, names, errors)) return false;
+      out << "  prescribed values: " << problem.NBC << ", lines of flow: " << problem.NLINE;
+      for (int l = 1; l <= problem.NLINE; ++l)
+        out << (l > 1 ? ", " : " (") << names[l - 1] << " " << problem.NELINE[l] << " elements"
+            << (l == problem.NLINE ? ")" : "");
       out << "\n";
-      text = tessanText(deck);
+      text = tessanText(problem);
       break;
     }
     case Program::Umbrik: {
-      UmbrikDeck deck;
-      if (!buildUmbrik(setup, placed, mesh, deck, errors) || !checkUmbrikLimits(deck, errors)) return false;
-      out << "  traction cards: " << deck.tractions.size() << "\n";
+      onedim::Deck deck;
+      if (!buildUmbrik(setup, placed, mesh, deck, errors)) return false;
+      out << "  traction cards: " << deck.NUMTC << "\n";
       text = umbrikText(deck);
       break;
     }
   }
-  if (!realsFit(text, errors)) return false;
   if (!writeText(o.deckPath, text)) {
     errors.push_back(o.deckPath + ": cannot be written");
     return false;

@@ -9,7 +9,7 @@
 
 #include "companion/mesh/mesh_model.h"
 #include "companion/mesh/place_mesh.h"
-#include "companion/mesh/renumber.h"
+#include "companion/model/renumber.h"
 
 namespace femtool::mesh {
 

@@ -15,11 +15,24 @@
 #include <string_view>  // std::string_view
 #include <utility>      // std::pair
 
+#include "fieldsolve/tables.h"  // the title fields of the programs' decks
+#include "onedim/tables.h"
+#include "stress/tables.h"
+
 namespace femtool::mesh {
 
 namespace {
 
-constexpr std::size_t kTitleWidth = 104;  // the programs print the first 104 characters
+// The characters of the title a program reads: its deck's title field, for tessan after the blank
+// that parts it from the problem number on the header card.
+std::size_t titleWidth(Program program) {
+  switch (program) {
+    case Program::Korvel: return sizeof korvel::Deck::TITLE;
+    case Program::Tessan: return sizeof fieldsolve::FieldProblem::TITLE - 1;
+    case Program::Umbrik: return sizeof onedim::Deck::TITLE;
+  }
+  return 0;
+}
 
 // A value the programs' 32-bit reals hold: finite and at most FLT_MAX in size.
 bool realOfTheDecks(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
@@ -109,7 +122,8 @@ struct Reader {
   Program program;
 };
 
-// The title is one line of the deck: no line break or other control character, 104 at most.
+// The title is one line of the deck: no line break or other control character, and no longer
+// than the program reads.
 void checkTitle(const std::string& title, const toml::table& root, Reader& r) {
   for (unsigned char ch : title) {
     if (ch >= 0x20 && ch != 0x7f) continue;
@@ -119,9 +133,10 @@ void checkTitle(const std::string& title, const toml::table& root, Reader& r) {
                                          "; the deck's title is one line of text");
     return;
   }
-  if (title.size() > kTitleWidth)
-    r.fail(*root.get("title"), "title has " + std::to_string(title.size()) +
-                                   " characters; the programs keep 104");
+  if (title.size() > titleWidth(r.program))
+    r.fail(*root.get("title"), "title has " + std::to_string(title.size()) + " characters; " +
+                                   std::string(programName(r.program)) + " keeps " +
+                                   std::to_string(titleWidth(r.program)));
 }
 
 // The sub-tables of `key` ([material.NAME], [boundary.NAME]) in the order of their lines.

@@ -1,21 +1,46 @@
-// companion/mesh/write_decks.h - the text of the three decks.
+// companion/mesh/write_decks.h - the text of the three decks, from the programs' own deck
+// structs, in each program's card layout.
 // Every node and element gets its own card, so no generation rule of the programs comes into
-// play; free-form cards end in CR LF like the decks the programs write about.
+// play; free-form cards end in CR LF like the decks the programs write about. The line
+// functions give the deck line of a card that holds reals, for the message of a real that
+// cannot be stored; they read the counts of the struct, which are filled first.
 #pragma once
-#include <string>  // std::string
-#include <vector>  // std::vector
+#include <string>       // std::string
+#include <type_traits>  // std::extent_v
 
-#include "companion/mesh/decks.h"
+#include "fieldsolve/tables.h"
+#include "onedim/tables.h"
+#include "stress/tables.h"
 
 namespace femtool::mesh {
 
-std::string korvelText(const KorvelDeck& deck);
-std::string tessanText(const TessanDeck& deck);
-std::string umbrikText(const UmbrikDeck& deck);
+// korvel: title, counts, materials, nodes, elements, surface loads.
+std::string korvelText(const korvel::Deck& deck);
+int korvelMaterialLine(const korvel::Deck& deck, int m);
+int korvelNodeLine(const korvel::Deck& deck, int n);
+int korvelLoadLine(const korvel::Deck& deck, int k);
 
-// realsFit - false, with the line in `errors`, when a real of the deck's text is beyond what the
-// programs' 32-bit reals hold (a load summed from large values): its program could not read it.
-bool realsFit(const std::string& text, std::vector<std::string>& errors);
+// kTessanCorners - the corners of a tessan element: columns 1.. of its row of NODES.
+constexpr int kTessanCorners =
+    static_cast<int>(std::extent_v<decltype(fieldsolve::FieldProblem::NODES), 1>) - 1;
+
+// tessan: one problem (header, counts, materials, nodes, elements, the prescribed-value list,
+// the lines of flow), then the closing header.
+std::string tessanText(const fieldsolve::FieldProblem& problem);
+int tessanMaterialLine(const fieldsolve::FieldProblem& problem, int m);
+int tessanNodeLine(const fieldsolve::FieldProblem& problem, int n);
+int tessanValueLine(const fieldsolve::FieldProblem& problem, int k);
+
+// umbrik: title, parameters, materials, nodes, elements, areas, tractions, time data. IAREA 1
+// (one area, AREA[1], for all) or 3 (one per element); INIOPT 1 (VINIT[1] for every node).
+std::string umbrikText(const onedim::Deck& deck);
+int umbrikMaterialLine(const onedim::Deck& deck, int m);
+int umbrikNodeLine(const onedim::Deck& deck, int n);
+int umbrikAreaLine(const onedim::Deck& deck, int e);
+int umbrikTractionLine(const onedim::Deck& deck, int k);
+int umbrikTimeLine(const onedim::Deck& deck);             // DT TTOTAL INIOPT
+int umbrikOutputLine(const onedim::Deck& deck, int k);    // TOUT(k)
+int umbrikInitialLine(const onedim::Deck& deck);          // the initial value
 
 // writeText - writes `text` to `path` under a temporary name, renamed when it is complete;
 // false, and no file left, when it cannot be written.

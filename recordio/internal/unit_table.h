@@ -1,4 +1,6 @@
-// recordio/internal/unit_table.h - the connections of units to disk files, shared by the unit files.
+// recordio/internal/unit_table.h - the unit table: the connections of units to disk files, the
+// parsed formats and the buffers that statements reuse. With the console state and the exit state
+// it is all the record layer keeps at namespace scope; no statement keeps storage of its own.
 // At most maxConnected units are connected at once; a connection keeps its file, its input block
 // and the records written but not yet handed to the system. Not part of the programs' interface.
 #pragma once
@@ -8,7 +10,9 @@
 #include <sys/types.h>  // dev_t, ino_t
 
 #include "recordio/internal/descriptor_io.h"
+#include "recordio/internal/format_cache.h"
 #include "recordio/internal/quick_edit.h"
+#include "recordio/internal/statement_scratch.h"
 
 namespace recordio {
 
@@ -42,6 +46,16 @@ struct Connection {
   RecordBlock output;    // records written, not yet handed to the system
   std::unique_ptr<EditedFields> edited;  // the quick path's fields of this file, made with output
 };
+
+// UnitTable - the one object that holds them (units.cpp). Every member outlives a run: the
+// connections are closed at its end, the formats and the storage are kept for the next run.
+struct UnitTable {
+  Connection connections[maxConnected];
+  FormatCache formats;
+  StatementScratch scratch;  // statementScratch()
+};
+
+extern UnitTable unitTable;
 
 // findConnection - the connection of unit, or nullptr when it is not connected.
 Connection* findConnection(int unit);

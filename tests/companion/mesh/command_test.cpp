@@ -5,7 +5,7 @@
 
 #include <filesystem>  // std::filesystem::exists
 #include <regex>       // std::regex, std::smatch
-#include <sstream>     // std::istringstream
+#include <sstream>     // std::istringstream, std::ostringstream
 #include <string>      // std::string
 
 #include "test_support.h"
@@ -91,6 +91,26 @@ const char* const kKorvelSetup =
     "idealization = \"plane strain\"\n[material.body]\nE = 1\nPR = 0.3\n";
 const char* const kTessanSetup = "problem = \"heat\"\n[material.body]\nKX = 1\nKY = 1\n";
 
+// A chain of `nodes` nodes along x as 2-node lines of physical curve "body".
+std::string chainMesh(int nodes) {
+  std::ostringstream m;
+  m << "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$PhysicalNames\n1\n1 1 \"body\"\n$EndPhysicalNames\n"
+    << "$Nodes\n" << nodes << "\n";
+  for (int n = 1; n <= nodes; ++n) m << n << " " << n - 1 << " 0 0\n";
+  m << "$EndNodes\n$Elements\n" << nodes - 1 << "\n";
+  for (int e = 1; e < nodes; ++e) m << e << " 1 2 1 1 " << e << " " << e + 1 << "\n";
+  m << "$EndElements\n";
+  return m.str();
+}
+
+// The consolidation of the column example with `count` output times 1, 2, ...
+std::string columnSetup(int count) {
+  std::string times;
+  for (int t = 1; t <= count; ++t) times += (t > 1 ? ", " : "") + std::to_string(t);
+  return "problem = \"consolidation\"\n[material.clay]\nK = 1e-8\nC_MV = 1e-3\nRO_DEN = 9.81\n"
+         "[time]\nstep = 1\ntotal = 100\noutput = [" + times + "]\ninitial = 100\n";
+}
+
 TEST(CommandTest, BadInputIsRefusedWithAMessageAndNoDeck) {
   const BadCase kCases[] = {
       {__LINE__, kNoGroups, "korvel", kKorvelSetup,
@@ -109,6 +129,16 @@ TEST(CommandTest, BadInputIsRefusedWithAMessageAndNoDeck) {
        "korvel: 240 nodes, 20 above its limit of 220"},
       {__LINE__, meshtest::gridMesh(27, 12), "tessan", kTessanSetup,
        "tessan: 324 nodes, 24 above its limit of 300\nfemtool mesh: tessan: 286 elements, 36 above its limit of 250"},
+      // One count beyond its table each, the rest within: the deck's tables are never filled.
+      // The left side of a 4 x 25 grid is 24 line elements, a surface load each; the left side
+      // of a 3 x 60 grid holds 60 nodes, a prescribed value each.
+      {__LINE__, meshtest::gridMesh(4, 25), "korvel", std::string(kKorvelSetup) + "[boundary.left]\ntraction = [1, 0]\n",
+       "korvel: 24 surface loads, 4 above its limit of 20\nfemtool mesh: no deck written"},
+      {__LINE__, meshtest::gridMesh(3, 60), "tessan", std::string(kTessanSetup) + "[boundary.left]\nvalue = 1\n",
+       "tessan: 60 prescribed values, 10 above its limit of 50\nfemtool mesh: no deck written"},
+      {__LINE__, chainMesh(103), "umbrik", "problem = \"flow\"\n[material.body]\nK = 1\n",
+       "umbrik: 103 nodes, 2 above its limit of 101\nfemtool mesh: umbrik: 102 elements, 2 above its limit of 100\n"},
+      {__LINE__, "@column", "umbrik", columnSetup(51), "umbrik: 51 output times, 1 above its limit of 50\n"},
       {__LINE__, "@plate", "korvel", "idealization = \"plane strain\"\n[material.plate\nE = 1\n",
        "s.toml:2:"},
       {__LINE__, "@column", "korvel", kKorvelSetup, "m.msh: no surface elements"},

@@ -55,6 +55,18 @@ TEST(SetupTest, UmbrikSetupReadsTheTimeData) {
   EXPECT_EQ(s.time.output, (std::vector<double>{0.5, 1.0}));
 }
 
+const std::string kTitle104 = std::string(100, 'T') + "1234";
+const std::string kLongTitle104 = "title = \"" + kTitle104 + "\"\nproblem = \"heat\"\n";
+const std::string kLongTitle105 = "title = \"" + kTitle104 + "5\"\n";
+
+TEST(SetupTest, ATitleOfTheFullFieldIsKept) {
+  MeshSetup s;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(readText("title = \"" + kTitle104 + "\"\nidealization = \"plane stress\"\n[material.a]\n"
+                       "E = 1\nPR = 0\n", Program::Korvel, s, errors)) << errors.front();
+  EXPECT_EQ(s.title, kTitle104);
+}
+
 TEST(SetupTest, MalformedSetupsNameTheLine) {
   struct Case {
     int line;
@@ -82,6 +94,10 @@ TEST(SetupTest, MalformedSetupsNameTheLine) {
        "line_of_flow = 1\n", "s.toml:6: line_of_flow in [boundary.b] must be true or false"},
       {__LINE__, Program::Umbrik, "problem = \"consolidation\"\n[material.a]\nK = 1\n",
        "[time] is missing"},
+      // korvel and umbrik read the title as A104; tessan's header card is (I5,A104) and the deck
+      // puts a blank after the problem number, so 103 characters of the title reach tessan.
+      {__LINE__, Program::Korvel, kLongTitle105.c_str(), "s.toml:1: title has 105 characters; korvel keeps 104"},
+      {__LINE__, Program::Tessan, kLongTitle104.c_str(), "s.toml:1: title has 104 characters; tessan keeps 103"},
       {__LINE__, Program::Umbrik, "problem = \"flow\"\n[material.a]\nK = 1\n[boundary.b]\nvalue = 1\n"
        "load = 2\n", "s.toml:4: [boundary.b] gives both value and load"},
   };

@@ -1,11 +1,14 @@
-// companion/mesh/renumber.h - node numbers for a narrow band, by reverse Cuthill-McKee.
+// companion/model/renumber.h - node numbers for a narrow band, by reverse Cuthill-McKee, for
+// femtool mesh (the numbering of the deck it writes) and check (what renumbering would gain).
 // renumberNodes works on nodes 0..count-1 and cells given as lists of node indices; the band
 // measure is the largest difference of two node numbers within one cell, which each program
 // turns into its own band width.
 #pragma once
 #include <vector>  // std::vector
 
-namespace femtool::mesh {
+#include "companion/model/model.h"
+
+namespace femtool {
 
 struct Numbering {
   std::vector<int> number;   // number[i]: 1-based deck number of node i
@@ -26,4 +29,9 @@ int largestDifference(const std::vector<std::vector<int>>& cells, const std::vec
 Numbering renumberNodes(int count, const std::vector<std::vector<int>>& cells,
                         const std::vector<std::vector<int>>& startSets);
 
-}  // namespace femtool::mesh
+// renumberModel - renumberNodes on the nodes and elements of a deck's model (check's advice):
+// the corners that name no node of the mesh are left out, and a plane element's four corners
+// count as given (a triangle's repeated corner too). No start sets: a deck names no curves.
+Numbering renumberModel(const Model& m);
+
+}  // namespace femtool

@@ -1,11 +1,11 @@
-// companion/mesh/renumber.cpp - node numbers for a narrow band, by reverse Cuthill-McKee.
+// companion/model/renumber.cpp - node numbers for a narrow band, by reverse Cuthill-McKee.
 // The graph joins every two nodes of one cell (the diagonals of a quadrilateral too, since they
 // couple in the element matrix). Boost.Graph finds a pseudo-peripheral node from any vertex;
 // the distinct nodes so found are tried as starts, part by part. A start set is tried through
 // one extra vertex joined to all its nodes, removed from the ordering afterwards, so that the
 // whole set, in its given order, forms the first level. The best ordering of each part is kept; parts are numbered
 // one after another.
-#include "companion/mesh/renumber.h"
+#include "companion/model/renumber.h"
 
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/connected_components.hpp>
@@ -18,7 +18,7 @@
 #include <iterator>   // std::back_inserter
 #include <set>        // std::set
 
-namespace femtool::mesh {
+namespace femtool {
 namespace {
 
 using Graph = boost::adjacency_list<boost::setS, boost::vecS, boost::undirectedS,
@@ -162,4 +162,17 @@ Numbering renumberNodes(int count, const std::vector<std::vector<int>>& cells,
   return result;
 }
 
-}  // namespace femtool::mesh
+Numbering renumberModel(const Model& m) {
+  const int count = static_cast<int>(m.nodes.size());
+  std::vector<std::vector<int>> cells;
+  for (const Element& e : m.elements) {
+    const int corners = m.program == Program::Umbrik ? e.cornerCount : 4;
+    std::vector<int> cell;
+    for (int k = 0; k < corners && k < 4; ++k)
+      if (e.corners[k] >= 1 && e.corners[k] <= count) cell.push_back(e.corners[k] - 1);
+    if (!cell.empty()) cells.push_back(cell);
+  }
+  return renumberNodes(count, cells, {});
+}
+
+}  // namespace femtool

@@ -1,16 +1,17 @@
-// tests/companion/mesh/renumber_test.cpp - reverse Cuthill-McKee renumbering on small meshes
-// built in memory: a strip numbered along its length, a shuffled chain, two separate parts.
+// tests/companion/renumber_test.cpp - reverse Cuthill-McKee renumbering on small meshes
+// built in memory: a strip numbered along its length, a shuffled chain, two separate parts, and
+// the model of a deck as check renumbers it.
 #include <gtest/gtest.h>
 
 #include <algorithm>  // std::max, std::min
 #include <vector>     // std::vector
 
-#include "companion/mesh/renumber.h"
+#include "companion/model/renumber.h"
 
 namespace {
 
-using femtool::mesh::Numbering;
-using femtool::mesh::renumberNodes;
+using femtool::Numbering;
+using femtool::renumberNodes;
 
 // Quadrilaterals of a grid of columns x rows nodes, node (c, r) at index r * columns + c.
 std::vector<std::vector<int>> gridCells(int columns, int rows) {
@@ -30,7 +31,7 @@ TEST(RenumberTest, StripNumberedAlongItsLengthComesWithinKorvelsBand) {
   EXPECT_EQ(2 * n.differenceBefore + 2, 60);
   EXPECT_FALSE(n.keptInput);
   EXPECT_LE(2 * n.differenceAfter + 2, 35);
-  EXPECT_EQ(n.differenceAfter, femtool::mesh::largestDifference(cells, n.number));
+  EXPECT_EQ(n.differenceAfter, femtool::largestDifference(cells, n.number));
   std::vector<int> sorted = n.number;  // a permutation of 1..112
   std::sort(sorted.begin(), sorted.end());
   for (int i = 0; i < 112; ++i) ASSERT_EQ(sorted[i], i + 1);
@@ -86,6 +87,26 @@ TEST(RenumberTest, NarrowInputNumberingIsKept) {
   EXPECT_TRUE(n.keptInput);
   EXPECT_EQ(n.differenceAfter, 4);
   for (int v = 0; v < 60; ++v) ASSERT_EQ(n.number[v], v + 1);
+}
+
+// check's advice on a deck: a strip of 6 quadrilaterals, 2 x 7 nodes numbered along its length
+// (bottom 1..7, top 8..14: element k has k, k+1, k+8, k+7, a difference of 8, IBAND 18). Numbered
+// across, element k has 2k-1..2k+2, a difference of 3, IBAND 8. A corner naming node 99 is left out
+// rather than read beyond the nodes, and a line element of umbrik counts its two corners only.
+TEST(RenumberTest, DeckModelOfCheckSkipsCornersOutsideTheMesh) {
+  femtool::Model m;
+  m.nodes.resize(14);
+  for (int k = 1; k <= 6; ++k) m.elements.push_back({{k, k + 1, k + 8, k + 7}, 4, 1});
+  m.elements.push_back({{1, 2, 99, 99}, 4, 1});
+  const Numbering strip = femtool::renumberModel(m);
+  EXPECT_EQ(strip.differenceBefore, 8);
+  EXPECT_EQ(strip.differenceAfter, 3);
+
+  femtool::Model chain;
+  chain.program = femtool::Program::Umbrik;
+  chain.nodes.resize(3);
+  chain.elements = {{{1, 2, 3, 3}, 2, 1}, {{2, 3, 1, 1}, 2, 1}};  // corners 3 and 4 are not read
+  EXPECT_EQ(femtool::renumberModel(chain).differenceBefore, 1);
 }
 
 }  // namespace
