@@ -28,7 +28,7 @@ void openFiles(const Files* files);
 // values, solution and output tables, then the loss measured against the double shadow (W).
 // A problem with card errors in the run (NERR above 0) stops after its band width line, as does
 // one whose band width is beyond MAXBW; a singular system stops after its message. O sees the
-// system as assembled and the results of a solved problem.
+// system as assembled and as imposed, and the results of a solved problem.
 SolveStatus solveProblem(const FieldProblem& P, FieldSystem& S, ElementWork& E, FieldResults& R,
                          ShadowResults& W, StatementLists& L, int32_t NERR, const Observer& O);
 
