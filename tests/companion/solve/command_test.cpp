@@ -117,7 +117,7 @@ TEST(SolveCommand, ASolveWritesItsResultsAndOneSummaryLine) {
 // free nodes 2, 3, 5, 6 all lie in element 2, so its 8 unknowns are coupled each with each: the
 // upper triangle holds 8 x 9 / 2 = 36 entries, and so does the factor (nothing fills in).
 TEST(SolveCommand, ProgressOnATerminalOnly) {
-  if (std::system("command -v script > /dev/null") != 0) GTEST_SKIP() << "no script(1) to give a terminal";
+  if (std::system("script -qc true /dev/null > /dev/null 2>&1") != 0) GTEST_SKIP() << "no terminal from script(1)";
   auto onTerminal = [](const std::string& args) {
     return runShell("script -qc '" + std::string(FEMTOOL_EXE) + " solve " + args + "' /dev/null");
   };
