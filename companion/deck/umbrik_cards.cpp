@@ -141,7 +141,8 @@ DeckRead readUmbrikCards(const DeckText& deck, Findings& out) {
                " is none of 1 to 4", "give 1 stress, 2 flow, 3 temperature or 4 consolidation");
   if (MBAND < 2 || MBAND > onedim::MAXBW)
     addFinding(out, p.firstLine, Severity::Error, "band-width", "MBAND = " + std::to_string(MBAND) +
-               ": the two-node chain needs 2, and the matrices hold at most 3", "give MBAND = 2");
+               ": the two-node chain needs 2, and the matrices hold at most " + std::to_string(onedim::MAXBW),
+               "give MBAND = 2");
   if (!readMaterialCards(cur, NUMMAT, m, out)) return result;
   if (!readNodes(cur, NUMNP, m, out) || !readElements(cur, NUMNP - 1, m, out)) return result;
   if (!readAreas(cur, NUMNP - 1, out)) return result;
