@@ -67,8 +67,8 @@ bool readQuadElements(DeckCursor& cursor, int NUMEL, Model& m, Findings& out);
 // readMaterialCards - korvel's and umbrik's NUMMAT material cards of four reals each.
 bool readMaterialCards(DeckCursor& cursor, int NUMMAT, Model& m, Findings& out);
 
-// nextCorner - a corner of a generated element: one above the corner of the element before, as
-// in the programs' readers, which keep a corner at the top of the int range instead of wrapping.
+// nextCorner - a corner of a generated umbrik element: one above the corner of the element before;
+// umbrik refuses an element outside its node table before it adds, so the sum is kept from wrapping.
 inline int nextCorner(int before) { return before < INT_MAX ? before + 1 : before; }
 
 // storeAt - grows v so that v[index] exists (index < limit) and returns it.

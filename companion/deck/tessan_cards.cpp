@@ -5,6 +5,7 @@
 
 #include "companion/deck/card_rules.h"
 #include "companion/deck/deck_cards.h"
+#include "fieldsolve/deck.h"        // tessan's generation
 #include "fieldsolve/tables.h"      // tessan's limits
 #include "recordio/read_number.h"  // the record layer's own number forms
 
@@ -22,8 +23,10 @@ bool headerNumber(const std::string& line, int& number) {
   return recordio::readInteger(field, number) == 0;
 }
 
+// readNodes - the node cards; as in the program, a null coordinate keeps what the node's entry
+// held, and fieldsolve::generateCoordinates fills the gaps.
 bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
-  std::vector<Point> xy(1);
+  std::vector<float> X(1), Y(1);
   std::vector<int> lines(1);
   int L = 1;
   const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
@@ -32,23 +35,20 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
     Statement s;
     int n = 0;
     if (!readNumberedCard(cur, "IRR", sequence, L, s, n, out)) return false;
-    storeAt(xy, n) = {float(givenReal(s, 1)), float(givenReal(s, 2))};
+    float& x = storeAt(X, n);
+    x = float(givenReal(s, 1, x));
+    float& y = storeAt(Y, n);
+    y = float(givenReal(s, 2, y));
     storeAt(lines, n) = s.firstLine;
     if (!checkCardNumber(n, L, NUMNP, "node", "NUMNP", s.firstLine, out)) continue;
-    if (n > L && L > 1) {
-      float D = float(n - L + 1);
-      float DX = (float(xy[n].x) - float(xy[L - 1].x)) / D;
-      float DY = (float(xy[n].y) - float(xy[L - 1].y)) / D;
-      for (int k = L; k < n; ++k) {
-        xy[k] = {float(float(xy[k - 1].x) + DX), float(float(xy[k - 1].y) + DY)};
-        lines[k] = 0;
-      }
-    }
+    if (n > L && L > 1)
+      fieldsolve::generateCoordinates(X.data(), Y.data(), L, n, [&lines](int k) { lines[k] = 0; });
     L = n + 1;
   }
-  xy.resize(NUMNP + 1);
+  X.resize(NUMNP + 1);
+  Y.resize(NUMNP + 1);
   lines.resize(NUMNP + 1);
-  m.nodes.assign(xy.begin() + 1, xy.end());
+  for (int n = 1; n <= NUMNP; ++n) m.nodes.push_back({X[n], Y[n]});
   m.nodeLine.assign(lines.begin() + 1, lines.end());
   return true;
 }

@@ -7,6 +7,7 @@
 #include "companion/deck/card_rules.h"
 #include "companion/deck/deck_cards.h"
 #include "companion/model/node_codes.h"
+#include "onedim/cards.h"   // umbrik's generation
 #include "onedim/tables.h"  // umbrik's limits
 
 namespace femtool {
@@ -30,15 +31,8 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
     storeAt(lines, n) = s.firstLine;
     if (!checkCardNumber(n, L, NUMNP, "node", "NUMNP", s.firstLine, out)) return false;
     if (L == 1 && n > 1) return false;  // the first card is not node 1: the program stops
-    if (n > L && L > 1) {
-      float step = (Y[n] - Y[L - 1]) / float(n + 1 - L);
-      for (int k = L; k < n; ++k) {
-        Y[k] = Y[k - 1] + step;
-        KODE[k] = 0;
-        DF[k] = 0;
-        lines[k] = 0;
-      }
-    }
+    if (n > L && L > 1)
+      onedim::generateChain(Y.data(), L, n, [&](int k) { KODE[k] = 0, DF[k] = 0, lines[k] = 0; });
     L = n + 1;
   }
   for (int n = 1; n <= NUMNP; ++n) {
