@@ -23,6 +23,8 @@ struct ValuePosition {
   int record = 0;
   int column = 0;
   int length = 0;
+
+  bool operator==(const ValuePosition&) const = default;
 };
 
 void readList(int unit, std::span<const Target> targets, std::span<bool> given = {},
