@@ -54,7 +54,7 @@ struct CollapseGenerated {
 };
 
 // readNumberedCard - reads the card of a sequence on which number expected is due, its first
-// value its number: false, with the findings, when the program would stop at the card or the
+// value its number (a null number, as in the programs, leaves number as the card before's): false, with the findings, when the program would stop at the card or the
 // number lies outside 1 to kLargestNumber. A card that cannot be read after the first, and whose
 // number is not the one due, says that the count does not match the cards.
 bool readNumberedCard(DeckCursor& cursor, std::string_view targets, const CardSequence& sequence,

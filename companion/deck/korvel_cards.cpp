@@ -36,9 +36,9 @@ bool readNodes(DeckCursor& cur, int NUMNP, KorvelNodes& t, Findings& out) {
   int k = 1;
   const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
   CollapseGenerated collapse(out);
+  int n = 0;  // a null number repeats the card before's, as in the program
   while (k <= NUMNP) {
     Statement s;
-    int n = 0;
     if (!readNumberedCard(cur, "IIRRRR", sequence, k, s, n, out))
       return false;
     storeNode(t, n, s);

@@ -13,9 +13,9 @@ bool readQuadElements(DeckCursor& cur, int NUMEL, Model& m, Findings& out) {
   const CardSequence sequence{"element", "NUMEL", NUMEL, "number elements from 1 to NUMEL"};
   CollapseGenerated collapse(out);
   const bool isKorvel = m.program == Program::Korvel;
+  int e = 0;  // a null number repeats the card before's, as in the program
   while (k <= NUMEL) {
     Statement s;
-    int e = 0;
     if (!readNumberedCard(cur, "IIIIII", sequence, k, s, e, out))
       return false;
     // korvel stores the given fields only, tessan the whole card (a null field reads as 0)

@@ -31,9 +31,9 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
   int L = 1;
   const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
   CollapseGenerated collapse(out);
+  int n = 0;  // a null number repeats the card before's, as in the program
   while (L <= NUMNP) {
     Statement s;
-    int n = 0;
     if (!readNumberedCard(cur, "IRR", sequence, L, s, n, out)) return false;
     float& x = storeAt(X, n);
     x = float(givenReal(s, 1, x));

@@ -21,9 +21,9 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
   int L = 1;
   const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
   CollapseGenerated collapse(out);
+  int n = 0;  // a null number repeats the card before's, as in the program
   while (L <= NUMNP) {
     Statement s;
-    int n = 0;
     if (!readNumberedCard(cur, "IIRR", sequence, L, s, n, out)) return false;
     storeAt(Y, n) = float(givenReal(s, 2));
     storeAt(KODE, n) = givenInteger(s, 1);
@@ -47,9 +47,9 @@ bool readElements(DeckCursor& cur, int NE, Model& m, Findings& out) {
   int L = 0;
   const CardSequence sequence{"element", "NUMNP - 1", NE, "number elements from 1 to NUMNP - 1"};
   CollapseGenerated collapse(out);
+  int e = 0;  // a null number repeats the card before's, as in the program
   while (L < NE) {
     Statement s;
-    int e = 0;
     if (!readNumberedCard(cur, "IIII", sequence, L + 1, s, e, out))
       return false;
     storeAt(m.elements, e - 1) = {{givenInteger(s, 1), givenInteger(s, 2), 0, 0}, 2, givenInteger(s, 3)};

@@ -174,6 +174,9 @@ TEST(CheckDeck, ReadsAsTheProgramReads) {
        "reading drops"},
       {__LINE__, "a repeated korvel element card keeps its null fields", Program::Korvel,
        replaceLine(kKorvel, 11, "1 /\n2 2 3 6 5 1"), {"11 out-of-order"}, nullptr},
+      {__LINE__, "a null card number repeats the number of the card before", Program::Korvel,
+       replaceLine(kKorvel, 5, "2 0 1.0 0.0 0.0 0.0\n,0 1.0 0.0 0.0 0.0"), {"6 out-of-order"},
+       "node card 2 comes after node 2: repeated or out of order, a card error"},
       {__LINE__, "a repeated tessan node card keeps its null coordinates", Program::Tessan,
        replaceLine(kTessan, 5, "2 1.0 0.0\n2 /"), {"6 out-of-order"}, nullptr},
   };
