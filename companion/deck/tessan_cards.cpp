@@ -13,6 +13,24 @@ namespace femtool {
 
 namespace {
 
+// What tessan's problem table keeps from one problem to the next: the reader stores the given
+// fields of each statement into the same table, so a null field of a later problem leaves the
+// value an earlier problem gave (or 0). Index as the program's tables: counts in card order,
+// PROP by 3 (m - 1) + k, the rest by node, entry or line number.
+struct TessanCarry {
+  std::vector<int32_t> counts = std::vector<int32_t>(6);  // NUMNP NUMEL NUMMAT NTYPE NBC NQYES
+  std::vector<float> PROP, X, Y, BCVAL;
+  std::vector<int32_t> BCNODE, NELINE;
+  std::vector<std::vector<int32_t>> LINEEL;
+  int32_t NLINE = 0;
+};
+
+// carried - entry k of a carried table, 0 where no problem has given it yet.
+template <class T>
+T carried(const std::vector<T>& table, int k) {
+  return k >= 0 && k < static_cast<int>(table.size()) ? table[static_cast<size_t>(k)] : T{};
+}
+
 // headerNumber - columns 1 to 5 read with I5: blanks ignored, a comma ends the field early.
 bool headerNumber(const std::string& line, int& number) {
   std::string field;
@@ -25,8 +43,9 @@ bool headerNumber(const std::string& line, int& number) {
 
 // readNodes - the node cards; as in the program, a null coordinate keeps what the node's entry
 // held, and fieldsolve::generateCoordinates fills the gaps.
-bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
-  std::vector<float> X(1), Y(1);
+bool readNodes(DeckCursor& cur, int NUMNP, TessanCarry& carry, Model& m, Findings& out) {
+  std::vector<float>& X = carry.X;
+  std::vector<float>& Y = carry.Y;
   std::vector<int> lines(1);
   int L = 1;
   const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
@@ -45,18 +64,18 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
       fieldsolve::generateCoordinates(X.data(), Y.data(), L, n, [&lines](int k) { lines[k] = 0; });
     L = n + 1;
   }
-  X.resize(NUMNP + 1);
-  Y.resize(NUMNP + 1);
+  storeAt(X, NUMNP);
+  storeAt(Y, NUMNP);
   lines.resize(NUMNP + 1);
   for (int n = 1; n <= NUMNP; ++n) m.nodes.push_back({X[n], Y[n]});
   m.nodeLine.assign(lines.begin() + 1, lines.end());
   return true;
 }
 
-bool readFlowLines(DeckCursor& cur, Model& m, Findings& out) {
+bool readFlowLines(DeckCursor& cur, TessanCarry& carry, Model& m, Findings& out) {
   Statement s = readStatement(cur, "I");
   if (!checkStatement(s, Shape::Card, "the number of lines of flow", "", out)) return false;
-  int NLINE = givenInteger(s, 0);
+  int NLINE = carry.NLINE = givenInteger(s, 0, carry.NLINE);
   if (NLINE < 0 || NLINE > fieldsolve::MAXLINE) {
     addFinding(out, s.firstLine, Severity::Error, "limit", "NLINE = " + std::to_string(NLINE) +
                " is outside 0 to " + std::to_string(fieldsolve::MAXLINE),
@@ -66,7 +85,7 @@ bool readFlowLines(DeckCursor& cur, Model& m, Findings& out) {
   Statement counts = readStatement(cur, std::string(NLINE, 'I'));
   if (!checkStatement(counts, Shape::Group, "the element counts of the lines of flow", "NLINE", out)) return false;
   for (int l = 0; l < NLINE; ++l) {
-    int NELINE = givenInteger(counts, l);
+    int NELINE = storeAt(carry.NELINE, l + 1) = givenInteger(counts, l, carried(carry.NELINE, l + 1));
     if (NELINE < 0 || NELINE > fieldsolve::MAXLINEEL) {
       addFinding(out, counts.firstLine, Severity::Error, "limit", "line of flow " +
                  std::to_string(l + 1) + " has " + std::to_string(NELINE) + " elements, not 0 to " +
@@ -78,7 +97,12 @@ bool readFlowLines(DeckCursor& cur, Model& m, Findings& out) {
     if (!checkStatement(card, Shape::Group, "line of flow " + std::to_string(l + 1),
                         "its element count", out)) return false;
     FlowLine f;
-    for (int k = 0; k < NELINE; ++k) f.elements.push_back(givenInteger(card, k));
+    std::vector<int32_t>& LINEEL = storeAt(carry.LINEEL, l + 1);
+    for (int k = 0; k < NELINE; ++k) {
+      int32_t& e = storeAt(LINEEL, k + 1);
+      e = givenInteger(card, static_cast<size_t>(k), e);
+      f.elements.push_back(e);
+    }
     for (int e : f.elements)
       if (e < 1 || e > static_cast<int>(m.elements.size()))
         addFinding(out, card.firstLine, Severity::Error, "flow-element", "line of flow " +
@@ -89,7 +113,32 @@ bool readFlowLines(DeckCursor& cur, Model& m, Findings& out) {
   return true;
 }
 
-bool readProblem(DeckCursor& cur, int header, const std::string& title, Model& m, Findings& out) {
+// readPrescribedValues - the NBC pairs of node and value; a null value of a node in the mesh is
+// the value that node last had, as the program keeps it by node.
+bool readPrescribedValues(DeckCursor& cur, int NBC, int NUMNP, TessanCarry& carry, Model& m, Findings& out) {
+  std::string pairs;
+  for (int k = 0; k < NBC; ++k) pairs += "IR";
+  Statement bc = readStatement(cur, pairs);
+  if (!checkStatement(bc, Shape::Group, "the prescribed-value list", "NBC", out)) return false;
+  for (int k = 0; k < NBC; ++k) {
+    int32_t& node = storeAt(carry.BCNODE, k + 1);
+    node = givenInteger(bc, 2 * static_cast<size_t>(k), node);
+    const size_t valueAt = 2 * static_cast<size_t>(k) + 1;
+    double value = givenReal(bc, valueAt);
+    if (node < 1 || node > NUMNP) {
+      addFinding(out, bc.firstLine, Severity::Error, "bc-node", "prescribed value " + std::to_string(k + 1) +
+                 " names node " + std::to_string(node) + ", which is not in the mesh", "name nodes 1 to NUMNP");
+    } else {
+      float& held = storeAt(carry.BCVAL, node);
+      value = held = float(givenReal(bc, valueAt, held));
+    }
+    m.supports.push_back({node, 0, value});
+  }
+  return true;
+}
+
+bool readProblem(DeckCursor& cur, int header, const std::string& title, TessanCarry& carry, Model& m,
+                 Findings& out) {
   m.program = Program::Tessan;
   m.components = 1;
   m.problem = header;
@@ -97,9 +146,10 @@ bool readProblem(DeckCursor& cur, int header, const std::string& title, Model& m
   Statement basic = readStatement(cur, "IIIIII");
   m.countsLine = basic.firstLine;
   if (!checkStatement(basic, Shape::Card, "the basic parameters of problem " + std::to_string(header), "", out)) return false;
-  int NUMNP = givenInteger(basic, 0), NUMEL = givenInteger(basic, 1), NUMMAT = givenInteger(basic, 2);
-  m.NTYPE = givenInteger(basic, 3);
-  int NBC = givenInteger(basic, 4), NQYES = givenInteger(basic, 5);
+  std::vector<int32_t>& c = carry.counts;
+  for (size_t k = 0; k < c.size(); ++k) c[k] = givenInteger(basic, k, c[k]);
+  int NUMNP = c[0], NUMEL = c[1], NUMMAT = c[2], NBC = c[4], NQYES = c[5];
+  m.NTYPE = c[3];
   const struct { int count, low, limit; const char* name; } limits[] = {
       {NUMNP, 1, fieldsolve::MAXNP, "NUMNP"}, {NUMEL, 1, fieldsolve::MAXEL, "NUMEL"},
       {NUMMAT, 1, fieldsolve::MAXMAT, "NUMMAT"}, {NBC, 0, fieldsolve::MAXBC, "NBC"}};
@@ -117,20 +167,14 @@ bool readProblem(DeckCursor& cur, int header, const std::string& title, Model& m
   Statement props = readStatement(cur, std::string(3 * NUMMAT, 'R'));
   if (!checkStatement(props, Shape::Group, "the material properties", "NUMMAT", out)) return false;
   m.materialStride = 3;
-  for (int k = 0; k < 3 * NUMMAT; ++k) m.materialValues.push_back(givenReal(props, k));
-  if (!readNodes(cur, NUMNP, m, out) || !readQuadElements(cur, NUMEL, m, out)) return false;
-  std::string pairs;
-  for (int k = 0; k < NBC; ++k) pairs += "IR";
-  Statement bc = readStatement(cur, pairs);
-  if (!checkStatement(bc, Shape::Group, "the prescribed-value list", "NBC", out)) return false;
-  for (int k = 0; k < NBC; ++k) {
-    int node = givenInteger(bc, 2 * k);
-    if (node < 1 || node > NUMNP)
-      addFinding(out, bc.firstLine, Severity::Error, "bc-node", "prescribed value " + std::to_string(k + 1) +
-                 " names node " + std::to_string(node) + ", which is not in the mesh", "name nodes 1 to NUMNP");
-    m.supports.push_back({node, 0, givenReal(bc, 2 * k + 1)});
+  for (int k = 0; k < 3 * NUMMAT; ++k) {
+    float& property = storeAt(carry.PROP, k);
+    property = float(givenReal(props, static_cast<size_t>(k), property));
+    m.materialValues.push_back(property);
   }
-  return NQYES == 0 || readFlowLines(cur, m, out);
+  if (!readNodes(cur, NUMNP, carry, m, out) || !readQuadElements(cur, NUMEL, m, out)) return false;
+  if (!readPrescribedValues(cur, NBC, NUMNP, carry, m, out)) return false;
+  return NQYES == 0 || readFlowLines(cur, carry, m, out);
 }
 
 }  // namespace
@@ -138,6 +182,7 @@ bool readProblem(DeckCursor& cur, int header, const std::string& title, Model& m
 DeckRead readTessanCards(const DeckText& deck, Findings& out) {
   DeckRead result;
   DeckCursor cur{&deck};
+  TessanCarry carry;  // the problem table the problems share, as in the program
   while (true) {
     int line = 0;
     std::string header = readLine(cur, line);
@@ -156,7 +201,7 @@ DeckRead readTessanCards(const DeckText& deck, Findings& out) {
     }
     if (number < 1) break;
     Model m;
-    bool ok = readProblem(cur, number, header.size() > 5 ? header.substr(5) : "", m, out);
+    bool ok = readProblem(cur, number, header.size() > 5 ? header.substr(5) : "", carry, m, out);
     result.models.push_back(std::move(m));
     if (!ok) return result;
   }

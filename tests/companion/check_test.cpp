@@ -177,6 +177,8 @@ TEST(CheckDeck, ReadsAsTheProgramReads) {
       {__LINE__, "a null card number repeats the number of the card before", Program::Korvel,
        replaceLine(kKorvel, 5, "2 0 1.0 0.0 0.0 0.0\n,0 1.0 0.0 0.0 0.0"), {"6 out-of-order"},
        "node card 2 comes after node 2: repeated or out of order, a card error"},
+      {__LINE__, "a later tessan problem keeps what its null fields left of the problem before", Program::Tessan,
+       replaceLine(kTessan, 10, "    2 AGAIN\n,,,,,,\n/\n1 /\n2 /\n3 /\n4 /\n1 1 2 3 4 1\n1,,2/\n    0"), {}, nullptr},
       {__LINE__, "a repeated tessan node card keeps its null coordinates", Program::Tessan,
        replaceLine(kTessan, 5, "2 1.0 0.0\n2 /"), {"6 out-of-order"}, nullptr},
   };
