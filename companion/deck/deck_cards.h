@@ -19,10 +19,12 @@ struct DeckRead {
   bool complete = false;      // every record was read without a fatal finding
 };
 
-// tableLimits false (femtool solve) reads any counts up to kUnlimitedCount, not the program's tables
-// (korvel, tessan; umbrik's decks are read by umbrik itself).
-DeckRead readKorvelCards(const DeckText& deck, Findings& out, bool tableLimits = true);
-DeckRead readTessanCards(const DeckText& deck, Findings& out, bool tableLimits = true);
+// The counts a reader takes: those the program's tables hold (check, plot, export), or any up to
+// kUnlimitedCount (femtool solve; korvel and tessan: umbrik's decks are read by umbrik itself).
+enum class Counts { WithinTables, Unlimited };
+
+DeckRead readKorvelCards(const DeckText& deck, Findings& out, Counts counts = Counts::WithinTables);
+DeckRead readTessanCards(const DeckText& deck, Findings& out, Counts counts = Counts::WithinTables);
 DeckRead readUmbrikCards(const DeckText& deck, Findings& out);
 
 // readDeckCards - the reader of the given program.

@@ -162,8 +162,8 @@ bool modelsFromDeck(const std::string& deckPath, const std::string& programOptio
   if (!loadDeck(deckPath, text, err) || !resolveProgram(programOption, text, program, err)) return false;
   if (program == Program::Umbrik) return umbrikDeckModels(deckPath, models, err);
   Findings findings;
-  DeckRead read = program == Program::Korvel ? readKorvelCards(text, findings, false)
-                                             : readTessanCards(text, findings, false);
+  DeckRead read = program == Program::Korvel ? readKorvelCards(text, findings, Counts::Unlimited)
+                                             : readTessanCards(text, findings, Counts::Unlimited);
   bool failing = !read.complete;
   for (const Finding& f : findings)
     if (f.severity == Severity::Error) {
