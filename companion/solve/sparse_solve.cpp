@@ -31,11 +31,15 @@ constexpr Ordering kDefaultOrdering = Ordering::Amd;
 
 // setThreads - the threads of OpenBLAS (when it is the BLAS that CHOLMOD was given) and of
 // OpenMP (under which CHOLMOD's supernodal factorisation copies, when it was built with it),
-// looked up in the process so that another BLAS, or none of OpenMP, is no fault.
+// looked up in the process so that another BLAS, or none of OpenMP, is no fault. CHOLMOD asks
+// its parallel copies for a fixed count of threads whatever omp_set_num_threads says, and the
+// idle ones spin between the thousands of them (most of the instructions of a profiled run):
+// with one thread no region is made active at all (OpenMP's active levels set to 0).
 void setThreads(int threads) {
   using SetThreads = void (*)(int);
   for (const char* name : {"openblas_set_num_threads", "omp_set_num_threads"})
     if (void* f = dlsym(RTLD_DEFAULT, name)) reinterpret_cast<SetThreads>(f)(threads);
+  if (void* f = dlsym(RTLD_DEFAULT, "omp_set_max_active_levels")) reinterpret_cast<SetThreads>(f)(threads > 1 ? 1 : 0);
 }
 
 double secondsSince(std::chrono::steady_clock::time_point t) {
