@@ -138,6 +138,14 @@ cholmod_factor* analyse(const SparseSystem& s, cholmod_sparse& A, Ordering order
       out.figures.ordering = "metis";
     }
   }
+  if (!L && ordering == Ordering::Amd) {
+    std::vector<int64_t> order = nodeMinimumDegree(s);
+    if (!order.empty()) {
+      c.method[0].ordering = CHOLMOD_GIVEN;
+      L = cholmod_l_analyze_p(&A, order.data(), nullptr, 0, &c);
+      out.figures.ordering = "amd";
+    }
+  }
   if (!L) {
     c.method[0].ordering = CHOLMOD_AMD;
     L = cholmod_l_analyze(&A, &c);
