@@ -198,7 +198,7 @@ int solveKorvel(Model& m, SolveContext& context, SolveReport& report, std::ostre
                                      std::to_string(s.rowIndex.size()) + " entries of the matrix");
   SolveOptions solver = context.solver;
   solver.progress = &context.progress;
-  const SparseSolution x = solveSparse(s, solver);
+  const SparseSolution x = solveSparseReleasing(s, solver);
   addFigures(report, s.map.unknowns, x);
   if (!x.ok && x.failingNode > 0) {
     err << "femtool solve: singular system: no stiffness left at node " << x.failingNode << ", "
