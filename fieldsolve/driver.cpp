@@ -58,6 +58,7 @@ SolveStatus solveProblem(const FieldProblem& P, FieldSystem& S, ElementWork& E, 
   if (!assembleSystem(P, S, E)) return SolveStatus::NegativeArea;
   if (O.assembled) O.assembled(O.context, P, S);
   for (int i = 1; i <= P.NBC; ++i) imposeNodalValue(P, S, P.BCNODE[i], P.BCVAL[P.BCNODE[i]]);
+  if (O.imposed) O.imposed(O.context, P, S);
   if (!solveBand(P, S)) return SolveStatus::Unsolved;  // the message says: next problem
   printNodalValues(P, S, L);
   printCentroidResults(P, S, E, R);

@@ -1,7 +1,7 @@
 // fieldsolve/driver.h - the driver of Tessan: the console dialogue and the two files, the stages
-// of one problem, and run, which owns every table and list of a run and ends it with the stop.
-// Only run ends the run; the stages report their trouble and return. An observer
-// (fieldsolve/observer.h) may watch the stages; the sequence itself exists here once.
+// of one problem, and runObserved (run is runObserved unwatched), which owns every table and list
+// of a run and ends it with the stop. Only it ends the run; the stages report their trouble and
+// return. An observer (fieldsolve/observer.h) may watch the stages; the sequence exists here once.
 #pragma once
 #include <cstdint>  // int32_t
 
@@ -28,7 +28,7 @@ void openFiles(const Files* files);
 // values, solution and output tables, then the loss measured against the double shadow (W).
 // A problem with card errors in the run (NERR above 0) stops after its band width line, as does
 // one whose band width is beyond MAXBW; a singular system stops after its message. O sees the
-// system as assembled and the results of a solved problem.
+// system as assembled and as imposed, and the results of a solved problem.
 SolveStatus solveProblem(const FieldProblem& P, FieldSystem& S, ElementWork& E, FieldResults& R,
                          ShadowResults& W, StatementLists& L, int32_t NERR, const Observer& O);
 

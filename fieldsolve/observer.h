@@ -19,6 +19,8 @@ struct Observer {
   void (*deckRead)(void* context, const FieldProblem& P, DeckStatus deck) = nullptr;
   // after assembleSystem, before the prescribed values: S and its shadow S.D as assembled
   void (*assembled)(void* context, const FieldProblem& P, const FieldSystem& S) = nullptr;
+  // after the prescribed values are imposed, before the band solution
+  void (*imposed)(void* context, const FieldProblem& P, const FieldSystem& S) = nullptr;
   // after the output tables and the measured loss of a solved problem: the nodal values S.RHS,
   // the pairs, line flows and torque R, the material of E, and the double results W
   void (*solved)(void* context, const FieldProblem& P, const FieldSystem& S, const ElementWork& E,

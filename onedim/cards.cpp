@@ -29,13 +29,11 @@ void defineNode(Deck& deck, int L) {
 // generateNodes - nodes L..n-1 between node L-1 and card node n, by repeated addition of the
 // step, each defined as it is made.
 void generateNodes(Deck& deck, int L, int n) {
-  const float step = (deck.Y[n] - deck.Y[L - 1]) / static_cast<float>(n + 1 - L);
-  for (int k = L; k < n; ++k) {
+  generateChain(deck.Y, L, n, [&deck](int k) {
     deck.KODE[k] = 0;
-    deck.Y[k] = deck.Y[k - 1] + step;
     deck.DISP_FORCE[k] = 0.0f;
     defineNode(deck, k);
-  }
+  });
 }
 
 // checkNodeNumber - the node card errors of card node n when node L is expected.

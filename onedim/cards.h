@@ -8,6 +8,18 @@
 
 namespace onedim {
 
+// generateChain - Y of nodes L..n-1 between node L-1 and node n, by repeated addition of one
+// step in 32-bit reals; made(k) follows node k (the reader defines it there). femtool check
+// generates with it too.
+template <class Made>
+void generateChain(float* Y, int L, int n, Made made) {
+  const float step = (Y[n] - Y[L - 1]) / static_cast<float>(n + 1 - L);
+  for (int k = L; k < n; ++k) {
+    Y[k] = Y[k - 1] + step;
+    made(k);
+  }
+}
+
 // readNodeCards - reads node cards until nodes 1 to NUMNP are defined, writing each table 2 row
 // as its node is defined; sets ELEN. False after a card error's message.
 bool readNodeCards(Deck& deck);

@@ -102,9 +102,12 @@ void deckRead(void* context, const fieldsolve::FieldProblem& P, fieldsolve::Deck
 }
 
 void assembled(void* context, const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S) {
-  Watch& w = *static_cast<Watch*>(context);
-  w.capture->models.back().system = tessanSystem(P, S);
-  stage(w, "the band solution of problem " + std::to_string(P.NPROB));
+  static_cast<Watch*>(context)->capture->models.back().system = tessanSystem(P, S);
+}
+
+// imposed - the prescribed values are part of the problem's stages; what follows is its solution.
+void imposed(void* context, const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem&) {
+  stage(*static_cast<Watch*>(context), "the band solution of problem " + std::to_string(P.NPROB));
 }
 
 void solved(void* context, const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S,
@@ -135,6 +138,7 @@ int runTessanCapture(int argc, char** argv) {
   observer.context = &watch;
   observer.deckRead = deckRead;
   observer.assembled = assembled;
+  observer.imposed = imposed;
   observer.solved = solved;
   observer.problemEnded = problemEnded;
   const fieldsolve::Files files{c.deck, c.report};

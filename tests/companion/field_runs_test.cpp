@@ -64,6 +64,10 @@ TEST(TessanRunTest, ModelsStagesAndStatusAreTheProgramsOwn) {
       {"singular, then solved", kSingular + kSolved + "    0\n", false, 2, "the band solution of problem 3", {0, 1}},
       // a count outside its table ends the reading after the solved problems: status 2 as tessan's
       {"count outside table", kSolved + "    2 TOO MANY\n301 1 1 5 0 0\n", false, 2, "the deck", {1}},
+      // KY 3.4e38 overflows when the prescribed values move the couplings: a trap (status 1) in
+      // the problem's own stages, before its band solution
+      {"trap imposing", std::string(kSolved).replace(kSolved.find("1.0 1.0 1.0"), 11, "1.0 3.402823466E38 1.0"),
+       false, 1, "problem 1", {0}},
       // an element of non-positive area ends the run in its assembly
       {"clockwise", "    1 CLOCKWISE\n4 1 1 5 4 0\n1.0 1.0 1.0\n1 0.0 0.0\n2 3.0 0.0\n3 3.0 1.0\n4 0.0 1.0\n"
                     "1 1 4 3 2 1\n1 1. 2 1. 3 1. 4 1.\n    0\n",

@@ -47,6 +47,9 @@ fieldsolve::Observer recorder() {
   o.assembled = [](void*, const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S) {
     calls.push_back("assembled " + std::to_string(P.NPROB) + " band " + std::to_string(S.MBAND));
   };
+  o.imposed = [](void*, const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem&) {
+    calls.push_back("imposed " + std::to_string(P.NPROB));
+  };
   o.solved = [](void*, const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S,
                 const fieldsolve::ElementWork&, const fieldsolve::FieldResults&,
                 const fieldsolve::ShadowResults& W) {
@@ -107,10 +110,10 @@ TEST(ObservedRunTest, CallsComeBetweenTheStagesAndChangeNoByte) {
       {"solved, unusable, singular",
        problem(1, "100000.0", "100000.3") + problem(2, "2000000.0", "2000000.3") + problem(3, nullptr, nullptr) +
            "    0\n",
-       {"read 1", "assembled 1 band 4", "solved 1 value 1 100000.000000 nodal values of problem 1",
-        "ended 1 solved", "read 2", "assembled 2 band 4",
+       {"read 1", "assembled 1 band 4", "imposed 1", "solved 1 value 1 100000.000000 nodal values of problem 1",
+        "ended 1 solved", "read 2", "assembled 2 band 4", "imposed 2",
         "solved 2 value 1 2000000.000000 nodal values of problem 2", "ended 2 unusable", "read 3",
-        "assembled 3 band 4", "ended 3 unsolved", "closed", "run ended 2"}},
+        "assembled 3 band 4", "imposed 3", "ended 3 unsolved", "closed", "run ended 2"}},
       // a count beyond its table ends the reading: no problem, the run's status 2
       {"count outside table", "    1 TOO MANY NODES\n301 1 1 5 0 0\n", {"count outside table", "run ended 2"}},
       {"closing header first", "    0\n", {"closed", "run ended 0"}},
