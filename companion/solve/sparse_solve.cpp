@@ -24,18 +24,18 @@ namespace {
 
 // Measured on the benchmark's squares (docs/femtool-solve.md, Figures): more BLAS threads were no
 // faster at these fronts and far slower on a loaded machine. AMD orders faster at every size
-// (0.4 s against 1.0 s at 320,800 unknowns, 6 s against 17 s at 4.0 million) for a factor of the
-// same work (at 4.0 million 536 against 533 Gflop); nested dissection of the node graph halved
-// the work at 1.0 million (64 against 120 Gflop), a gain its longer ordering took back.
+// (0.4 s against 1.0 s at 320,800 unknowns, 6 s against 17 s at 4.0 million, as CHOLMOD ran it on
+// the graph of the unknowns; on the node graph 0.07 s at 320,800, with the same factor) for a
+// factor of the same work (at 4.0 million 536 against 533 Gflop); nested dissection of the node
+// graph halved the work at 1.0 million (64 against 120 Gflop), a gain its longer ordering took
+// back.
 constexpr int kDefaultThreads = 1;
 constexpr Ordering kDefaultOrdering = Ordering::Amd;
 
-// kZeroRelax - how many explicit zeros CHOLMOD's relaxed amalgamation may pad a supernode with, by
-// its size (CHOLMOD's zrelax; its defaults 0.8, 0.1, 0.05). A quarter of them held the peak of
-// the benchmark's square at 492 MB against 510 MB (and 1.76 GB against 1.82 GB at 1.0 million
-// unknowns), the factorisation as fast within the loaded machine's spread at 320,800 unknowns
-// and some 9% slower at 1.0 million.
-constexpr double kZeroRelax[3] = {0.2, 0.02, 0.01};
+// CHOLMOD's relaxed amalgamation keeps its defaults (zrelax 0.8, 0.1, 0.05): a quarter of its
+// padding zeros held the benchmark square's peak at 447 MB against 466 MB, but factorised it in
+// 1.2 s against 1.0 s, and with the system's matrix released before the factorisation
+// (solveSparseReleasing) the peak is within its goal either way.
 
 // setThreads - the threads of OpenBLAS (when it is the BLAS that CHOLMOD was given) and of
 // OpenMP (under which CHOLMOD's supernodal factorisation copies, when it was built with it),
@@ -271,7 +271,6 @@ SparseSolution solveWith(const SparseSystem& s, SparseSystem* releasing, const S
   cholmod_l_start(&c);
   c.print = 0;  // every failure is named here
   c.supernodal = CHOLMOD_SUPERNODAL;
-  for (int k = 0; k < 3; ++k) c.zrelax[k] = kZeroRelax[k];
   cholmod_sparse A = view(s);
   auto t = std::chrono::steady_clock::now();
   cholmod_factor* L = analyse(s, A, options.ordering, c, out);
