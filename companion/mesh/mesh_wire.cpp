@@ -5,6 +5,7 @@
 // is checked against the bytes that remain before anything is reserved for it.
 #include "companion/mesh/mesh_wire.h"
 
+#include <algorithm>  // std::binary_search
 #include <cstdint>  // std::uint64_t, std::int32_t
 #include <cstring>  // std::memcpy
 
@@ -62,20 +63,24 @@ void putNodes(Writer& w, const ImportedMesh& m) {
   for (const auto& [tag, n] : m.nodes) w.put(n);
 }
 
-bool getNodes(Reader& r, ImportedMesh& m) {
+// getNodes - the nodes, their tags also into `tags` (ascending, each once, or false).
+bool getNodes(Reader& r, ImportedMesh& m, std::vector<std::size_t>& tags) {
   std::size_t n = 0;
   if (!r.count(n, sizeof(std::uint64_t) + sizeof(MeshNode))) return false;
-  const std::size_t tags = r.at;
+  const std::size_t first = r.at;
   r.at += n * sizeof(std::uint64_t);
+  tags.resize(n);
   for (std::size_t k = 0; k < n; ++k) {
     std::uint64_t tag = 0;
     MeshNode node{};
-    std::memcpy(&tag, r.in.data() + tags + k * sizeof tag, sizeof tag);
+    std::memcpy(&tag, r.in.data() + first + k * sizeof tag, sizeof tag);
     std::memcpy(&node, r.in.data() + r.at + k * sizeof node, sizeof node);
-    m.nodes.emplace_hint(m.nodes.end(), static_cast<std::size_t>(tag), node);  // ascending
+    tags[k] = static_cast<std::size_t>(tag);
+    if (k > 0 && tags[k] <= tags[k - 1]) return false;
+    m.nodes.emplace_hint(m.nodes.end(), tags[k], node);
   }
   r.at += n * sizeof(MeshNode);
-  return m.nodes.size() == n;
+  return true;
 }
 
 void putCells(Writer& w, const ImportedMesh& m) {
@@ -166,9 +171,14 @@ bool getGroups(Reader& r, ImportedMesh& m) {
   return true;
 }
 
-// Every node an element, a line element or a point names is a node of the mesh.
-bool nodesKnown(const ImportedMesh& m) {
-  auto known = [&m](std::size_t tag) { return m.nodes.count(tag) != 0; };
+// Every node an element, a line element or a point names is a node of the mesh (one of the
+// ascending tags: found by its place when they run without a gap, by a search otherwise).
+bool nodesKnown(const ImportedMesh& m, const std::vector<std::size_t>& tags) {
+  const bool dense = !tags.empty() && tags.back() - tags.front() + 1 == tags.size();
+  auto known = [&tags, dense](std::size_t tag) {
+    if (dense) return tag >= tags.front() && tag <= tags.back();
+    return std::binary_search(tags.begin(), tags.end(), tag);
+  };
   for (const MeshCell& c : m.cells)
     for (int k = 0; k < c.corners; ++k)
       if (!known(c.node[k])) return false;
@@ -214,11 +224,12 @@ bool decodeImport(const std::string& text, ImportResult& r) {
   std::int32_t dim = 0, ok = 0;
   if (!in.get(dim)) return false;
   m.bodyDim = dim;
-  if (!getNodes(in, m) || !getCells(in, m) || !getLists(in, m.segments) || !getLists(in, m.points) ||
+  std::vector<std::size_t> tags;
+  if (!getNodes(in, m, tags) || !getCells(in, m) || !getLists(in, m.segments) || !getLists(in, m.points) ||
       !getGroups(in, m) || !in.get(ok) || !in.mark(kEnd) || in.at != text.size())
     return false;  // cut short: the child stopped half-way
   r.ok = ok == 1;
-  return nodesKnown(m);
+  return nodesKnown(m, tags);
 }
 
 }  // namespace femtool::mesh
