@@ -8,7 +8,7 @@
 #include <string>   // std::string
 
 #include "companion/model/result_fields.h"
-#include "companion/solve/element_threads.h"
+#include "companion/model/element_threads.h"
 #include "companion/solve/korvel_element.h"
 #include "companion/solve/solve_programs.h"
 

@@ -1,4 +1,4 @@
-// companion/solve/element_threads.h - the loops over a mesh's elements shared among a few
+// companion/model/element_threads.h - the loops over a mesh's elements shared among a few
 // threads: each element's work is its own (its matrices, its stresses), so the results are the
 // same whatever the threads, and whatever must be summed in order is summed afterwards by the
 // caller, in element order.
@@ -6,7 +6,7 @@
 #include <cstddef>     // std::size_t
 #include <functional>  // std::function
 
-namespace femtool::solve {
+namespace femtool {
 
 // elementThreads - the threads of the element loops: four at most, as the machine has (the
 // result writers' count).
@@ -17,4 +17,4 @@ int elementThreads();
 void forEachElement(std::size_t count, std::size_t chunk, int threads,
                     const std::function<void(std::size_t begin, std::size_t end, int worker)>& work);
 
-}  // namespace femtool::solve
+}  // namespace femtool

@@ -1,5 +1,5 @@
-// companion/solve/element_threads.cpp - chunks of an element loop taken in turn by a few threads.
-#include "companion/solve/element_threads.h"
+// companion/model/element_threads.cpp - chunks of an element loop taken in turn by a few threads.
+#include "companion/model/element_threads.h"
 
 #include <algorithm>     // std::min, std::clamp
 #include <atomic>        // std::atomic
@@ -7,7 +7,7 @@
 #include <thread>        // std::thread
 #include <vector>        // std::vector
 
-namespace femtool::solve {
+namespace femtool {
 
 int elementThreads() {
   const unsigned cores = std::thread::hardware_concurrency();
@@ -33,4 +33,4 @@ void forEachElement(std::size_t count, std::size_t chunk, int threads,
   for (std::thread& w : workers) w.join();
 }
 
-}  // namespace femtool::solve
+}  // namespace femtool
