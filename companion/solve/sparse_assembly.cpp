@@ -88,13 +88,30 @@ SparseSystem makeSparseSystem(const DofMap& map, const std::vector<int>& element
 
 void addElement(SparseSystem& s, const int* nodes, int count, const double* ke, const double* fe) {
   const int nc = s.map.components, m = count * nc;
+  constexpr int kLocal = 16;  // the dofs of the programs' largest element, at hand; more on the heap
+  int64_t dofHere[kLocal];
+  int unknownHere[kLocal];
+  std::vector<int64_t> dofWide;
+  std::vector<int> unknownWide;
+  int64_t* dof = dofHere;
+  int* unknown = unknownHere;
+  if (m > kLocal) {
+    dofWide.resize(static_cast<size_t>(m));
+    unknownWide.resize(static_cast<size_t>(m));
+    dof = dofWide.data();
+    unknown = unknownWide.data();
+  }
+  for (int i = 0; i < m; ++i) {  // each local dof's place and unknown, once
+    dof[i] = s.map.dof(nodes[i / nc], i % nc);
+    unknown[i] = s.map.unknown[static_cast<size_t>(dof[i])];
+  }
   for (int i = 0; i < m; ++i) {
-    const int64_t di = s.map.dof(nodes[i / nc], i % nc);
-    const int ui = s.map.unknown[static_cast<size_t>(di)];
+    const int64_t di = dof[i];
+    const int ui = unknown[i];
     for (int j = 0; j < m; ++j) {
       const double a = ke[i * m + j];
-      const int64_t dj = s.map.dof(nodes[j / nc], j % nc);
-      const int uj = s.map.unknown[static_cast<size_t>(dj)];
+      const int64_t dj = dof[j];
+      const int uj = unknown[j];
       if (ui < 0)
         s.coupling.push_back({di, dj, a});
       else if (uj < 0)
