@@ -55,10 +55,15 @@ bool checkModel(const Model& m, std::ostream& err) {
 // takes its thickness; -1 in `missing` names a load no element holds.
 std::vector<std::vector<int>> loadsByElement(const Model& m, int& missing) {
   const size_t nodes = m.nodes.size();
+  std::vector<char> first(nodes + 1, 0);  // the first nodes of the loads: their cells are kept
+  for (const EdgeLoad& s : m.edgeLoads)
+    if (s.nodeI >= 1 && static_cast<size_t>(s.nodeI) <= nodes) first[static_cast<size_t>(s.nodeI)] = 1;
   std::vector<std::vector<int>> cellsOf(nodes + 1);
   for (size_t e = 0; e < m.elements.size(); ++e)
     for (int c = 0; c < 4; ++c) {
-      std::vector<int>& cells = cellsOf[static_cast<size_t>(m.elements[e].corners[static_cast<size_t>(c)])];
+      const size_t node = static_cast<size_t>(m.elements[e].corners[static_cast<size_t>(c)]);
+      if (!first[node]) continue;
+      std::vector<int>& cells = cellsOf[node];
       if (cells.empty() || cells.back() != static_cast<int>(e)) cells.push_back(static_cast<int>(e));
     }
   std::vector<std::vector<int>> loads(m.elements.size());
