@@ -61,19 +61,6 @@ bool readMaterials(Deck& d) {
   return true;
 }
 
-// distributeAreas - IAREA 2: the inner areas on the line through the first and last element's
-// areas, by the position of each element's mid-point.
-void distributeAreas(Deck& d, int NE) {
-  if (NE < 3) return;  // no inner element: the slope is never used (and D may be zero)
-  const float D = (d.Y[d.NUMNP] - d.Y[1]) - (d.ELEN[NE] + d.ELEN[1]) / 2.0f;  // mid to mid
-  const float slope = (d.AREA[NE] - d.AREA[1]) / D;
-  float S = 0.0f;  // distance from the first element's mid-point
-  for (int e = 2; e <= NE - 1; ++e) {
-    S = S + (d.ELEN[e - 1] + d.ELEN[e]) / 2.0f;
-    d.AREA[e] = S * slope + d.AREA[1];
-  }
-}
-
 // readEntries - entries 1 to count of a table in one read statement (none: the record is
 // still read).
 void readEntries(DeckWork& work, float* table, int count) {
@@ -85,18 +72,12 @@ void readEntries(DeckWork& work, float* table, int count) {
 // readEndValues - the first and the last entry of a table in one record.
 void readEndValues(float* table, int count) { readList(8, {&table[1], &table[count]}); }
 
-// readOneValue - one value for every entry of a table.
-void readOneValue(float* table, int count) {
-  readList(8, {&table[1]});
-  for (int i = 2; i <= count; ++i) table[i] = table[1];
-}
-
-// readSpread - one record of a table by its option: 2 the end values (the caller fills the
-// inner ones), 3 every entry, any other one value for all.
+// readSpread - one record of a table by its option: 2 the end values, 3 every entry, any other
+// one value (the caller spreads them over the table).
 void readSpread(DeckWork& work, int option, float* table, int count) {
   if (option == 2) readEndValues(table, count);
   else if (option == 3) readEntries(work, table, count);
-  else readOneValue(table, count);
+  else readList(8, {&table[1]});
 }
 
 // readAreas - deck records 6 and 7, then the rows of input table 3.
@@ -104,7 +85,7 @@ void readAreas(Deck& d, DeckWork& work) {
   const int NE = d.NUMNP - 1;
   readList(8, {&d.IAREA});
   readSpread(work, d.IAREA, d.AREA, NE);
-  if (d.IAREA == 2) distributeAreas(d, NE);
+  spreadAreas(d.IAREA, d.NUMNP, d.Y, d.ELEN, d.AREA);
   for (int e = 1; e <= NE; ++e)
     writeFormatted(6, kTable3Row, {e, d.NODE_I[e], d.NODE_J[e], d.MTYPE[e], d.AREA[e]});
 }
@@ -128,10 +109,7 @@ bool readTractions(Deck& d) {
 void readInitialValues(Deck& d, DeckWork& work) {
   writeFormatted(6, kTable5CTitle);
   readSpread(work, d.INIOPT, d.VINIT, d.NUMNP);
-  if (d.INIOPT == 2) {  // the inner nodes on the line through both end values, by Y
-    const float slope = (d.VINIT[d.NUMNP] - d.VINIT[1]) / (d.Y[d.NUMNP] - d.Y[1]);
-    for (int n = 2; n <= d.NUMNP - 1; ++n) d.VINIT[n] = d.VINIT[1] + slope * (d.Y[n] - d.Y[1]);
-  }
+  spreadInitialValues(d.INIOPT, d.NUMNP, d.Y, d.VINIT);
   for (int n = 1; n <= d.NUMNP; ++n) writeFormatted(6, kTable5CRow, {n, d.VINIT[n]});
 }
 
@@ -167,7 +145,39 @@ bool readHead(Deck& d) {
   return readParameters(d);
 }
 
+// spreadOne - one value for every entry of a table.
+void spreadOne(float* table, int count) {
+  for (int i = 2; i <= count; ++i) table[i] = table[1];
+}
+
+// distributeAreas - IAREA 2: the inner areas on the line through the first and last element's
+// areas, by the position of each element's mid-point.
+void distributeAreas(int NUMNP, const float* Y, const float* ELEN, float* AREA) {
+  const int NE = NUMNP - 1;
+  if (NE < 3) return;  // no inner element: the slope is never used (and D may be zero)
+  const float D = (Y[NUMNP] - Y[1]) - (ELEN[NE] + ELEN[1]) / 2.0f;  // mid to mid
+  const float slope = (AREA[NE] - AREA[1]) / D;
+  float S = 0.0f;  // distance from the first element's mid-point
+  for (int e = 2; e <= NE - 1; ++e) {
+    S = S + (ELEN[e - 1] + ELEN[e]) / 2.0f;
+    AREA[e] = S * slope + AREA[1];
+  }
+}
+
 }  // namespace
+
+void spreadAreas(int IAREA, int NUMNP, const float* Y, const float* ELEN, float* AREA) {
+  if (IAREA == 2) distributeAreas(NUMNP, Y, ELEN, AREA);
+  else if (IAREA != 3) spreadOne(AREA, NUMNP - 1);
+}
+
+void spreadInitialValues(int INIOPT, int NUMNP, const float* Y, float* VINIT) {
+  if (INIOPT == 3) return;
+  if (INIOPT != 2) return spreadOne(VINIT, NUMNP);
+  // the inner nodes on the line through both end values, by Y
+  const float slope = (VINIT[NUMNP] - VINIT[1]) / (Y[NUMNP] - Y[1]);
+  for (int n = 2; n <= NUMNP - 1; ++n) VINIT[n] = VINIT[1] + slope * (Y[n] - Y[1]);
+}
 
 bool readDeck(Deck& deck, DeckWork& work) {
   if (!readHead(deck)) return false;

@@ -181,9 +181,10 @@ std::vector<double> stepRightHandSide(const std::vector<double>& fixedPart, cons
   for (size_t n = 0; n < nodes; ++n) {
     const int u = map.unknown[n];
     if (u < 0) continue;
-    double term = C.diagonal[n] * before[n];
-    if (n > 0) term += C.coupling[n - 1] * before[n - 1];
-    if (n + 1 < nodes) term += C.coupling[n] * before[n + 1];
+    double term = 0;  // in the program's order: the row above, the diagonal, the row below
+    if (n > 0) term = term + C.coupling[n - 1] * before[n - 1];
+    term = term + C.diagonal[n] * before[n];
+    if (n + 1 < nodes) term = term + C.coupling[n] * before[n + 1];
     rhs[static_cast<size_t>(u)] += term;
   }
   return rhs;
@@ -198,7 +199,7 @@ ResultSet stepResults(const Model& m, const UmbrikTime& t, double TELAPS, const 
   r.time = TELAPS;
   r.nodeFields.push_back({"value", 1, u});
   if (m.NTYPE == 4) {
-    r.scalars.push_back({"time_factor", t.TFCOEF * TELAPS});
+    r.scalars.push_back({"time_factor", onedim::timeFactor(t.shadow, TELAPS)});
     r.scalars.push_back({"degree", degreeOfConsolidation(t, u)});
   }
   r.shadow.values = u;
@@ -223,12 +224,12 @@ struct Stepping {
 // right-hand side of step k + 1.
 bool nextStep(Stepping& s, const std::vector<double>& x, std::vector<double>& rhs) {
   s.u = fullSolution(s.map, x);
-  const float TELAPS = stepTime32(s.m, s.t, s.k);
+  const float TELAPS = stepTime32(s.t, s.k);
   if (!(TELAPS <= static_cast<float>(s.m.TTOTAL))) return false;  // solved but not printed: the end
-  if (printedAt(s.m, TELAPS)) {
-    s.printed.push_back(stepResults(s.m, s.t, stepTime64(s.m, s.t, s.k), s.u));
+  if (printedAt(s.t, TELAPS)) {
+    s.printed.push_back(stepResults(s.m, s.t, stepTime64(s.t, s.k), s.u));
     progressLine(s.progress, "umbrik: step " + std::to_string(s.k) + ", " + s.printed.back().label + " printed");
-    if (s.m.NTYPE == 4 && !(degreeOfConsolidation(s.t, s.u) < 0.98)) return false;
+    if (s.m.NTYPE == 4 && !onedim::stillConsolidating(degreeOfConsolidation(s.t, s.u))) return false;
   }
   ++s.k;
   rhs = stepRightHandSide(s.fixedPart, s.map, s.C, s.u);
