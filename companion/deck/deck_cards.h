@@ -20,10 +20,10 @@ struct DeckRead {
 };
 
 // tableLimits false (femtool solve) reads any counts up to kUnlimitedCount, not the program's tables
-// (korvel, tessan; umbrik's decks are read by umbrik itself).
+// (and umbrik's problem types below 1, which it runs as stress-deformation).
 DeckRead readKorvelCards(const DeckText& deck, Findings& out, bool tableLimits = true);
 DeckRead readTessanCards(const DeckText& deck, Findings& out, bool tableLimits = true);
-DeckRead readUmbrikCards(const DeckText& deck, Findings& out);
+DeckRead readUmbrikCards(const DeckText& deck, Findings& out, bool tableLimits = true);
 
 // readDeckCards - the reader of the given program.
 inline DeckRead readDeckCards(const DeckText& deck, Program program, Findings& out) {
