@@ -26,13 +26,12 @@ void defineNode(Deck& deck, int L) {
   writeFormatted(6, kTable2Row, {L, deck.KODE[L], deck.Y[L], deck.DISP_FORCE[L]});
 }
 
-// generateNodes - nodes L..n-1 between node L-1 and card node n, by repeated addition of the
-// step, each defined as it is made.
+// generateNodes - nodes L..n-1 between node L-1 and card node n, free and unloaded, spaced by
+// spaceNodes, each then defined in turn.
 void generateNodes(Deck& deck, int L, int n) {
-  const float step = (deck.Y[n] - deck.Y[L - 1]) / static_cast<float>(n + 1 - L);
+  spaceNodes(deck.Y, L, n);
   for (int k = L; k < n; ++k) {
     deck.KODE[k] = 0;
-    deck.Y[k] = deck.Y[k - 1] + step;
     deck.DISP_FORCE[k] = 0.0f;
     defineNode(deck, k);
   }
@@ -82,6 +81,11 @@ bool generateElements(Deck& deck, int L, int e) {
 }
 
 }  // namespace
+
+void spaceNodes(float* Y, int L, int n) {
+  const float step = (Y[n] - Y[L - 1]) / static_cast<float>(n + 1 - L);
+  for (int k = L; k < n; ++k) Y[k] = Y[k - 1] + step;
+}
 
 bool readNodeCards(Deck& deck) {
   int L = 1;  // the next node expected

@@ -43,8 +43,7 @@ bool readParameters(Deck& d) {
 }
 
 // readMaterials - the material cards, then the rows of input table 1B; false, after the
-// table and its message, at the first material with a negative K (an indefinite stiffness or
-// conduction matrix) or, in types 3 and 4, a negative C_MV or RO_DEN (an indefinite capacity).
+// table and its message, at the first material the deck refuses (materialRefused).
 bool readMaterials(Deck& d) {
   writeFormatted(6, kTable1BTitle);
   for (int m = 1; m <= d.NUMMAT; ++m)
@@ -52,8 +51,7 @@ bool readMaterials(Deck& d) {
   for (int m = 1; m <= d.NUMMAT; ++m)
     writeFormatted(6, kTable1BRow, {m, d.K[m], d.C_MV[m], d.RO_DEN[m], d.MATDENS[m]});
   for (int m = 1; m <= d.NUMMAT; ++m) {
-    const bool capacity = d.NTYPE >= 3 && (d.C_MV[m] < 0.0f || d.RO_DEN[m] < 0.0f);
-    if (d.K[m] < 0.0f || capacity) {
+    if (materialRefused(d.NTYPE, d.K[m], d.C_MV[m], d.RO_DEN[m])) {
       writeFormatted(6, kMaterialConstantError, {m});
       return false;
     }
@@ -123,9 +121,9 @@ bool readTimeData(Deck& d, DeckWork& work) {
     writeFormatted(6, kTimeIncrementError);
     return false;
   }
-  // A step count the stepping cannot reach in reasonable time (or count in an int); in double,
-  // so that no quotient of two reals overflows. DT 0.0 is left to the division of setUpTime.
-  if (d.DT > 0.0f && static_cast<double>(d.TTOTAL) / d.DT > MAXSTEPS) {
+  // A step count the stepping cannot reach in reasonable time (or count in an int). DT 0.0 is
+  // left to the division of setUpTime.
+  if (tooManySteps(d.DT, d.TTOTAL)) {
     writeFormatted(6, kStepCountError);
     return false;
   }
@@ -165,6 +163,13 @@ void distributeAreas(int NUMNP, const float* Y, const float* ELEN, float* AREA) 
 }
 
 }  // namespace
+
+bool materialRefused(int NTYPE, float K, float C_MV, float RO_DEN) {
+  const bool capacity = NTYPE >= 3 && (C_MV < 0.0f || RO_DEN < 0.0f);
+  return K < 0.0f || capacity;
+}
+
+bool tooManySteps(float DT, float TTOTAL) { return DT > 0.0f && static_cast<double>(TTOTAL) / DT > MAXSTEPS; }
 
 void spreadAreas(int IAREA, int NUMNP, const float* Y, const float* ELEN, float* AREA) {
   if (IAREA == 2) distributeAreas(NUMNP, Y, ELEN, AREA);

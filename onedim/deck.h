@@ -1,7 +1,8 @@
 // onedim/deck.h - the deck and its echo: input tables 1A to 5C.
-// Exports readDeck, spreadAreas and spreadInitialValues. readDeck fills the deck from unit 8 and
-// writes the echo to unit 6. A card error or a deck beyond the tables writes its message line and
-// makes readDeck return false; the caller then writes nothing more before the job end.
+// Exports readDeck, materialRefused, tooManySteps, spreadAreas and spreadInitialValues. readDeck
+// fills the deck from unit 8 and writes the echo to unit 6. A card error or a deck beyond the
+// tables writes its message line and makes readDeck return false; the caller then writes nothing
+// more before the job end.
 #pragma once
 
 #include "onedim/tables.h"
@@ -11,6 +12,14 @@ namespace onedim {
 // readDeck - reads every record the problem type needs and echoes it; derives ELEN, the areas
 // and the initial values. False after a message that ends the run.
 bool readDeck(Deck& deck, DeckWork& work);
+
+// materialRefused - a material the deck refuses: a negative K (an indefinite stiffness or
+// conduction matrix) or, in types 3 and 4, a negative C_MV or RO_DEN (an indefinite capacity).
+bool materialRefused(int NTYPE, float K, float C_MV, float RO_DEN);
+
+// tooManySteps - TTOTAL / DT (in double, so that no quotient of two reals overflows) above
+// MAXSTEPS for a DT above 0: a step count the stepping cannot reach in reasonable time.
+bool tooManySteps(float DT, float TTOTAL);
 
 // The deck's rules for what its area and initial-value records leave implicit, on plain 1-based
 // arrays (entry 0 unused) in 32-bit arithmetic: the program's reader applies them to its tables

@@ -8,6 +8,7 @@
 #include "companion/deck/card_rules.h"
 #include "companion/deck/deck_cards.h"
 #include "companion/model/node_codes.h"
+#include "onedim/cards.h"   // umbrik's spacing of generated nodes
 #include "onedim/deck.h"    // umbrik's rules for the areas and the initial values
 #include "onedim/tables.h"  // umbrik's limits
 
@@ -33,9 +34,8 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
     if (!checkCardNumber(n, L, NUMNP, "node", "NUMNP", s.firstLine, out)) return false;
     if (L == 1 && n > 1) return false;  // the first card is not node 1: the program stops
     if (n > L && L > 1) {
-      float step = (Y[n] - Y[L - 1]) / float(n + 1 - L);
+      onedim::spaceNodes(Y.data(), L, n);
       for (int k = L; k < n; ++k) {
-        Y[k] = Y[k - 1] + step;
         KODE[k] = 0;
         DF[k] = 0;
         lines[k] = 0;

@@ -12,6 +12,7 @@
 #include "companion/solve/solve_programs.h"
 #include "companion/solve/umbrik_element.h"
 #include "companion/solve/umbrik_time.h"
+#include "onedim/deck.h"    // materialRefused, tooManySteps
 #include "onedim/tables.h"  // MAXSTEPS
 
 namespace femtool::solve {
@@ -32,7 +33,7 @@ bool acceptChain(const Model& m, std::ostream& err) {
   }
   for (int k = 1; k <= materials; ++k) {  // umbrik's check of its material cards
     const double* v = &m.materialValues[static_cast<size_t>(k - 1) * 4];
-    if (float(v[0]) < 0.0f || (m.NTYPE >= 3 && (float(v[1]) < 0.0f || float(v[2]) < 0.0f))) {
+    if (onedim::materialRefused(m.NTYPE, float(v[0]), float(v[1]), float(v[2]))) {
       err << "femtool solve: material " << k << ": K, C_MV and RO_DEN must not be negative\n";
       return false;
     }
@@ -60,7 +61,7 @@ bool acceptTimeData(const Model& m, std::ostream& err) {
     err << "femtool solve: the time increment DT is " << DT << "; it must be above 0\n";
     return false;
   }
-  if (static_cast<double>(TTOTAL) / DT > onedim::MAXSTEPS) {
+  if (onedim::tooManySteps(DT, TTOTAL)) {
     err << "femtool solve: TTOTAL / DT gives more than " << static_cast<long long>(onedim::MAXSTEPS) << " time steps\n";
     return false;
   }
