@@ -1,5 +1,5 @@
 // onedim/cards.h - the node and element cards of the deck, with generation of missing rows.
-// Exports readNodeCards, readElementCards and spaceNodes. Each card is read into locals first and stored
+// Exports readNodeCards, readElementCards, elementLength and spaceNodes. Each card is read into locals first and stored
 // only when its numbers lie inside the tables; a card error writes its message line and returns
 // false, and the caller then writes nothing more before the job end.
 #pragma once
@@ -15,6 +15,10 @@ bool readNodeCards(Deck& deck);
 // readElementCards - reads element cards until elements 1 to NUMNP - 1 are defined. False after
 // a card error's message (its line stands right under the table 3 title).
 bool readElementCards(Deck& deck);
+
+// elementLength - ELEN(e) = Y(e + 1) - Y(e), signed, in 32 bits: the length of element e (the
+// chain's nodes e and e + 1) as the assembly, the results and the time terms take it.
+inline float elementLength(const float* Y, int e) { return Y[e + 1] - Y[e]; }
 
 // spaceNodes - the coordinates Y(L..n-1) of the nodes a gap between node L - 1 and card node n
 // leaves, evenly spaced in 32 bits: the step (Y(n) - Y(L-1)) / (n + 1 - L) added node by node.

@@ -8,7 +8,7 @@
 #include "companion/deck/card_rules.h"
 #include "companion/deck/deck_cards.h"
 #include "companion/model/node_codes.h"
-#include "onedim/cards.h"   // umbrik's spacing of generated nodes
+#include "onedim/cards.h"   // umbrik's spacing of generated nodes and its element lengths
 #include "onedim/deck.h"    // umbrik's rules for the areas and the initial values
 #include "onedim/tables.h"  // umbrik's limits
 
@@ -103,7 +103,7 @@ void chainY(const Model& m, std::vector<float>& Y, std::vector<float>& ELEN) {
   Y.assign(1, 0.0f);
   for (const Point& p : m.nodes) Y.push_back(float(p.y));
   ELEN.assign(Y.size() - 1, 0.0f);
-  for (size_t e = 1; e + 1 < Y.size(); ++e) ELEN[e] = Y[e + 1] - Y[e];
+  for (size_t e = 1; e + 1 < Y.size(); ++e) ELEN[e] = onedim::elementLength(Y.data(), static_cast<int>(e));
 }
 
 // readInitialValues - the initial-value record by INIOPT, spread over the nodes by umbrik's rule.

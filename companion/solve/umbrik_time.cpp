@@ -4,6 +4,8 @@
 // and in double where its shadow computes.
 #include "companion/solve/umbrik_time.h"
 
+#include "onedim/cards.h"  // elementLength
+
 namespace femtool::solve {
 
 namespace {
@@ -22,7 +24,7 @@ void chainTables(const Model& m, UmbrikTime& t) {
   t.ELEN.assign(1, 0.0f);
   t.MTYPE.assign(1, 0);
   for (int e = 1; e < t.NUMNP; ++e) {
-    t.ELEN.push_back(t.Y[static_cast<size_t>(e) + 1] - t.Y[static_cast<size_t>(e)]);
+    t.ELEN.push_back(onedim::elementLength(t.Y.data(), e));
     t.MTYPE.push_back(m.elements[static_cast<size_t>(e - 1)].material);
   }
   t.K.assign(1, 0.0f);
