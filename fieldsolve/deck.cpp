@@ -4,7 +4,7 @@
 // indexes one, and a count outside its table ends the reading at once, its message last.
 #include "fieldsolve/deck.h"
 
-#include <cstdint>      // int32_t, INT32_MAX
+#include <cstdint>      // int32_t
 #include <span>         // std::span
 #include <string_view>  // std::string_view
 
@@ -58,15 +58,9 @@ void writeNode(const FieldProblem& P, int32_t n) {
   recordio::writeFormatted(6, kNodeLine, {n, P.X[n], P.Y[n]});
 }
 
-// Nodes L..N-1 at equal spacing on the line from node L-1 to node N, as running sums.
+// Nodes L..N-1 at equal spacing on the line from node L-1 to node N, each written.
 void generateNodes(FieldProblem& P, int32_t L, int32_t N) {
-  const float DX = (P.X[N] - P.X[L - 1]) / static_cast<float>(N - L + 1);
-  const float DY = (P.Y[N] - P.Y[L - 1]) / static_cast<float>(N - L + 1);
-  for (int32_t K = L; K <= N - 1; ++K) {
-    P.X[K] = P.X[K - 1] + DX;
-    P.Y[K] = P.Y[K - 1] + DY;
-    writeNode(P, K);
-  }
+  generateCoordinates(P.X, P.Y, L, N, [&P](int32_t K) { writeNode(P, K); });
 }
 
 void readNodes(FieldProblem& P, int32_t& NERR) {
@@ -126,10 +120,7 @@ void writeElement(const FieldProblem& P, int32_t n, int32_t& NERR) {
 // Elements M+1..N-1, each from the one before it: every corner node plus 1, the same material.
 void generateElements(FieldProblem& P, int32_t M, int32_t N, int32_t& NERR) {
   for (int32_t K = M + 1; K <= N - 1; ++K) {
-    for (int i = 1; i <= kCorners; ++i) {
-      const int32_t before = P.NODES[K - 1][i];
-      P.NODES[K][i] = before < INT32_MAX ? before + 1 : before;
-    }
+    for (int i = 1; i <= kCorners; ++i) P.NODES[K][i] = nextCorner(P.NODES[K - 1][i]);
     P.MAT[K] = P.MAT[K - 1];
     writeElement(P, K, NERR);
   }

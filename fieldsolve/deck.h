@@ -3,7 +3,7 @@
 // indexes a table is checked against it: a card in error is reported and counted in NERR (the
 // problem is then not solved); a count beyond its table is reported and ends the reading.
 #pragma once
-#include <cstdint>  // int32_t
+#include <cstdint>  // int32_t, INT32_MAX
 
 #include "fieldsolve/tables.h"
 
@@ -15,6 +15,24 @@ enum class DeckStatus {
   DeckClosed,         // the closing header (problem number < 1): nothing written
   CountOutsideTable,  // a count beyond its table: its message is the last record written
 };
+
+// generateCoordinates - X and Y of nodes L..N-1 at equal spacing on the line from node L-1 to
+// node N, as running sums in 32-bit reals; made(K) follows node K (the reader echoes it there).
+// femtool check generates with it too.
+template <class Made>
+void generateCoordinates(float* X, float* Y, int32_t L, int32_t N, Made made) {
+  const float DX = (X[N] - X[L - 1]) / static_cast<float>(N - L + 1);
+  const float DY = (Y[N] - Y[L - 1]) / static_cast<float>(N - L + 1);
+  for (int32_t K = L; K <= N - 1; ++K) {
+    X[K] = X[K - 1] + DX;
+    Y[K] = Y[K - 1] + DY;
+    made(K);
+  }
+}
+
+// nextCorner - a corner of a generated element: the same corner of the element before plus 1,
+// kept at the top of the int range instead of wrapping (such a node is then refused).
+constexpr int32_t nextCorner(int32_t before) { return before < INT32_MAX ? before + 1 : before; }
 
 // readProblem - reads the next problem from unit 5 into P and echoes it on unit 6, adding the
 // card errors to NERR. After CountOutsideTable the rest of the deck cannot be followed: the

@@ -2,7 +2,8 @@
 // Input: 8 control bytes, each one statement (low 3 bits: how many targets, 0 to 7; the higher
 // bits pick each target's kind in turn: integer, real, text), then the deck. The statements run
 // in process on unit 5, opened "OLD" on the deck, and go round until the deck ends (error 6501)
-// or a value is refused; both end the run with its report, which goes to /dev/null.
+// or a value is refused; both end the run with its report, which goes to /dev/null. Every other
+// statement asks where its items stood too.
 #include <cstdint>  // uint8_t, int32_t
 #include <string>   // std::string
 #include <vector>   // std::vector
@@ -35,7 +36,10 @@ int readDeck(int argc, char** argv) {
       else if (kind == 1) targets.emplace_back(&reals[k]);
       else targets.emplace_back(std::span<char>(texts[k]));
     }
-    recordio::readList(5, targets, std::span<bool>(given, targets.size()));
+    recordio::ValuePosition positions[7];
+    const size_t asked = n % 2 == 0 ? targets.size() : 0;
+    recordio::readList(5, targets, std::span<bool>(given, targets.size()),
+                       std::span<recordio::ValuePosition>(positions, asked));
   }
   return recordio::endRun();
 }

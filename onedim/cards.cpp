@@ -26,15 +26,14 @@ void defineNode(Deck& deck, int L) {
   writeFormatted(6, kTable2Row, {L, deck.KODE[L], deck.Y[L], deck.DISP_FORCE[L]});
 }
 
-// generateNodes - nodes L..n-1 between node L-1 and card node n, free and unloaded, spaced by
-// spaceNodes, each then defined in turn.
+// generateNodes - nodes L..n-1 between node L-1 and card node n, by repeated addition of the
+// step, each defined as it is made.
 void generateNodes(Deck& deck, int L, int n) {
-  spaceNodes(deck.Y, L, n);
-  for (int k = L; k < n; ++k) {
+  generateChain(deck.Y, L, n, [&deck](int k) {
     deck.KODE[k] = 0;
     deck.DISP_FORCE[k] = 0.0f;
     defineNode(deck, k);
-  }
+  });
 }
 
 // checkNodeNumber - the node card errors of card node n when node L is expected.
@@ -81,11 +80,6 @@ bool generateElements(Deck& deck, int L, int e) {
 }
 
 }  // namespace
-
-void spaceNodes(float* Y, int L, int n) {
-  const float step = (Y[n] - Y[L - 1]) / static_cast<float>(n + 1 - L);
-  for (int k = L; k < n; ++k) Y[k] = Y[k - 1] + step;
-}
 
 bool readNodeCards(Deck& deck) {
   int L = 1;  // the next node expected

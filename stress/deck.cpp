@@ -5,7 +5,6 @@
 // message on the report and the console, and the stage returns false for the driver to stop.
 #include "stress/deck.h"
 
-#include <climits>      // INT_MAX
 #include <span>         // std::span
 #include <string_view>  // std::string_view
 
@@ -208,27 +207,18 @@ bool hasCorner(const Deck& d, int e, int n) {
 }  // namespace
 
 void generateNodes(Deck& d, int k, int n) {
-  const float D = static_cast<float>(n - k + 1);
-  const float DX = (d.X[n] - d.X[k - 1]) / D;
-  const float DY = (d.Y[n] - d.Y[k - 1]) / D;
-  for (int j = k; j <= n - 1; ++j) {
+  generateCoordinates(d.X, d.Y, k, n, [&d](int j) {
     d.KODE[j] = 0;
-    d.X[j] = d.X[j - 1] + DX;
-    d.Y[j] = d.Y[j - 1] + DY;
     d.UX[j] = 0.0f;
     d.UY[j] = 0.0f;
     echoNode(d, j);
-  }
+  });
 }
 
 bool generateElements(Deck& d, int k, int m) {
   for (int j = k; j <= m - 1; ++j) {
-    // A repeated card may have stored any corner in element j - 1; one at the top of the int
-    // range stays there (and is refused as outside 1..NUMNP) instead of wrapping round.
-    for (int c = 1; c <= kCorners; ++c) {
-      const int before = d.NOD[j - 1][c];
-      d.NOD[j][c] = before < INT_MAX ? before + 1 : before;
-    }
+    // A repeated card may have stored any corner in element j - 1.
+    for (int c = 1; c <= kCorners; ++c) d.NOD[j][c] = nextCorner(d.NOD[j - 1][c]);
     d.NOD[j][kElementMaterial] = d.NOD[j - 1][kElementMaterial];
     if (!echoElement(d, j)) return false;
   }

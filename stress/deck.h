@@ -4,6 +4,7 @@
 // generateNodes and generateElements fill the gaps between cards; edgeElement is shared with
 // the surface loads of the load vector.
 #pragma once
+#include <climits>  // INT_MAX
 
 #include "stress/tables.h"
 
@@ -17,6 +18,26 @@ bool readDeck(Deck& deck);
 // generateNodes - nodes k..n-1 on the straight line from node k-1 to node n, each built from
 // the one before it, each echoed.
 void generateNodes(Deck& deck, int k, int n);
+
+// generateCoordinates - X and Y of nodes k..n-1 on the straight line from node k-1 to node n:
+// each the one before plus one step, running sums in 32-bit reals; made(j) follows node j (the
+// reader sets its other fields and echoes it there). femtool check generates with it too.
+template <class Made>
+void generateCoordinates(float* X, float* Y, int k, int n, Made made) {
+  const float D = static_cast<float>(n - k + 1);
+  const float DX = (X[n] - X[k - 1]) / D;
+  const float DY = (Y[n] - Y[k - 1]) / D;
+  for (int j = k; j <= n - 1; ++j) {
+    X[j] = X[j - 1] + DX;
+    Y[j] = Y[j - 1] + DY;
+    made(j);
+  }
+}
+
+// nextCorner - a corner of a generated element from the same corner of the element before: one
+// higher, except that one at the top of the int range stays there (and is refused as outside
+// 1..NUMNP) instead of wrapping round.
+constexpr int nextCorner(int before) { return before < INT_MAX ? before + 1 : before; }
 
 // generateElements - elements k..m-1, each one node higher at every corner than the one before
 // it, same material, each echoed and checked; false once one is refused (message written).

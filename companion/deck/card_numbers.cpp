@@ -63,7 +63,7 @@ void countMismatch(const Statement& card, const CardSequence& q, int expected, c
 bool readNumberedCard(DeckCursor& cursor, std::string_view targets, const CardSequence& q,
                       int expected, Statement& card, int& number, Findings& out) {
   card = readStatement(cursor, targets);
-  number = givenInteger(card, 0);
+  number = givenInteger(card, 0, number);  // a null number keeps the card before's
   const std::string k = q.kind;
   bool unread = card.endOfDeck || card.errorNumber != 0;
   bool numberDue = !card.values.empty() && card.values[0].valid && !card.values[0].item.isNull &&

@@ -19,12 +19,6 @@ std::string describeError(int number) {
   return "cannot be read";
 }
 
-std::string badText(const Statement& s) {
-  for (const Taken& t : s.values)
-    if (!t.valid) return t.item.text;
-  return "";
-}
-
 std::string plural(size_t n, const char* word) {
   return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
@@ -48,24 +42,24 @@ bool checkStatement(const Statement& s, Shape shape, const std::string& what,
   }
   if (s.errorNumber != 0) {
     addFinding(out, s.errorLine, Severity::Error, "bad-value",
-               "value '" + badText(s) + "' of " + what + " " + describeError(s.errorNumber) +
+               "value '" + s.errorText + "' of " + what + " " + describeError(s.errorNumber) +
                    "; the run stops with error F" + std::to_string(s.errorNumber),
                "write the value in the form of its field");
     return false;
   }
   if (shape == Shape::Card && spans) {
     // reported above: the values left over belong to the card that was eaten
-  } else if (!s.leftover.empty() && spans) {
+  } else if (s.leftover > 0 && spans) {
     addFinding(out, s.lastLine, Severity::Error, "group-count",
                what + " ends in the middle of line " + std::to_string(s.lastLine) + ": " +
-                   plural(s.leftover.size(), "value") + " there are dropped, so " +
+                   plural(s.leftover, "value") + " there are dropped, so " +
                    (countName.empty() ? "its count" : countName) + " does not match the values given",
                "make " + (countName.empty() ? std::string("the count") : countName) +
                    " match the values, one group per line");
-  } else if (!s.leftover.empty()) {
+  } else if (s.leftover > 0) {
     addFinding(out, s.lastLine, Severity::Error, "leftover-values",
-               plural(s.leftover.size(), "value") + " left over at the end of " + what +
-                   " (from '" + s.leftover.front().text + "'), which list-directed reading drops",
+               plural(s.leftover, "value") + " left over at the end of " + what +
+                   " (from '" + s.firstLeftover + "'), which list-directed reading drops",
                countName.empty() ? "remove them or move them to a card of their own"
                                  : "raise " + countName + " or remove the extra values");
   }

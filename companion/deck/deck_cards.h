@@ -56,7 +56,7 @@ struct CollapseGenerated {
 };
 
 // readNumberedCard - reads the card of a sequence on which number expected is due, its first
-// value its number: false, with the findings, when the program would stop at the card or the
+// value its number (a null number, as in the programs, leaves number as the card before's): false, with the findings, when the program would stop at the card or the
 // number lies outside 1 to kLargestNumber. A card that cannot be read after the first, and whose
 // number is not the one due, says that the count does not match the cards.
 bool readNumberedCard(DeckCursor& cursor, std::string_view targets, const CardSequence& sequence,
@@ -69,8 +69,8 @@ bool readQuadElements(DeckCursor& cursor, int NUMEL, Model& m, Findings& out);
 // readMaterialCards - korvel's and umbrik's NUMMAT material cards of four reals each.
 bool readMaterialCards(DeckCursor& cursor, int NUMMAT, Model& m, Findings& out);
 
-// nextCorner - a corner of a generated element: one above the corner of the element before, as
-// in the programs' readers, which keep a corner at the top of the int range instead of wrapping.
+// nextCorner - a corner of a generated umbrik element: one above the corner of the element before;
+// umbrik refuses an element outside its node table before it adds, so the sum is kept from wrapping.
 inline int nextCorner(int before) { return before < INT_MAX ? before + 1 : before; }
 
 // storeAt - grows v so that v[index] exists (index < limit) and returns it.

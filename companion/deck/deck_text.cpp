@@ -1,9 +1,10 @@
-// companion/deck/deck_text.cpp - splits deck lines into list-directed values with their lines.
-// A value ends at a blank, tab, comma, slash or line end; r*v repeats v, r* gives r nulls; a
-// comma after a comma (or first in the statement) is a null; a slash ends the statement.
+// companion/deck/deck_text.cpp - the deck's lines as the records of the record layer's scanner,
+// and each statement's values with their lines from the positions it reports.
 #include "companion/deck/deck_text.h"
 
-#include "recordio/read_number.h"  // the record layer's own number forms
+#include <memory>  // std::unique_ptr
+
+#include "recordio/read_list.h"
 
 namespace femtool {
 
@@ -23,127 +24,83 @@ DeckText splitLines(std::string_view text) {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr int errEndOfFile = 6501;  // the record layer's number for the end of the records
 
-// The values left over on a line that are kept (and counted): repeat counts such as 99999*1
-// would otherwise make millions of them from a few bytes.
-constexpr size_t kMostLeftover = 100000;
+// The values left over on a line that are counted: repeat counts such as 99999*1 would
+// otherwise make millions of them from a few bytes.
+constexpr int kMostLeftover = 100000;
 
-// One token of a line: a value, a null or a slash.
-struct Token {
-  enum Kind { Value, Null, Slash } kind;
-  std::string text;
+// nextLine - the deck's next line as the scanner's next record.
+bool nextLine(void* source, std::string_view& record) {
+  DeckCursor& cursor = *static_cast<DeckCursor*>(source);
+  if (cursor.next >= static_cast<int>(cursor.deck->lines.size())) return false;
+  record = cursor.deck->lines[static_cast<size_t>(cursor.next++)];
+  return true;
+}
+
+// textAt - the characters of the statement's record at a position; firstLine is the line of
+// its first record.
+std::string textAt(const DeckText& deck, int firstLine, const recordio::ValuePosition& at) {
+  if (at.record == 0 || at.column == 0) return "";
+  const std::string& line = deck.lines[static_cast<size_t>(firstLine + at.record - 2)];
+  return line.substr(static_cast<size_t>(at.column - 1), static_cast<size_t>(at.length));
+}
+
+// Where the targets of one statement live while it is read.
+struct TargetStore {
+  std::vector<int32_t> integers;
+  std::vector<float> reals;
+  std::vector<recordio::Target> targets;
+  std::unique_ptr<bool[]> given;
+  std::vector<recordio::ValuePosition> positions;
+
+  explicit TargetStore(std::string_view kinds)
+      : integers(kinds.size()), reals(kinds.size()), given(new bool[kinds.size()]()),
+        positions(kinds.size()) {
+    for (size_t k = 0; k < kinds.size(); ++k)
+      targets.push_back(kinds[k] == 'I' ? recordio::Target(&integers[k]) : recordio::Target(&reals[k]));
+  }
 };
 
-// tokenize - the tokens of one line. commaPending tells whether a leading comma is a null (first
-// in the statement, or after a comma that ended the line before); it is left for the next line.
-std::vector<Token> tokenize(const std::string& line, bool& commaPending) {
-  std::vector<Token> tokens;
-  size_t k = 0;
-  while (k < line.size()) {
-    char c = line[k];
-    if (isBlank(c)) { ++k; continue; }
-    if (c == ',') {
-      if (commaPending) tokens.push_back({Token::Null, {}});
-      commaPending = true;
-      ++k;
-      continue;
-    }
-    if (c == '/') { tokens.push_back({Token::Slash, {}}); return tokens; }
-    size_t end = k;
-    if (c == '\'' || c == '"') {  // quoted: to the closing delimiter
-      end = line.find(c, k + 1);
-      end = end == std::string::npos ? line.size() : end + 1;
-    } else {
-      while (end < line.size() && !isBlank(line[end]) && line[end] != ',' && line[end] != '/') ++end;
-    }
-    tokens.push_back({Token::Value, line.substr(k, end - k)});
-    commaPending = false;
-    k = end;
+// takenValues - one Taken per target that met an item, in order; the one an error stopped at
+// is not valid.
+std::vector<Taken> takenValues(const TargetStore& t, std::string_view kinds, const DeckText& deck,
+                               int firstLine) {
+  std::vector<Taken> values;
+  for (size_t k = 0; k < kinds.size() && t.positions[k].record != 0; ++k) {
+    const recordio::ValuePosition& at = t.positions[k];
+    Taken taken{{textAt(deck, firstLine, at), firstLine + at.record - 1, at.length == 0}};
+    taken.valid = t.given[k] || taken.item.isNull;
+    if (kinds[k] == 'I') taken.integer = t.integers[k], taken.real = t.integers[k];
+    else taken.real = t.reals[k];
+    values.push_back(taken);
   }
-  return tokens;
-}
-
-// repeatCount - the length of a leading run of digits that a '*' follows (a repeat count), else 0.
-size_t repeatCount(const std::string& text) {
-  size_t digits = 0;
-  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
-  return digits < text.size() && text[digits] == '*' ? digits : 0;
-}
-
-// expand - r*v into r values, r* into r nulls, while out holds fewer than limit; other tokens
-// unchanged. As in the record layer, a repeat count is digits alone ("1.03*" is a value that is
-// no number), zero is an error, and a second count after the first is an error.
-void expand(const Token& t, int line, size_t limit, std::vector<Item>& out, int& error) {
-  size_t digits = t.kind == Token::Value ? repeatCount(t.text) : 0;
-  if (digits == 0) {
-    out.push_back({t.text, line, t.kind == Token::Null});
-    return;
-  }
-  long r = 0;
-  for (size_t k = 0; k < digits && r < 100000; ++k) r = r * 10 + (t.text[k] - '0');
-  std::string v = t.text.substr(digits + 1);
-  if (r < 1 && error == 0) { error = 6502; r = 1; }
-  if (!v.empty() && repeatCount(v) > 0 && error == 0) error = 6503;
-  for (long n = 0; n < r && out.size() < limit; ++n) out.push_back({v, line, v.empty()});
-}
-
-Taken take(const Item& item, char target, Statement& s) {
-  Taken t{item};
-  if (item.isNull) return t;
-  int error = 0;
-  if (item.text[0] == '\'' || item.text[0] == '"') {
-    error = 6504;
-  } else if (target == 'I') {
-    error = recordio::readInteger(item.text, t.integer);
-    t.real = t.integer;
-  } else {
-    float value = 0;
-    error = recordio::readReal(item.text, value);
-    t.real = value;
-  }
-  t.valid = error == 0;
-  if (error != 0 && s.errorNumber == 0) {
-    s.errorNumber = error;
-    s.errorLine = item.line;
-  }
-  return t;
+  return values;
 }
 
 }  // namespace
 
 Statement readStatement(DeckCursor& cursor, std::string_view targets) {
+  TargetStore t(targets);
+  const int firstLine = cursor.next + 1;
+  const recordio::ListReport r =
+      recordio::scanList(nextLine, &cursor, t.targets, {t.given.get(), targets.size()}, t.positions,
+                         kMostLeftover);
   Statement s;
-  const std::vector<std::string>& lines = cursor.deck->lines;
-  bool commaPending = true;  // a comma first in the statement is a null
-  while (true) {
-    if (cursor.next >= static_cast<int>(lines.size())) {
-      if (s.values.size() < targets.size() || targets.empty()) s.endOfDeck = true;
-      if (s.endOfDeck && s.errorNumber == 0) s.errorNumber = 6501;
-      if (s.lastLine == 0) s.firstLine = s.lastLine = static_cast<int>(lines.size());
-      return s;
-    }
-    int line = ++cursor.next;  // 1-based number of the line now read
-    if (s.firstLine == 0) s.firstLine = line;
-    s.lastLine = line;
-    std::vector<Token> tokens = tokenize(lines[line - 1], commaPending);
-    std::vector<Item> items;
-    // the values a line may give: those still wanted, and at most kMostLeftover more
-    const size_t limit = targets.size() - s.values.size() + kMostLeftover;
-    bool slash = false;
-    for (const Token& t : tokens) {
-      if (t.kind == Token::Slash) { slash = true; break; }
-      expand(t, line, limit, items, s.errorNumber);
-    }
-    size_t k = 0;
-    for (; k < items.size() && s.values.size() < targets.size(); ++k)
-      s.values.push_back(take(items[k], targets[s.values.size()], s));
-    if (s.values.size() == targets.size() || slash) {
-      s.leftover.assign(items.begin() + static_cast<long>(k), items.end());
-      s.slash = slash && s.values.size() < targets.size();
-      return s;
-    }
+  const DeckText& deck = *cursor.deck;
+  s.firstLine = r.records > 0 ? firstLine : static_cast<int>(deck.lines.size());
+  s.lastLine = r.records > 0 ? firstLine + r.records - 1 : s.firstLine;
+  s.values = takenValues(t, targets, deck, firstLine);
+  s.leftover = static_cast<size_t>(r.dropped);
+  if (r.dropped > 0) s.firstLeftover = textAt(deck, firstLine, r.firstDropped);
+  s.endOfDeck = r.error == errEndOfFile;
+  s.slash = r.slash;
+  s.errorNumber = r.error;
+  if (r.error != 0 && !s.endOfDeck) {
+    s.errorLine = firstLine + r.errorAt.record - 1;
+    s.errorText = textAt(deck, firstLine, r.errorAt);
   }
+  return s;
 }
 
 std::string readLine(DeckCursor& cursor, int& line) {

@@ -1,5 +1,5 @@
-// companion/deck/deck_text.h - the deck as numbered lines, read statement by statement the way the
-// record layer reads a list-directed statement, but keeping the line of every value.
+// companion/deck/deck_text.h - the deck as numbered lines, read statement by statement by the
+// record layer's own list-directed scanner (recordio::scanList), keeping the line of every value.
 // readStatement never fails: what the program would refuse (a value of the wrong form, the end
 // of the deck) comes back in the Statement, and so do the values a program silently skips.
 #pragma once
@@ -33,13 +33,15 @@ struct Taken {
 };
 
 struct Statement {
-  std::vector<Taken> values;  // one per target given a value or a null, in order
-  std::vector<Item> leftover; // values on the last record that no target took
+  std::vector<Taken> values;  // one per target given a value or a null, in order, up to an error
+  size_t leftover = 0;        // values on the last record that no target took (at most 100000)
+  std::string firstLeftover;  // the text of the first of them
   int firstLine = 0, lastLine = 0;
   bool endOfDeck = false;     // the deck ended before the targets were satisfied
   bool slash = false;         // a slash ended the statement early
   int errorNumber = 0;        // the READ error the program would stop with, 0 if none
   int errorLine = 0;
+  std::string errorText;      // the value (or repeat count) it would stop at
 };
 
 struct DeckCursor {

@@ -1,53 +1,62 @@
 // companion/deck/korvel_cards.cpp - a korvel deck from its text: title, basic data, materials, nodes
-// and elements with generation, surface loads. Coordinates of generated nodes are built in
-// 32-bit reals by the same running sums as the program's reader.
-#include <string>  // std::to_string
+// and elements with generation, surface loads. Coordinates of generated nodes are the program's
+// own: korvel::generateCoordinates makes them.
+#include <string>   // std::to_string
+#include <utility>  // std::pair
 
 #include "companion/deck/card_rules.h"
 #include "companion/deck/deck_cards.h"
 #include "companion/model/node_codes.h"
+#include "stress/deck.h"    // korvel's generation
 #include "stress/tables.h"  // korvel's limits
 
 namespace femtool {
 
 namespace {
 
-struct KorvelNode {
-  int KODE = 0;
-  float X = 0, Y = 0, UX = 0, UY = 0;
-  int line = 0;
+// The node table as the program keeps it: one entry per node number, 0 unused.
+struct KorvelNodes {
+  std::vector<float> X, Y, UX, UY;
+  std::vector<int> KODE, line;
 };
 
-bool readNodes(DeckCursor& cur, int NUMNP, std::vector<KorvelNode>& nodes, Findings& out) {
+// storeNode - the given fields of one card into node n's entry, the tables grown to hold it; as
+// in the program, a null field keeps what the entry held (a generated or an earlier card's value).
+void storeNode(KorvelNodes& t, int n, const Statement& s) {
+  int& KODE = storeAt(t.KODE, n);
+  KODE = givenInteger(s, 1, KODE);
+  for (auto [table, k] : {std::pair{&t.X, 2}, {&t.Y, 3}, {&t.UX, 4}, {&t.UY, 5}}) {
+    float& field = storeAt(*table, n);
+    field = float(givenReal(s, static_cast<size_t>(k), field));
+  }
+  storeAt(t.line, n) = s.firstLine;
+}
+
+bool readNodes(DeckCursor& cur, int NUMNP, KorvelNodes& t, Findings& out) {
   int k = 1;
   const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
   CollapseGenerated collapse(out);
+  int n = 0;  // a null number repeats the card before's, as in the program
   while (k <= NUMNP) {
     Statement s;
-    int n = 0;
     if (!readNumberedCard(cur, "IIRRRR", sequence, k, s, n, out))
       return false;
-    KorvelNode& node = storeAt(nodes, n);
-    node = {givenInteger(s, 1), float(givenReal(s, 2)), float(givenReal(s, 3)),
-            float(givenReal(s, 4)), float(givenReal(s, 5)), s.firstLine};
+    storeNode(t, n, s);
     if (!checkCardNumber(n, k, NUMNP, "node", "NUMNP", s.firstLine, out)) continue;
-    if (n > k && k > 1) {
-      float D = float(n - k + 1);
-      float DX = (nodes[n].X - nodes[k - 1].X) / D, DY = (nodes[n].Y - nodes[k - 1].Y) / D;
-      for (int j = k; j < n; ++j)
-        nodes[j] = {0, nodes[j - 1].X + DX, nodes[j - 1].Y + DY, 0, 0, 0};
-    }
+    if (n > k && k > 1)
+      korvel::generateCoordinates(t.X.data(), t.Y.data(), k, n, [&t](int j) {
+        t.KODE[j] = 0, t.UX[j] = 0, t.UY[j] = 0, t.line[j] = 0;
+      });
     k = n + 1;
   }
   return true;
 }
 
-void fillSupportsAndLoads(const std::vector<KorvelNode>& nodes, int NUMNP, Model& m) {
-  for (int n = 1; n <= NUMNP && n < static_cast<int>(nodes.size()); ++n) {
-    const KorvelNode& c = nodes[n];
-    m.nodes.push_back({c.X, c.Y});
-    m.nodeLine.push_back(c.line);
-    addKorvelCode(m, n, c.KODE, c.UX, c.UY);
+void fillSupportsAndLoads(const KorvelNodes& t, int NUMNP, Model& m) {
+  for (int n = 1; n <= NUMNP && n < static_cast<int>(t.X.size()); ++n) {
+    m.nodes.push_back({t.X[n], t.Y[n]});
+    m.nodeLine.push_back(t.line[n]);
+    addKorvelCode(m, n, t.KODE[n], t.UX[n], t.UY[n]);
   }
 }
 
@@ -85,7 +94,7 @@ DeckRead readKorvelCards(const DeckText& deck, Findings& out, bool tableLimits) 
     addFinding(out, basic.firstLine, Severity::Error, "ntype", "NTYPE = " +
                std::to_string(m.NTYPE) + " is none of 1, 2, 3", "give 1 plane strain, 2 plane stress or 3 axisymmetric");
   if (!readMaterialCards(cur, NUMMAT, m, out)) return result;
-  std::vector<KorvelNode> nodes;
+  KorvelNodes nodes;
   if (!readNodes(cur, NUMNP, nodes, out)) return result;
   fillSupportsAndLoads(nodes, NUMNP, m);
   if (!readQuadElements(cur, NUMEL, m, out)) return result;

@@ -32,7 +32,7 @@ bool recogniseDeck(const DeckText& deck, Program& program) {
   size_t onLine = 0;
   for (const Taken& t : counts.values) onLine += t.item.line == 2 && t.valid;
   if (counts.firstLine != 2) return false;
-  if (onLine == 7 && counts.leftover.empty()) {
+  if (onLine == 7 && counts.leftover == 0) {
     program = Program::Umbrik;
     return true;
   }

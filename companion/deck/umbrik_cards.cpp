@@ -8,7 +8,7 @@
 #include "companion/deck/card_rules.h"
 #include "companion/deck/deck_cards.h"
 #include "companion/model/node_codes.h"
-#include "onedim/cards.h"   // umbrik's spacing of generated nodes and its element lengths
+#include "onedim/cards.h"   // umbrik's generation and its element lengths
 #include "onedim/deck.h"    // umbrik's rules for the areas and the initial values
 #include "onedim/tables.h"  // umbrik's limits
 
@@ -23,9 +23,9 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
   int L = 1;
   const CardSequence sequence{"node", "NUMNP", NUMNP, "number nodes from 1 to NUMNP"};
   CollapseGenerated collapse(out);
+  int n = 0;  // a null number repeats the card before's, as in the program
   while (L <= NUMNP) {
     Statement s;
-    int n = 0;
     if (!readNumberedCard(cur, "IIRR", sequence, L, s, n, out)) return false;
     storeAt(Y, n) = float(givenReal(s, 2));
     storeAt(KODE, n) = givenInteger(s, 1);
@@ -33,14 +33,8 @@ bool readNodes(DeckCursor& cur, int NUMNP, Model& m, Findings& out) {
     storeAt(lines, n) = s.firstLine;
     if (!checkCardNumber(n, L, NUMNP, "node", "NUMNP", s.firstLine, out)) return false;
     if (L == 1 && n > 1) return false;  // the first card is not node 1: the program stops
-    if (n > L && L > 1) {
-      onedim::spaceNodes(Y.data(), L, n);
-      for (int k = L; k < n; ++k) {
-        KODE[k] = 0;
-        DF[k] = 0;
-        lines[k] = 0;
-      }
-    }
+    if (n > L && L > 1)
+      onedim::generateChain(Y.data(), L, n, [&](int k) { KODE[k] = 0, DF[k] = 0, lines[k] = 0; });
     L = n + 1;
   }
   for (int n = 1; n <= NUMNP; ++n) {
@@ -55,9 +49,9 @@ bool readElements(DeckCursor& cur, int NE, Model& m, Findings& out) {
   int L = 0;
   const CardSequence sequence{"element", "NUMNP - 1", NE, "number elements from 1 to NUMNP - 1"};
   CollapseGenerated collapse(out);
+  int e = 0;  // a null number repeats the card before's, as in the program
   while (L < NE) {
     Statement s;
-    int e = 0;
     if (!readNumberedCard(cur, "IIII", sequence, L + 1, s, e, out))
       return false;
     storeAt(m.elements, e - 1) = {{givenInteger(s, 1), givenInteger(s, 2), 0, 0}, 2, givenInteger(s, 3)};
@@ -177,7 +171,8 @@ DeckRead readUmbrikCards(const DeckText& deck, Findings& out, bool tableLimits) 
                " is none of 1 to 4", "give 1 stress, 2 flow, 3 temperature or 4 consolidation");
   if (MBAND < 2 || MBAND > onedim::MAXBW)
     addFinding(out, p.firstLine, Severity::Error, "band-width", "MBAND = " + std::to_string(MBAND) +
-               ": the two-node chain needs 2, and the matrices hold at most 3", "give MBAND = 2");
+               ": the two-node chain needs 2, and the matrices hold at most " + std::to_string(onedim::MAXBW),
+               "give MBAND = 2");
   if (!readMaterialCards(cur, NUMMAT, m, out)) return result;
   if (!readNodes(cur, NUMNP, m, out) || !readElements(cur, NUMNP - 1, m, out)) return result;
   if (!readAreas(cur, m, out)) return result;

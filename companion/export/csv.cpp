@@ -23,7 +23,7 @@ void fieldHeader(const Model& m, const std::vector<Field>& fields, std::ostream&
 // centroid - the mean of the element's four corner entries (a repeated corner twice), as the
 // report prints it; an umbrik element's midpoint.
 Point centroid(const Model& m, const Element& e) {
-  int count = m.program == Program::Umbrik ? e.cornerCount : 4;
+  int count = cornersListed(m.program);
   Point c;
   for (int k = 0; k < count; ++k) {
     c.x += m.nodes[e.corners[k] - 1].x / count;
@@ -78,7 +78,7 @@ void writeElementCsv(const Model& m, std::ostream& out) {
       const Element& el = m.elements[e];
       if (timed(m)) out << r.time << ',';
       out << e + 1;
-      for (int c = 0; c < 4; ++c) out << ',' << (c < el.cornerCount || m.program != Program::Umbrik ? el.corners[c] : 0);
+      for (int c = 0; c < kMostCorners; ++c) out << ',' << (c < cornersListed(m.program) ? el.corners[c] : 0);
       Point c = centroid(m, el);
       out << ',' << el.material << ',' << c.x << ',' << c.y;
       fieldRow(r.elementFields, e, out);

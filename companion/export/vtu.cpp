@@ -8,8 +8,6 @@ namespace femtool {
 
 namespace {
 
-constexpr int kLine = 3, kTriangle = 5, kQuad = 9;  // VTK cell types
-
 void beginArray(std::ostream& out, const char* type, const std::string& name, int components) {
   out << "        <DataArray type=\"" << type << "\" Name=\"" << name
       << "\" NumberOfComponents=\"" << components << "\" format=\"ascii\">\n          ";
@@ -39,7 +37,7 @@ void writeCells(const Model& m, std::ostream& out) {
   endArray(out);
   beginArray(out, "UInt8", "types", 1);
   for (const Element& e : m.elements)
-    out << (e.cornerCount == 2 ? kLine : e.cornerCount == 3 ? kTriangle : kQuad) << ' ';
+    out << int{vtkCellOf(e.cornerCount)} << ' ';
   endArray(out);
   out << "      </Cells>\n";
 }

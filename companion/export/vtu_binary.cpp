@@ -16,7 +16,6 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "the file declares LittleEndian");
 
-constexpr std::uint8_t kLine = 3, kTriangle = 5, kQuad = 9;  // VTK cell types
 
 // The file being made: its XML so far, the compressed chunks in order and their total size.
 struct Appended {
@@ -63,7 +62,7 @@ void addCells(Appended& a, const Model& m) {
   for (const Element& e : m.elements) {
     for (int c = 0; c < e.cornerCount; ++c) connectivity.push_back(e.corners[c] - 1);
     offsets.push_back(static_cast<std::int32_t>(connectivity.size()));
-    types.push_back(e.cornerCount == 2 ? kLine : e.cornerCount == 3 ? kTriangle : kQuad);
+    types.push_back(vtkCellOf(e.cornerCount));
   }
   a.xml << "      <Cells>\n";
   addArray(a, "Int32", "connectivity", 1, connectivity);

@@ -11,6 +11,7 @@
 #include <string>  // std::string
 #include <vector>  // std::vector
 
+#include "companion/model/element_shapes.h"
 #include "companion/model/linear_system.h"
 #include "companion/model/program.h"
 
@@ -21,7 +22,7 @@ struct Point {
 };
 
 struct Element {
-  std::array<int, 4> corners{};  // node numbers, counter-clockwise; umbrik uses the first two
+  std::array<int, kMostCorners> corners{};  // node numbers, counter-clockwise; umbrik uses the first two
   int cornerCount = 4;           // 4 quadrilateral, 3 when corner 4 repeats corner 3, 2 line
   int material = 0;
 };

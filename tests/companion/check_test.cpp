@@ -131,6 +131,69 @@ TEST(CheckDeck, FaultyDecksGiveTheirFindingsAndLines) {
   }
 }
 
+// failing - the warnings and errors as "line rule", in order.
+std::vector<std::string> failing(const Findings& f) {
+  std::vector<std::string> out;
+  for (const Finding& x : f)
+    if (x.severity != Severity::Note) out.push_back(std::to_string(x.line) + " " + x.rule);
+  return out;
+}
+
+struct StopCase {
+  int sourceLine;
+  const char* what;
+  Program program;
+  std::string deck;
+  std::vector<std::string> failing;  // every warning and error, "line rule"
+  const char* message;               // the first one's message, when given
+};
+
+// Check reads each statement as the program does (the record layer's own scanner): it stops at
+// the first value the program stops at, counts only the values the program drops unread, and
+// keeps a card's null fields as the program keeps them.
+TEST(CheckDeck, ReadsAsTheProgramReads) {
+  const StopCase cases[] = {
+      {__LINE__, "a bad value in a card with too few values", Program::Korvel,
+       replaceLine(kKorvel, 2, "6 2 1 0 1.0"), {"2 bad-value"},
+       "value '1.0' of the basic data card is not an integer (a decimal point or another character); "
+       "the run stops with error F6101"},
+      {__LINE__, "a bad value in the last card, which the deck ends", Program::Korvel,
+       replaceLine(kKorvel, 11, "2 2 3 6 x"), {"11 bad-value"},
+       "value 'x' of element card 2 is not an integer (a decimal point or another character); "
+       "the run stops with error F6101"},
+      {__LINE__, "a bad value before a zero repeat count: the program meets the value first", Program::Korvel,
+       replaceLine(kKorvel, 2, "6 2 1 0 1 ? 0*1"), {"2 bad-value"},
+       "value '?' of the basic data card is not an integer (a decimal point or another character); "
+       "the run stops with error F6101"},
+      {__LINE__, "a zero repeat count among the values a card drops is never read", Program::Korvel,
+       replaceLine(kKorvel, 3, "1000.0 0.3 0.0 1.0 0*5"), {"3 leftover-values"},
+       "1 value left over at the end of material card 1 (from '5'), which list-directed reading drops"},
+      {__LINE__, "a doubled delimiter is one character of a quoted value", Program::Tessan,
+       replaceLine(kTessan, 3, "1.0 1.0 1.0 'a''b'"), {"3 leftover-values"},
+       "1 value left over at the end of the material properties (from ''a''b''), which list-directed "
+       "reading drops"},
+      {__LINE__, "a repeated korvel element card keeps its null fields", Program::Korvel,
+       replaceLine(kKorvel, 11, "1 /\n2 2 3 6 5 1"), {"11 out-of-order"}, nullptr},
+      {__LINE__, "a null card number repeats the number of the card before", Program::Korvel,
+       replaceLine(kKorvel, 5, "2 0 1.0 0.0 0.0 0.0\n,0 1.0 0.0 0.0 0.0"), {"6 out-of-order"},
+       "node card 2 comes after node 2: repeated or out of order, a card error"},
+      {__LINE__, "a later tessan problem keeps what its null fields left of the problem before", Program::Tessan,
+       replaceLine(kTessan, 10, "    2 AGAIN\n,,,,,,\n/\n1 /\n2 /\n3 /\n4 /\n1 1 2 3 4 1\n1,,2/\n    0"), {}, nullptr},
+      {__LINE__, "a repeated tessan node card keeps its null coordinates", Program::Tessan,
+       replaceLine(kTessan, 5, "2 1.0 0.0\n2 /"), {"6 out-of-order"}, nullptr},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sourceLine) + ": " + c.what);
+    Findings f = checkDeckText(splitLines(c.deck), c.program);
+    EXPECT_EQ(failing(f), c.failing) << listed(f);
+    for (const Finding& x : f)
+      if (c.message != nullptr && x.severity != Severity::Note) {
+        EXPECT_EQ(x.message, c.message);
+        break;
+      }
+  }
+}
+
 TEST(CheckDeck, CleanDecksAndBundledExamplesPass) {
   const struct { const char* name; Program program; std::string deck; } clean[] = {
       {"korvel", Program::Korvel, kKorvel}, {"tessan", Program::Tessan, kTessan},
