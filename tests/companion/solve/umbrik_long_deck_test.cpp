@@ -156,8 +156,10 @@ TEST(UmbrikLongDeck, AChainBeyondTheTablesIsTheProgramsShadowWhereItSplits) {
 }
 
 // The end values of a long deck spread by umbrik's rules: the areas on the line through the end
-// areas by each element's mid-point, the initial values on the line through the end values by Y
-// (within the 32-bit rounding of the reader's arithmetic), one value for all under option 1; and a
+// areas by each element's mid-point, the initial values on the line through the end values by Y,
+// one value for all under option 1. The areas come from a 32-bit running sum of 3,000 half-lengths
+// whose roundings add at random (4e-6 at worst here), so the line is met to 1e-5 of the largest
+// area, the initial values (a few roundings each) likewise of the largest value; and a
 // bar of those areas, held at node 1 and pulled by P at its last node, has the displacements
 // u(n) = sum over e < n of P ELEN(e) / (K AREA(e)), the stiffnesses of the elements in series.
 TEST(UmbrikLongDeck, EndValuesSpreadOverALongChainByTheProgramsRules) {
