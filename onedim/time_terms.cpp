@@ -9,9 +9,8 @@
 namespace onedim {
 
 Layer layerOf(const Deck& deck) {
-  return Layer{deck.NUMNP, deck.Y,          deck.ELEN,          deck.MTYPE,
-               deck.K,     deck.C_MV,       deck.RO_DEN,        deck.KODE[1] != 0,
-               deck.KODE[deck.NUMNP] != 0,  deck.VINIT};
+  return Layer{deck.NUMNP, deck.Y, deck.ELEN, deck.MTYPE, deck.K, deck.C_MV, deck.RO_DEN,
+               deck.KODE[1] != 0, deck.KODE[deck.NUMNP] != 0, deck.VINIT};
 }
 
 bool matchesOutputTime(const float* TOUT, int NTIME, float DT, float TELAPS) {

@@ -58,8 +58,8 @@ UmbrikTime umbrikTime(const Model& m) {
 }
 
 onedim::Layer layerOf(const UmbrikTime& t) {
-  return onedim::Layer{t.NUMNP,    t.Y.data(),     t.ELEN.data(), t.MTYPE.data(), t.K.data(),
-                       t.C_MV.data(), t.RO_DEN.data(), t.drainsFirst, t.drainsLast,   t.VINIT.data()};
+  return onedim::Layer{t.NUMNP, t.Y.data(), t.ELEN.data(), t.MTYPE.data(), t.K.data(),
+                       t.C_MV.data(), t.RO_DEN.data(), t.drainsFirst, t.drainsLast, t.VINIT.data()};
 }
 
 float stepTime32(const UmbrikTime& t, long long k) { return onedim::stepTime(t.DT, t.TTOTAL, t.STEPS, k); }
