@@ -5,15 +5,19 @@
 #include "companion/mesh/mesh_wire.h"
 
 #include <charconv>  // std::to_chars, std::from_chars
-#include <sstream>   // std::istringstream
+#include <string_view>  // std::string_view
 
 namespace femtool::mesh {
 namespace {
 
-std::string exact(double v) {
+// append - a blank and the number's shortest exact text ("nan" for a real that has none).
+template <class Number>
+void append(std::string& out, Number v) {
   char text[40];
   const auto [end, error] = std::to_chars(text, text + sizeof text, v);
-  return error == std::errc() ? std::string(text, end) : "nan";
+  out += ' ';
+  if (error == std::errc()) out.append(text, end);
+  else out += "nan";
 }
 
 void putText(std::string& out, char kind, const std::string& text) {
@@ -21,26 +25,45 @@ void putText(std::string& out, char kind, const std::string& text) {
   out += " " + std::to_string(text.size()) + "\n" + text + "\n";
 }
 
-bool getText(std::istringstream& in, std::string& text) {
+// Wire - a cursor over the text: words are separated by blanks and line ends; each read is
+// false at the end of the text or on a malformed word.
+struct Wire {
+  const char* at;
+  const char* end;
+
+  void skipSpace() {
+    while (at < end && (*at == ' ' || *at == '\n')) ++at;
+  }
+  std::string_view word() {
+    skipSpace();
+    const char* from = at;
+    while (at < end && *at != ' ' && *at != '\n') ++at;
+    return {from, static_cast<std::size_t>(at - from)};
+  }
+  template <class Number>
+  bool number(Number& v) {
+    const std::string_view w = word();
+    const auto [stop, error] = std::from_chars(w.data(), w.data() + w.size(), v);
+    return !w.empty() && error == std::errc() && stop == w.data() + w.size();
+  }
+  bool lineEnd() { return at < end && *at++ == '\n'; }
+};
+
+bool getText(Wire& in, std::string& text) {
   std::size_t size = 0;
-  if (!(in >> size) || in.get() != '\n' || size > (1u << 20)) return false;
-  text.assign(size, '\0');
-  return static_cast<bool>(in.read(text.data(), static_cast<std::streamsize>(size))) && in.get() == '\n';
+  if (!in.number(size) || !in.lineEnd() || size > (1u << 20) || size > static_cast<std::size_t>(in.end - in.at))
+    return false;
+  text.assign(in.at, size);
+  in.at += size;
+  return in.lineEnd();
 }
 
-bool getReal(std::istringstream& in, double& v) {
-  std::string word;
-  if (!(in >> word)) return false;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), v);
-  return error == std::errc() && end == word.data() + word.size();
-}
-
-bool getGroup(std::istringstream& in, MeshGroup& g) {
+bool getGroup(Wire& in, MeshGroup& g) {
   std::size_t count = 0;
-  if (!(in >> g.dim >> g.tag >> count) || count > (1u << 24)) return false;
+  if (!in.number(g.dim) || !in.number(g.tag) || !in.number(count) || count > (1u << 24)) return false;
   g.entities.resize(count);
   for (int& e : g.entities)
-    if (!(in >> e)) return false;
+    if (!in.number(e)) return false;
   return getText(in, g.name);
 }
 
@@ -65,13 +88,22 @@ std::string encodeImport(const ImportResult& r) {
   std::string out;
   for (const std::string& e : r.errors) putText(out, 'E', e);
   const ImportedMesh& m = r.mesh;
+  out.reserve(out.size() + 80 * m.nodes.size() + 48 * m.cells.size());
   out += "D " + std::to_string(m.bodyDim) + "\n";
-  for (const auto& [tag, n] : m.nodes)
-    out += "N " + std::to_string(tag) + " " + exact(n.x) + " " + exact(n.y) + " " + exact(n.z) + "\n";
+  for (const auto& [tag, n] : m.nodes) {  // the bulk of the text: written in place
+    out += 'N';
+    append(out, tag);
+    append(out, n.x);
+    append(out, n.y);
+    append(out, n.z);
+    out += '\n';
+  }
   for (const MeshCell& c : m.cells) {
-    out += "C " + std::to_string(c.corners);
-    for (std::size_t n : c.node) out += " " + std::to_string(n);
-    out += " " + std::to_string(c.entity) + "\n";
+    out += 'C';
+    append(out, c.corners);
+    for (std::size_t n : c.node) append(out, n);
+    append(out, c.entity);
+    out += '\n';
   }
   for (const auto& [curve, segments] : m.segments)
     for (const auto& s : segments)
@@ -88,35 +120,35 @@ std::string encodeImport(const ImportResult& r) {
 
 bool decodeImport(const std::string& text, ImportResult& r) {
   r = ImportResult{};
-  std::istringstream in(text);
+  Wire in{text.data(), text.data() + text.size()};
   ImportedMesh& m = r.mesh;
-  for (std::string kind; in >> kind;) {
+  for (std::string_view kind = in.word(); !kind.empty(); kind = in.word()) {
     if (kind == "E") {
       std::string message;
       if (!getText(in, message)) return false;
       r.errors.push_back(message);
     } else if (kind == "D") {
-      if (!(in >> m.bodyDim)) return false;
+      if (!in.number(m.bodyDim)) return false;
     } else if (kind == "N") {
       std::size_t tag = 0;
       MeshNode n{};
-      if (!(in >> tag) || !getReal(in, n.x) || !getReal(in, n.y) || !getReal(in, n.z)) return false;
-      m.nodes[tag] = n;
+      if (!in.number(tag) || !in.number(n.x) || !in.number(n.y) || !in.number(n.z)) return false;
+      m.nodes.insert_or_assign(m.nodes.lower_bound(tag), tag, n);  // the tags come ascending
     } else if (kind == "C") {
       MeshCell c{};
-      if (!(in >> c.corners >> c.node[0] >> c.node[1] >> c.node[2] >> c.node[3] >> c.entity) ||
-          c.corners < 2 || c.corners > 4)
+      if (!in.number(c.corners) || !in.number(c.node[0]) || !in.number(c.node[1]) || !in.number(c.node[2]) ||
+          !in.number(c.node[3]) || !in.number(c.entity) || c.corners < 2 || c.corners > 4)
         return false;
       m.cells.push_back(c);
     } else if (kind == "S") {
       int curve = 0;
       std::array<std::size_t, 2> s{};
-      if (!(in >> curve >> s[0] >> s[1])) return false;
+      if (!in.number(curve) || !in.number(s[0]) || !in.number(s[1])) return false;
       m.segments[curve].push_back(s);
     } else if (kind == "P") {
       int entity = 0;
       std::size_t node = 0;
-      if (!(in >> entity >> node)) return false;
+      if (!in.number(entity) || !in.number(node)) return false;
       m.points[entity].push_back(node);
     } else if (kind == "G") {
       MeshGroup g{};
@@ -124,7 +156,7 @@ bool decodeImport(const std::string& text, ImportResult& r) {
       m.groups.push_back(g);
     } else if (kind == "END") {
       int ok = 0;
-      if (!(in >> ok)) return false;
+      if (!in.number(ok)) return false;
       r.ok = ok == 1;
       return nodesKnown(m);
     } else {

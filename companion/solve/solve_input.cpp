@@ -15,6 +15,7 @@
 #include "companion/mesh/place_mesh.h"
 #include "companion/mesh/setup.h"
 #include "companion/model/node_codes.h"
+#include "companion/solve/sparse_system.h"
 
 namespace femtool::solve {
 
@@ -124,13 +125,16 @@ bool modelsOf(Program program, const mesh::Setup& setup, const mesh::PlacedMesh&
 
 // readLimits - the child's limits for a mesh file of any size: the defaults of femtool mesh for
 // the meshes the programs take, and beyond them time and memory in proportion to the file (the
-// library reads about 10 MB a second and holds some 40 bytes for each byte of an ASCII file).
+// library reads about 10 MB a second and holds some 40 bytes for each byte of an ASCII file), but
+// no more memory than is available.
 mesh::ImportLimits readLimits(const std::string& path) {
   mesh::ImportLimits limits;
   std::error_code failed;
   const double size = static_cast<double>(std::filesystem::file_size(path, failed));
   if (failed) return limits;
-  limits.bytes = std::max(limits.bytes, static_cast<std::size_t>(64.0 * size));
+  const double available = availableBytes();  // never beyond what the machine has
+  const double wanted = available > 0 ? std::min(64.0 * size, available) : 64.0 * size;
+  limits.bytes = std::max(limits.bytes, static_cast<std::size_t>(wanted));
   limits.seconds = std::max(limits.seconds, static_cast<unsigned>(8.0 + size / 2e6));
   return limits;
 }

@@ -29,6 +29,13 @@ namespace {
 constexpr int kDefaultThreads = 1;
 constexpr Ordering kDefaultOrdering = Ordering::Amd;
 
+// kZeroRelax - how many explicit zeros CHOLMOD's relaxed amalgamation may pad a supernode with, by
+// its size (CHOLMOD's zrelax; its defaults 0.8, 0.1, 0.05). A quarter of them held the peak of
+// the benchmark's square at 492 MB against 510 MB (and 1.76 GB against 1.82 GB at 1.0 million
+// unknowns), the factorisation as fast within the loaded machine's spread at 320,800 unknowns
+// and some 9% slower at 1.0 million.
+constexpr double kZeroRelax[3] = {0.2, 0.02, 0.01};
+
 // setThreads - the threads of OpenBLAS (when it is the BLAS that CHOLMOD was given) and of
 // OpenMP (under which CHOLMOD's supernodal factorisation copies, when it was built with it),
 // looked up in the process so that another BLAS, or none of OpenMP, is no fault.
@@ -223,6 +230,7 @@ SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, c
   cholmod_l_start(&c);
   c.print = 0;  // every failure is named here
   c.supernodal = CHOLMOD_SUPERNODAL;
+  for (int k = 0; k < 3; ++k) c.zrelax[k] = kZeroRelax[k];
   cholmod_sparse A = view(s);
   auto t = std::chrono::steady_clock::now();
   cholmod_factor* L = analyse(s, A, options.ordering, c, out);

@@ -34,14 +34,13 @@ std::string slurp(const fs::path& path) {
   return s.str();
 }
 
-// run - femtool solve with args in a fresh folder holding the meshes and setups of meshes/.
-CommandRun run(const std::string& args) {
+// runShell - the shell command in a fresh folder holding the meshes and setups of meshes/.
+CommandRun runShell(const std::string& shell) {
   const fs::path top = scratchFolder(), work = top / "work";
   fs::create_directory(work);
   for (const auto& entry : fs::directory_iterator(fs::path(FESUITE_SOURCE) / "tests/companion/solve/meshes"))
     fs::copy_file(entry.path(), work / entry.path().filename());
-  const std::string command = "cd '" + work.string() + "' && " + FEMTOOL_EXE + " solve " + args +
-                              " > ../out.txt 2> ../err.txt";
+  const std::string command = "cd '" + work.string() + "' && " + shell + " > ../out.txt 2> ../err.txt";
   CommandRun r;
   r.status = WEXITSTATUS(std::system(command.c_str()));
   r.out = slurp(top / "out.txt");
@@ -50,6 +49,9 @@ CommandRun run(const std::string& args) {
   fs::remove_all(top);
   return r;
 }
+
+// run - femtool solve with args.
+CommandRun run(const std::string& args) { return runShell(std::string(FEMTOOL_EXE) + " solve " + args); }
 
 const std::set<std::string> kInputs = {"strip.msh", "bad_corner.msh", "strip.toml", "unknown_group.toml", "free.toml"};
 
@@ -108,6 +110,28 @@ TEST(SolveCommand, ASolveWritesItsResultsAndOneSummaryLine) {
   EXPECT_EQ(quiet.status, 0);
   EXPECT_EQ(quiet.out + quiet.err, "");
   EXPECT_EQ(quiet.files.count("results.vtu"), 1u);
+}
+
+// On a terminal (script(1) gives the command one) every phase gets its progress line before the
+// summary, each with the time since the start; --quiet leaves the terminal silent. The strip's
+// free nodes 2, 3, 5, 6 all lie in element 2, so its 8 unknowns are coupled each with each: the
+// upper triangle holds 8 x 9 / 2 = 36 entries, and so does the factor (nothing fills in).
+TEST(SolveCommand, ProgressOnATerminalOnly) {
+  if (std::system("script -qc true /dev/null > /dev/null 2>&1") != 0) GTEST_SKIP() << "no terminal from script(1)";
+  auto onTerminal = [](const std::string& args) {
+    return runShell("script -qc '" + std::string(FEMTOOL_EXE) + " solve " + args + "' /dev/null");
+  };
+  const CommandRun r = onTerminal("strip.msh --program korvel --setup strip.toml -o tty");
+  const std::string t = "\\([0-9]+\\.[0-9] s\\)\r\n";
+  EXPECT_TRUE(std::regex_match(r.out, std::regex("femtool solve: reading strip\\.msh " + t +
+                                                 "femtool solve: assembling 2 elements " + t +
+                                                 "femtool solve: ordering 8 unknowns, 36 entries of the matrix " + t +
+                                                 "femtool solve: factorising \\(amd\\): the factor will hold 36 "
+                                                 "nonzeros, 0 Gflop " + t + "femtool solve: solving " + t +
+                                                 "femtool solve: stresses of 2 elements " + t +
+                                                 "femtool solve: writing tty " + t + "femtool solve: korvel, .*\r\n")))
+      << r.out;
+  EXPECT_EQ(onTerminal("strip.msh --program korvel --setup strip.toml --quiet -o quiet").out, "");
 }
 
 }  // namespace
