@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!femtool::loadModels(path, program, femtool::Needed::Results, models, messages, failStatus))
     return 0;
   for (femtool::Model& m : models) {
-    femtool::addDerivedResults(m, refine);
+    femtool::addDerivedResults(m, refine ? femtool::Refinement::Double : femtool::Refinement::None);
     std::ostringstream out;
     for (const femtool::ResultSet& r : m.results) femtool::writeVtu(m, &r, out);
     femtool::writeNodeCsv(m, out);

@@ -93,7 +93,7 @@ int runExport(const ExportCommand& c) {
   if (!loadModels(c.deck, c.program, Needed::Results, models, std::cerr, failStatus)) return failStatus;
   bool ok = true;
   for (Model& m : models) {
-    addDerivedResults(m, c.refine);
+    addDerivedResults(m, c.refine ? Refinement::Double : Refinement::None);
     lossAdvice(c, m);
     bool several = models.size() > 1;
     std::string tag = several ? "problem" + std::to_string(m.problem) + "_" : "";

@@ -66,7 +66,7 @@ int runPlot(const PlotCommand& c) {
   std::vector<PlotOptions> options;
   for (Model& m : models) {
     PlotOptions each = o;
-    if (c.results) addDerivedResults(m, false);
+    if (c.results) addDerivedResults(m, Refinement::None);
     if (c.results && m.program == Program::Korvel && (each.field = korvelField(c, m)).empty())
       return 1;  // before any picture is drawn
     options.push_back(each);

@@ -19,11 +19,14 @@ struct DeckRead {
   bool complete = false;      // every record was read without a fatal finding
 };
 
-// tableLimits false (femtool solve) reads any counts up to kUnlimitedCount, not the program's tables
-// (and umbrik's problem types below 1, which it runs as stress-deformation).
-DeckRead readKorvelCards(const DeckText& deck, Findings& out, bool tableLimits = true);
-DeckRead readTessanCards(const DeckText& deck, Findings& out, bool tableLimits = true);
-DeckRead readUmbrikCards(const DeckText& deck, Findings& out, bool tableLimits = true);
+// The counts a reader takes: those the program's tables hold (check, plot, export), or any up to
+// kUnlimitedCount (femtool solve; there umbrik's problem types below 1 are read as the
+// stress-deformation umbrik runs them as).
+enum class Counts { WithinTables, Unlimited };
+
+DeckRead readKorvelCards(const DeckText& deck, Findings& out, Counts counts = Counts::WithinTables);
+DeckRead readTessanCards(const DeckText& deck, Findings& out, Counts counts = Counts::WithinTables);
+DeckRead readUmbrikCards(const DeckText& deck, Findings& out, Counts counts = Counts::WithinTables);
 
 // readDeckCards - the reader of the given program.
 inline DeckRead readDeckCards(const DeckText& deck, Program program, Findings& out) {

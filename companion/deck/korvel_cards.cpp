@@ -62,7 +62,8 @@ void fillSupportsAndLoads(const KorvelNodes& t, int NUMNP, Model& m) {
 
 }  // namespace
 
-DeckRead readKorvelCards(const DeckText& deck, Findings& out, bool tableLimits) {
+DeckRead readKorvelCards(const DeckText& deck, Findings& out, Counts counts) {
+  const bool tableLimits = counts == Counts::WithinTables;
   DeckRead result;
   Model m;
   m.program = Program::Korvel;

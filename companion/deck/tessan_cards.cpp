@@ -183,7 +183,8 @@ bool readProblem(DeckCursor& cur, int header, const std::string& title, TessanCa
 
 }  // namespace
 
-DeckRead readTessanCards(const DeckText& deck, Findings& out, bool tableLimits) {
+DeckRead readTessanCards(const DeckText& deck, Findings& out, Counts counts) {
+  const bool tableLimits = counts == Counts::WithinTables;
   DeckRead result;
   DeckCursor cur{&deck};
   TessanCarry carry;  // the problem table the problems share, as in the program

@@ -139,7 +139,8 @@ bool readAreas(DeckCursor& cur, Model& m, Findings& out) {
 
 }  // namespace
 
-DeckRead readUmbrikCards(const DeckText& deck, Findings& out, bool tableLimits) {
+DeckRead readUmbrikCards(const DeckText& deck, Findings& out, Counts counts) {
+  const bool tableLimits = counts == Counts::WithinTables;
   DeckRead result;
   Model m;
   m.program = Program::Umbrik;

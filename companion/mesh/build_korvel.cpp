@@ -13,6 +13,7 @@
 #include "companion/mesh/decks.h"
 #include "companion/mesh/program_limits.h"
 #include "companion/mesh/write_decks.h"
+#include "companion/model/node_codes.h"
 
 namespace femtool::mesh {
 namespace {
@@ -166,26 +167,31 @@ bool radiiAtLeastZero(const Setup& setup, const NumberedMesh& mesh, std::vector<
 }  // namespace
 
 bool gatherKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
-                  KorvelDeck& deck, std::vector<std::string>& errors) {
-  deck = KorvelDeck{};
+                  Model& model, std::vector<std::string>& errors) {
+  model = Model{};
   std::vector<NodeState> state(mesh.x.size());
   bool ok = applyNodes(setup, placed, mesh, state, errors);
   ok = radiiAtLeastZero(setup, mesh, errors) && ok;
   std::vector<EdgeLoad> loads;
   ok = applyEdges(setup, placed, mesh, loads, errors) && ok;
   if (!ok) return false;
-  deck.TITLE = setup.title;
-  deck.NTYPE = setup.NTYPE;
-  deck.NBODY = setup.NBODY;
-  for (const SetupMaterial& m : setup.materials)
-    deck.materials.push_back({m.values[0], m.values[1], m.values[2], m.values[3]});
+  Model& m = model;
+  m.program = Program::Korvel;
+  m.title = setup.title;
+  m.NTYPE = setup.NTYPE;
+  m.bodyForce = setup.NBODY == 1;
+  m.materialStride = 4;
+  for (const SetupMaterial& material : setup.materials)
+    m.materialValues.insert(m.materialValues.end(), material.values.begin(), material.values.begin() + 4);
   for (std::size_t i = 0; i < mesh.x.size(); ++i) {
     const NodeState& s = state[i];
-    deck.nodes.push_back(KorvelNode{(s.fixX ? 1 : 0) + (s.fixY ? 2 : 0), mesh.x[i], mesh.y[i], s.UX, s.UY});
+    m.nodes.push_back({mesh.x[i], mesh.y[i]});
+    addKorvelCode(m, static_cast<int>(i) + 1, (s.fixX ? 1 : 0) + (s.fixY ? 2 : 0), s.UX, s.UY);
   }
-  for (const NumberedCell& c : mesh.cells) deck.elements.push_back(KorvelElement{c.n, c.material});
-  for (const EdgeLoad& l : loads) deck.loads.push_back(KorvelLoad{l.I, l.J, l.XI, l.XJ, l.YI, l.YJ});
-  deck.IBAND = korvel::bandOfDifference(mesh.numbering.differenceAfter);
+  for (const NumberedCell& c : mesh.cells) m.elements.push_back({c.n, c.n[3] == c.n[2] ? 3 : 4, c.material});
+  for (const EdgeLoad& l : loads) m.edgeLoads.push_back({l.I, l.J, l.XI, l.XJ, l.YI, l.YJ, 0});
+  m.nodeLine.assign(m.nodes.size(), 0);
+  m.elementLine.assign(m.elements.size(), 0);
   return true;
 }
 

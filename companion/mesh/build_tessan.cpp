@@ -83,19 +83,27 @@ bool fillTables(const Setup& setup, const NumberedMesh& mesh, const HeldValues& 
 }  // namespace
 
 bool gatherTessan(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
-                  TessanDeck& deck, std::vector<std::string>& errors) {
-  deck = TessanDeck{};
+                  Model& model, std::vector<std::string>& errors) {
+  model = Model{};
   HeldValues held;
-  if (!applyBoundaries(setup, placed, mesh, held, deck.lines, deck.lineNames, errors)) return false;
-  deck.TITLE = setup.title;
-  deck.NTYPE = setup.NTYPE;
-  for (const SetupMaterial& m : setup.materials)
-    deck.materials.push_back({m.values[0], m.values[1], m.values[2]});
-  for (std::size_t i = 0; i < mesh.x.size(); ++i) deck.nodes.push_back({mesh.x[i], mesh.y[i]});
-  for (const auto& [n, value] : held) deck.values.push_back(TessanValue{n, value.first});
-  for (const NumberedCell& c : mesh.cells) deck.elements.push_back(TessanElement{c.n, c.material});
-  deck.NQYES = deck.lines.empty() ? 0 : 1;
-  deck.MBAND = static_cast<int>(fieldsolve::bandOfDifference(mesh.numbering.differenceAfter));
+  std::vector<std::vector<int>> lines;
+  std::vector<std::string> lineNames;
+  if (!applyBoundaries(setup, placed, mesh, held, lines, lineNames, errors)) return false;
+  Model& m = model;
+  m.program = Program::Tessan;
+  m.components = 1;
+  m.problem = 1;
+  m.title = setup.title;
+  m.NTYPE = setup.NTYPE;
+  m.materialStride = 3;
+  for (const SetupMaterial& material : setup.materials)
+    m.materialValues.insert(m.materialValues.end(), material.values.begin(), material.values.begin() + 3);
+  for (std::size_t i = 0; i < mesh.x.size(); ++i) m.nodes.push_back({mesh.x[i], mesh.y[i]});
+  for (const NumberedCell& c : mesh.cells) m.elements.push_back({c.n, c.n[3] == c.n[2] ? 3 : 4, c.material});
+  for (const auto& [n, value] : held) m.supports.push_back({n, 0, value.first});
+  for (const std::vector<int>& line : lines) m.flowLines.push_back(FlowLine{line, {}, 0});
+  m.nodeLine.assign(m.nodes.size(), 0);
+  m.elementLine.assign(m.elements.size(), 0);
   return true;
 }
 

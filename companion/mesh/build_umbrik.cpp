@@ -12,6 +12,7 @@
 #include "companion/mesh/decks.h"
 #include "companion/mesh/program_limits.h"
 #include "companion/mesh/write_decks.h"
+#include "companion/model/node_codes.h"
 
 namespace femtool::mesh {
 namespace {
@@ -171,33 +172,41 @@ const std::vector<double>* chainAlong(const Setup& setup, NumberedMesh& mesh, st
 }  // namespace
 
 bool gatherUmbrik(const Setup& setup, const PlacedMesh& placed, NumberedMesh& mesh,
-                  UmbrikDeck& deck, std::vector<std::string>& errors) {
-  deck = UmbrikDeck{};
+                  Model& model, std::vector<std::string>& errors) {
+  model = Model{};
   const std::vector<double>* along = chainAlong(setup, mesh, errors);
   if (!along) return false;
   const int count = static_cast<int>(along->size());
   std::vector<NodeSetting> nodes(count);
   std::vector<Traction> tractions;
   if (!applyBoundaries(setup, placed, mesh, nodes, tractions, errors)) return false;
-  deck.TITLE = setup.title;
-  deck.NTYPE = setup.NTYPE;
-  deck.NBODY = setup.NBODY;
-  deck.MBAND = mesh.numbering.differenceAfter + 1;
-  for (const SetupMaterial& m : setup.materials)
-    deck.materials.push_back({m.values[0], m.values[1], m.values[2], m.values[3]});
-  for (int n = 1; n <= count; ++n)
-    deck.nodes.push_back(UmbrikNode{nodes[n - 1].KODE, (*along)[n - 1], nodes[n - 1].DISP_FORCE});
+  Model& m = model;
+  m.program = Program::Umbrik;
+  m.components = 1;
+  m.title = setup.title;
+  m.NTYPE = setup.NTYPE;
+  m.bodyForce = setup.NBODY == 1;
+  m.materialStride = 4;
+  for (const SetupMaterial& material : setup.materials)
+    m.materialValues.insert(m.materialValues.end(), material.values.begin(), material.values.begin() + 4);
+  for (int n = 1; n <= count; ++n) {
+    m.nodes.push_back({0, (*along)[n - 1]});
+    addUmbrikCode(m, n, nodes[n - 1].KODE, nodes[n - 1].DISP_FORCE);
+  }
   for (int e = 1; e < count; ++e) {
     const int material = mesh.cells[e - 1].material;
-    deck.elements.push_back(UmbrikElement{e, e + 1, material, setup.materials[material - 1].area});
+    m.elements.push_back({{e, e + 1, 0, 0}, 2, material});
+    m.elementArea.push_back(setup.materials[material - 1].area);
   }
-  for (const Traction& t : tractions) deck.tractions.push_back(UmbrikTraction{t.TRELEM, t.TRAC});
+  for (const Traction& t : tractions) m.edgeLoads.push_back({t.TRELEM, t.TRELEM + 1, t.TRAC, t.TRAC, 0, 0, 0});
   if (setup.NTYPE >= 3) {
-    deck.DT = setup.time.step;
-    deck.TTOTAL = setup.time.total;
-    deck.TOUT = setup.time.output;
-    deck.initial = setup.time.initial;
+    m.outputTimes = setup.time.output;
+    m.DT = setup.time.step;
+    m.TTOTAL = setup.time.total;
+    m.initialValues.assign(m.nodes.size(), setup.time.initial);
   }
+  m.nodeLine.assign(m.nodes.size(), 0);
+  m.elementLine.assign(m.elements.size(), 0);
   return true;
 }
 

@@ -43,6 +43,9 @@ std::string shown(double v) {
   return text;
 }
 
+// Whether a setup key must be given or may be left out (its fallback then stands).
+enum class Presence { Required, Optional };
+
 struct Reader {
   const Setup& setup;
   std::vector<std::string>& errors;
@@ -65,10 +68,10 @@ struct Reader {
 
   // A real number (an integer is taken as real); absent: `fallback`, or an error when required.
   double number(const toml::table& table, std::string_view key, const std::string& context,
-                const toml::node& owner, bool required, double fallback = 0.0) {
+                const toml::node& owner, Presence presence, double fallback = 0.0) {
     const toml::node* node = table.get(key);
     if (node == nullptr) {
-      if (required) fail(owner, context + " needs " + std::string(key));
+      if (presence == Presence::Required) fail(owner, context + " needs " + std::string(key));
       return fallback;
     }
     if (std::optional<double> value = node->value<double>(); value && !node->is_boolean()) {
@@ -199,27 +202,27 @@ void readMaterials(const toml::table& root, Setup& setup, Reader& r) {
     switch (r.program) {
       case Program::Korvel:
         r.checkKeys(t, {"E", "PR", "RHO", "THICK"}, context);
-        m.values = {r.number(t, "E", context, t, true), r.number(t, "PR", context, t, true),
-                    r.number(t, "RHO", context, t, false, 0.0),
-                    r.number(t, "THICK", context, t, false, 1.0)};
+        m.values = {r.number(t, "E", context, t, Presence::Required), r.number(t, "PR", context, t, Presence::Required),
+                    r.number(t, "RHO", context, t, Presence::Optional, 0.0),
+                    r.number(t, "THICK", context, t, Presence::Optional, 1.0)};
         break;
       case Program::Tessan:
         if (setup.NTYPE == 1) {
           r.checkKeys(t, {"G", "THETA", "LENGTH"}, context);
-          m.values = {r.number(t, "G", context, t, true), r.number(t, "THETA", context, t, true),
-                      r.number(t, "LENGTH", context, t, false, 1.0)};
+          m.values = {r.number(t, "G", context, t, Presence::Required), r.number(t, "THETA", context, t, Presence::Required),
+                      r.number(t, "LENGTH", context, t, Presence::Optional, 1.0)};
         } else {
           r.checkKeys(t, {"KX", "KY", "THICKNESS"}, context);
-          m.values = {r.number(t, "KX", context, t, true), r.number(t, "KY", context, t, true),
-                      r.number(t, "THICKNESS", context, t, false, 1.0)};
+          m.values = {r.number(t, "KX", context, t, Presence::Required), r.number(t, "KY", context, t, Presence::Required),
+                      r.number(t, "THICKNESS", context, t, Presence::Optional, 1.0)};
         }
         break;
       case Program::Umbrik:
         r.checkKeys(t, {"K", "C_MV", "RO_DEN", "MATDENS", "AREA"}, context);
-        m.values = {r.number(t, "K", context, t, true), r.number(t, "C_MV", context, t, false),
-                    r.number(t, "RO_DEN", context, t, false),
-                    r.number(t, "MATDENS", context, t, false)};
-        m.area = r.number(t, "AREA", context, t, false, 1.0);
+        m.values = {r.number(t, "K", context, t, Presence::Required), r.number(t, "C_MV", context, t, Presence::Optional),
+                    r.number(t, "RO_DEN", context, t, Presence::Optional),
+                    r.number(t, "MATDENS", context, t, Presence::Optional)};
+        m.area = r.number(t, "AREA", context, t, Presence::Optional, 1.0);
         break;
     }
     setup.materials.push_back(m);
@@ -257,7 +260,7 @@ void readKorvelBoundary(const toml::table& t, const std::string& context, SetupB
   }
   if (t.contains("pressure")) {
     b.hasPressure = true;
-    b.pressure = r.number(t, "pressure", context, t, true);
+    b.pressure = r.number(t, "pressure", context, t, Presence::Required);
   }
 }
 
@@ -274,7 +277,7 @@ void readBoundaries(const toml::table& root, Setup& setup, Reader& r) {
     } else if (r.program == Program::Tessan) {
       r.checkKeys(t, {"value", "line_of_flow"}, context);
       b.hasValue = t.contains("value");
-      b.value = r.number(t, "value", context, t, false);
+      b.value = r.number(t, "value", context, t, Presence::Optional);
       b.lineOfFlow = r.flag(t, "line_of_flow", context);
       if (b.hasValue && b.lineOfFlow)
         r.fail(t, context + " gives both value and line_of_flow; a line of flow crosses the mesh and "
@@ -282,11 +285,11 @@ void readBoundaries(const toml::table& root, Setup& setup, Reader& r) {
     } else {
       r.checkKeys(t, {"value", "load", "traction"}, context);
       b.hasValue = t.contains("value");
-      b.value = r.number(t, "value", context, t, false);
+      b.value = r.number(t, "value", context, t, Presence::Optional);
       b.hasLoad = t.contains("load");
-      b.loadX = r.number(t, "load", context, t, false);
+      b.loadX = r.number(t, "load", context, t, Presence::Optional);
       b.hasTraction = t.contains("traction");
-      b.tracX = r.number(t, "traction", context, t, false);
+      b.tracX = r.number(t, "traction", context, t, Presence::Optional);
       if (b.hasValue && b.hasLoad) r.fail(t, context + " gives both value and load; a node is either held or loaded");
     }
     setup.boundaries.push_back(b);
@@ -308,9 +311,9 @@ void readTime(const toml::table& root, Setup& setup, Reader& r) {
   r.checkKeys(*t, {"step", "total", "output", "initial"}, "[time]");
   setup.time.present = true;
   setup.time.line = static_cast<int>(t->source().begin.line);
-  setup.time.step = r.number(*t, "step", "[time]", *t, true);
-  setup.time.total = r.number(*t, "total", "[time]", *t, true);
-  setup.time.initial = r.number(*t, "initial", "[time]", *t, true);
+  setup.time.step = r.number(*t, "step", "[time]", *t, Presence::Required);
+  setup.time.total = r.number(*t, "total", "[time]", *t, Presence::Required);
+  setup.time.initial = r.number(*t, "initial", "[time]", *t, Presence::Required);
   if (const toml::node* out = t->get("output"))
     setup.time.output = r.numbers(*out, "output", "[time]", 0);
   else

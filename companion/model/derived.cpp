@@ -60,7 +60,8 @@ std::vector<double> doubleSolution(const ResultSet& r, const std::vector<double>
 
 }  // namespace
 
-void addDerivedResults(Model& m, bool refine) {
+void addDerivedResults(Model& m, Refinement refinement) {
+  const bool refine = refinement == Refinement::Double;
   const LinearSystem& s = m.system;
   const char* name = m.program == Program::Korvel ? kDisplacement : kValue;
   for (ResultSet& r : m.results) {

@@ -12,10 +12,11 @@ namespace femtool {
 inline constexpr const char* kDisplacement = "displacement";  // korvel, 2 components
 inline constexpr const char* kValue = "value";                // tessan and umbrik, 1 component
 
-// addDerivedResults - adds the derived results to every result set of m. refine adds
+// addDerivedResults - adds the derived results to every result set of m. Refinement::Double adds
 // "<field>_refined" (the double solution) and "<field>_difference" (double minus 32-bit) node
 // fields, and "<field>_refined" element fields: the double values of the printed element results.
-void addDerivedResults(Model& m, bool refine);
+enum class Refinement { None, Double };
+void addDerivedResults(Model& m, Refinement refinement);
 
 // addStressResults - korvel: under the idealisation's names (result_fields.h), from the double
 // centroid stresses of r.shadow sigma_z across the plane and von_mises per element; from its

@@ -8,7 +8,7 @@
 namespace femtool::solve {
 
 void addSolveResults(Model& m) {
-  addDerivedResults(m, false);
+  addDerivedResults(m, Refinement::None);
   for (ResultSet& r : m.results) addReactionSummary(m, r);
 }
 

@@ -10,6 +10,7 @@
 
 #include "companion/deck/deck_cards.h"
 #include "companion/deck/deck_file.h"
+#include "companion/mesh/decks.h"
 #include "companion/mesh/gmsh_import.h"
 #include "companion/mesh/numbered_mesh.h"
 #include "companion/mesh/place_mesh.h"
@@ -101,24 +102,9 @@ mesh::NumberedMesh chainNumbering(const mesh::ImportedMesh& imported, const mesh
 bool modelsOf(Program program, const mesh::Setup& setup, const mesh::PlacedMesh& placed,
               mesh::NumberedMesh& numbered, std::vector<Model>& models, std::vector<std::string>& errors) {
   switch (program) {
-    case Program::Korvel: {
-      mesh::KorvelDeck deck;
-      if (!mesh::gatherKorvel(setup, placed, numbered, deck, errors)) return false;
-      models.push_back(korvelModel(deck));
-      return true;
-    }
-    case Program::Tessan: {
-      mesh::TessanDeck deck;
-      if (!mesh::gatherTessan(setup, placed, numbered, deck, errors)) return false;
-      models = tessanModels(deck);
-      return true;
-    }
-    case Program::Umbrik: {
-      mesh::UmbrikDeck deck;
-      if (!mesh::gatherUmbrik(setup, placed, numbered, deck, errors)) return false;
-      models.push_back(umbrikModel(deck));
-      return true;
-    }
+    case Program::Korvel: return mesh::gatherKorvel(setup, placed, numbered, models.emplace_back(), errors);
+    case Program::Tessan: return mesh::gatherTessan(setup, placed, numbered, models.emplace_back(), errors);
+    case Program::Umbrik: return mesh::gatherUmbrik(setup, placed, numbered, models.emplace_back(), errors);
   }
   return false;
 }
@@ -161,9 +147,9 @@ bool modelsFromDeck(const std::string& deckPath, const std::string& programOptio
   DeckText text;
   if (!loadDeck(deckPath, text, err) || !resolveProgram(programOption, text, program, err)) return false;
   Findings findings;
-  DeckRead read = program == Program::Korvel   ? readKorvelCards(text, findings, false)
-                  : program == Program::Tessan ? readTessanCards(text, findings, false)
-                                               : readUmbrikCards(text, findings, false);
+  DeckRead read = program == Program::Korvel   ? readKorvelCards(text, findings, Counts::Unlimited)
+                  : program == Program::Tessan ? readTessanCards(text, findings, Counts::Unlimited)
+                                               : readUmbrikCards(text, findings, Counts::Unlimited);
   bool failing = !read.complete;
   for (const Finding& f : findings)
     if (f.severity == Severity::Error) {
@@ -173,27 +159,6 @@ bool modelsFromDeck(const std::string& deckPath, const std::string& programOptio
   if (failing) return false;
   models = std::move(read.models);
   return true;
-}
-
-Model korvelModel(const mesh::KorvelDeck& d) {
-  Model m;
-  m.program = Program::Korvel;
-  m.title = d.TITLE;
-  m.NTYPE = d.NTYPE;
-  m.bodyForce = d.NBODY == 1;
-  m.materialStride = 4;
-  for (const auto& v : d.materials) m.materialValues.insert(m.materialValues.end(), v.begin(), v.end());
-  for (size_t k = 0; k < d.nodes.size(); ++k) {
-    const mesh::KorvelNode& n = d.nodes[k];
-    m.nodes.push_back({n.X, n.Y});
-    addKorvelCode(m, static_cast<int>(k) + 1, n.KODE, n.UX, n.UY);
-  }
-  for (const mesh::KorvelElement& e : d.elements)
-    m.elements.push_back({e.N, e.N[3] == e.N[2] ? 3 : 4, e.MAT});
-  for (const mesh::KorvelLoad& l : d.loads) m.edgeLoads.push_back({l.I, l.J, l.XI, l.XJ, l.YI, l.YJ, 0});
-  m.nodeLine.assign(m.nodes.size(), 0);
-  m.elementLine.assign(m.elements.size(), 0);
-  return m;
 }
 
 }  // namespace femtool::solve

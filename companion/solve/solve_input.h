@@ -1,14 +1,13 @@
 // companion/solve/solve_input.h - the models femtool solve works on. From a Gmsh mesh: the setup
 // and the mesh read, tied and built into the program's deck tables exactly as femtool mesh does
 // (the same messages), without its table limits and in the mesh file's numbering; from a deck:
-// femtool's card readers with no table limit. Each program's deck tables become the neutral
-// Model by its own function (korvelModel here; tessan and umbrik beside it).
+// femtool's card readers with no table limit. Either way the deck is femtool's neutral Model
+// (femtool mesh's gatherKorvel and its siblings fill it from a mesh).
 #pragma once
 #include <ostream>  // std::ostream
 #include <string>   // std::string
 #include <vector>   // std::vector
 
-#include "companion/mesh/decks.h"
 #include "companion/model/model.h"
 #include "companion/model/program.h"
 
@@ -23,9 +22,5 @@ bool modelsFromMesh(const std::string& meshPath, Program program, const std::str
 bool modelsFromDeck(const std::string& deckPath, const std::string& programOption,
                     std::vector<Model>& models, Program& program, std::ostream& err);
 
-// The deck tables of femtool mesh as models.
-Model korvelModel(const mesh::KorvelDeck& deck);
-std::vector<Model> tessanModels(const mesh::TessanDeck& deck);
-Model umbrikModel(const mesh::UmbrikDeck& deck);
 
 }  // namespace femtool::solve

@@ -35,7 +35,7 @@ std::vector<Model> modelsOf(const std::string& text, Program program) {
   EXPECT_TRUE(runDeck(deck, program, models, why)) << why;
   std::remove(deck.c_str());
   std::remove(folder);
-  for (Model& m : models) addDerivedResults(m, true);
+  for (Model& m : models) addDerivedResults(m, Refinement::Double);
   return models;
 }
 

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   if (!loadModels(argv[1], "", Needed::Results, models, std::cerr, failStatus)) return failStatus;
   for (size_t k = 0; k < models.size(); ++k) {
     Model& m = models[k];
-    addDerivedResults(m, true);
+    addDerivedResults(m, Refinement::Double);
     const ResultSet* r = m.results.empty() ? nullptr : &m.results.back();
     std::string stem = std::string(argv[2]) + "/";
     std::ofstream ascii(stem + "ascii_" + std::to_string(k + 1) + ".vtu");
