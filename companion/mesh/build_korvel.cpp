@@ -4,7 +4,6 @@
 // become one surface load per line element of the group, from I to J counter-clockwise in the
 // element that owns the side, so a pressure knows which way is into the body. What the
 // boundaries ask is summed in double, then stored in korvel::Deck once the counts fit its tables.
-#include <algorithm>  // std::minmax
 #include <cmath>   // std::hypot, std::fabs
 #include <string>  // std::string, std::to_string
 
@@ -92,13 +91,12 @@ bool applyEdges(const Setup& setup, const PlacedMesh& placed, const NumberedMesh
     }
     for (const auto& segment : pb.segments) {
       const int a = mesh.number.at(segment[0]), c = mesh.number.at(segment[1]);
-      auto it = sides.find(std::minmax(a, c));
-      if (it == sides.end()) {
+      CellSide side{};
+      if (!findSide(sides, a, c, side)) {
         errors.push_back(setup.file + ": edge " + std::to_string(a) + "-" + std::to_string(c) +
                          " of \"" + b.name + "\" is no side of an element");
         return false;
       }
-      const CellSide& side = it->second;
       const double dx = mesh.x[side.to - 1] - mesh.x[side.from - 1];
       const double dy = mesh.y[side.to - 1] - mesh.y[side.from - 1];
       const double length = std::hypot(dx, dy);
@@ -183,6 +181,8 @@ bool gatherKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMe
   m.materialStride = 4;
   for (const SetupMaterial& material : setup.materials)
     m.materialValues.insert(m.materialValues.end(), material.values.begin(), material.values.begin() + 4);
+  m.nodes.reserve(mesh.x.size());
+  m.elements.reserve(mesh.cells.size());
   for (std::size_t i = 0; i < mesh.x.size(); ++i) {
     const NodeState& s = state[i];
     m.nodes.push_back({mesh.x[i], mesh.y[i]});

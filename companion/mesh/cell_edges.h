@@ -1,9 +1,7 @@
 // companion/mesh/cell_edges.h - the sides of the plane cells, found by their two end nodes.
 // Each side is kept in the counter-clockwise direction of its cell, so the body lies on its left.
 #pragma once
-#include <map>      // std::map
-#include <utility>  // std::pair
-#include <vector>   // std::vector
+#include <vector>  // std::vector
 
 #include "companion/mesh/numbered_mesh.h"
 
@@ -14,7 +12,18 @@ struct CellSide {
   int from, to;  // deck node numbers, counter-clockwise in that element
 };
 
-// sidesOf - every side of every plane cell, by its end nodes (the lower number first).
-std::map<std::pair<int, int>, CellSide> sidesOf(const std::vector<NumberedCell>& cells);
+// CellSides - the plane cells at each node (compressed: cellsAt[start[n] .. start[n + 1]) for
+// node n, ascending), from which a side is found among the few cells of one of its ends.
+struct CellSides {
+  const std::vector<NumberedCell>* cells = nullptr;
+  std::vector<int> start;
+  std::vector<int> cellsAt;
+};
+
+CellSides sidesOf(const std::vector<NumberedCell>& cells);
+
+// findSide - the side joining nodes a and b in the first cell (in element order) that has it;
+// false when no cell has it.
+bool findSide(const CellSides& sides, int a, int b, CellSide& side);
 
 }  // namespace femtool::mesh

@@ -83,7 +83,7 @@ void readNodes(ImportedMesh& mesh) {
   std::vector<double> coord, parametric;
   gmsh::model::mesh::getNodes(tags, coord, parametric, -1, -1, false, false);
   for (std::size_t i = 0; i < tags.size(); ++i)
-    mesh.nodes[tags[i]] = MeshNode{coord[3 * i], coord[3 * i + 1], coord[3 * i + 2]};
+    mesh.nodes.insert_or_assign(mesh.nodes.end(), tags[i], MeshNode{coord[3 * i], coord[3 * i + 1], coord[3 * i + 2]});
 }
 
 // The elements of one entity: body cells, line elements of a curve, the node of a point.

@@ -1,7 +1,8 @@
-// companion/mesh/import_child.cpp - the mesh file is scanned, then read by the mesher's library
-// in a child process with a time and memory limit; the mesh comes back through a pipe. A crash,
-// an abort, a timeout or an exhausted allocator of the library ends the child, not femtool.
-#include <signal.h>        // sigaction, SIG_DFL
+// companion/mesh/import_child.cpp - the mesh file is read by the mesher's library in a child
+// process with a time and memory limit while it is scanned here; the mesh comes back through a
+// pipe. A crash, an abort, a timeout or an exhausted allocator of the library ends the child,
+// not femtool.
+#include <signal.h>        // sigaction, kill, SIG_DFL
 #include <sys/resource.h>  // setrlimit
 #include <sys/wait.h>      // waitpid
 #include <unistd.h>        // fork, pipe, read, write, alarm, _exit
@@ -116,8 +117,14 @@ std::string childEnd(int status, const ImportLimits& limits) {
   return "the mesher's library stopped on it (status " + std::to_string(WEXITSTATUS(status)) + ")";
 }
 
-bool readInChild(const std::string& path, int bodyDim, const ImportLimits& limits, ImportResult& result,
-                 std::vector<std::string>& errors) {
+// A reading child started, and the end of the pipe its answer comes through.
+struct Reading {
+  pid_t pid = -1;
+  int fd = -1;
+};
+
+bool startChild(const std::string& path, int bodyDim, const ImportLimits& limits, Reading& reading,
+                std::vector<std::string>& errors) {
   int fds[2];
   if (::pipe(fds) != 0) {
     errors.push_back(path + ": no pipe for the mesh reader");
@@ -135,17 +142,35 @@ bool readInChild(const std::string& path, int bodyDim, const ImportLimits& limit
     child(path, bodyDim, fds[1], limits);
   }
   ::close(fds[1]);
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-    if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
-    else if (n == 0 || errno != EINTR) break;
-  }
-  ::close(fds[0]);
+  reading = Reading{pid, fds[0]};
+  return true;
+}
+
+int waitChild(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+  return status;
+}
+
+// stopChild - a child whose answer is no longer wanted (the scan found a fault) ended.
+void stopChild(const Reading& reading) {
+  ::kill(reading.pid, SIGKILL);
+  ::close(reading.fd);
+  waitChild(reading.pid);
+}
+
+bool collectChild(const std::string& path, const ImportLimits& limits, const Reading& reading,
+                  ImportResult& result, std::vector<std::string>& errors) {
+  std::string text;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(reading.fd, buffer, sizeof buffer);
+    if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    else if (n == 0 || errno != EINTR) break;
+  }
+  ::close(reading.fd);
+  const int status = waitChild(reading.pid);
   const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   if (ended && decodeImport(text, result)) return true;
   errors.push_back(path + ": not a readable mesh: " +
@@ -178,9 +203,16 @@ bool importMesh(const std::string& path, int bodyDim, ImportedMesh& mesh,
     errors.push_back(path + ": no such mesh file");
     return false;
   }
-  if (!scanMesh(path, errors)) return false;
+  // The library reads in its child while the file is scanned here; a fault the scan finds ends
+  // the child, so its messages are the scan's alone.
+  Reading reading;
+  if (!startChild(path, bodyDim, limits, reading, errors)) return false;
+  if (!scanMesh(path, errors)) {
+    stopChild(reading);
+    return false;
+  }
   ImportResult result;
-  if (!readInChild(path, bodyDim, limits, result, errors)) return false;
+  if (!collectChild(path, limits, reading, result, errors)) return false;
   errors.insert(errors.end(), result.errors.begin(), result.errors.end());
   mesh = std::move(result.mesh);
   return result.ok && finiteNodes(path, mesh, errors);

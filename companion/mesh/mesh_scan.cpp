@@ -5,6 +5,7 @@
 #include "companion/mesh/mesh_scan.h"
 
 #include <charconv>       // std::from_chars
+#include <filesystem>     // std::filesystem::file_size
 #include <fstream>        // std::ifstream
 #include <iterator>       // std::istreambuf_iterator
 #include <string_view>    // std::string_view
@@ -85,26 +86,32 @@ struct Scan {
     return false;
   }
 
-  bool integer(const std::string& name, long long low, long long high, long long& value) {
+  // integer - the next token a whole number within low .. high; the message names it as `name`,
+  // followed by " element N" when `element` is given (the text is made only for a fault).
+  bool integer(std::string_view name, long long low, long long high, long long& value, long long element = 0) {
     std::string_view t = c.next();
     if (t.size() > 1 && t[0] == '+') t.remove_prefix(1);
     const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
     if (t.empty() || error != std::errc() || end != t.data() + t.size())
-      return fail(name + " is " + shown(t) + ", not a whole number");
+      return fail(named(name, element) + " is " + shown(t) + ", not a whole number");
     if (value < low || value > high)
-      return fail(name + " is " + std::string(t) + ", outside " + std::to_string(low) + " .. " +
+      return fail(named(name, element) + " is " + std::string(t) + ", outside " + std::to_string(low) + " .. " +
                   std::to_string(high));
     return true;
   }
 
-  bool real(const std::string& name) {
+  static std::string named(std::string_view name, long long element) {
+    return element == 0 ? std::string(name) : std::string(name) + " element " + std::to_string(element);
+  }
+
+  bool real(std::string_view name) {
     std::string_view t = c.next();
     if (t.size() > 1 && t[0] == '+') t.remove_prefix(1);
     double value = 0.0;
     const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
     if (t.empty() || (error != std::errc() && error != std::errc::result_out_of_range) ||
         end != t.data() + t.size())
-      return fail(name + " is " + shown(t) + ", not a number");
+      return fail(std::string(name) + " is " + shown(t) + ", not a number");
     return true;
   }
 
@@ -124,10 +131,10 @@ struct Scan {
   }
 
   // `count` more whole numbers within `low` .. `high` (tags of a list).
-  bool integers(const std::string& name, long long count, long long low, long long high) {
+  bool integers(std::string_view name, long long count, long long low, long long high, long long element = 0) {
     long long value = 0;
     for (long long i = 0; i < count; ++i)
-      if (!integer(name, low, high, value)) return false;
+      if (!integer(name, low, high, value, element)) return false;
     return true;
   }
 
@@ -252,8 +259,8 @@ struct Scan {
       long long tag = 0, tags = 0, corners = 0;
       int dim = 0;
       if (!integer("element tag", 1, kMaxTag, tag) || !elementType(corners, dim) ||
-          !integer("the tag count of element " + std::to_string(tag), 0, 100, tags) ||
-          !integers("a tag of element " + std::to_string(tag), tags, -kMaxTag, kMaxTag) ||
+          !integer("the tag count of", 0, 100, tags, tag) ||
+          !integers("a tag of", tags, -kMaxTag, kMaxTag, tag) ||
           !elementCorners(tag, corners))
         return false;
     }
@@ -267,7 +274,7 @@ struct Scan {
     if (!elements.insert(tag).second) return fail("element " + std::to_string(tag) + " is given twice");
     long long node = 0;
     for (long long k = 0; k < corners; ++k) {
-      if (!integer("a corner of element " + std::to_string(tag), -kMaxTag, kMaxTag, node)) return false;
+      if (!integer("a corner of", -kMaxTag, kMaxTag, node, tag)) return false;
       if (nodes.count(node) == 0)
         return fail("element " + std::to_string(tag) + " has corner " + std::to_string(node) +
                     ", which is no node of the file");
@@ -364,8 +371,16 @@ bool header(Scan& s, bool& body) {
 
 bool scanMesh(const std::string& path, std::vector<std::string>& errors) {
   std::ifstream file(path, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (!file.good() && !file.eof()) {
+  std::string text;
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+  if (!unknown) {  // read whole; a file that grows meanwhile is read on to its end
+    text.resize(static_cast<std::size_t>(size));
+    file.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+  }
+  if (file) text.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (!file.is_open() || file.bad()) {
     errors.push_back(path + ": cannot be read");
     return false;
   }

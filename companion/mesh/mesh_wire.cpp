@@ -1,75 +1,184 @@
-// companion/mesh/mesh_wire.cpp - an imported mesh and its messages as text between processes.
-// One record per line: "E len" and the text of a message, "N tag x y z", "C corners n1 n2 n3 n4
-// entity", "S curve a b", "P entity node", "G dim tag count entities... len" and the name, and
-// "END ok" last.
+// companion/mesh/mesh_wire.cpp - an imported mesh and its messages as bytes between processes, in
+// the machine's own layout (both ends are the same program): a mark, the messages, the body's
+// dimension, the nodes (tags, then their coordinates), the cells, the line elements of each curve,
+// the nodes of each point, the groups, whether the import succeeded, and an end mark. Every count
+// is checked against the bytes that remain before anything is reserved for it.
 #include "companion/mesh/mesh_wire.h"
 
-#include <charconv>  // std::to_chars, std::from_chars
-#include <string_view>  // std::string_view
+#include <algorithm>  // std::binary_search
+#include <cstdint>  // std::uint64_t, std::int32_t
+#include <cstring>  // std::memcpy
 
 namespace femtool::mesh {
 namespace {
 
-// append - a blank and the number's shortest exact text ("nan" for a real that has none).
-template <class Number>
-void append(std::string& out, Number v) {
-  char text[40];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, v);
-  out += ' ';
-  if (error == std::errc()) out.append(text, end);
-  else out += "nan";
-}
+constexpr char kMark[4] = {'F', 'M', 'W', '1'};
+constexpr char kEnd[4] = {'E', 'N', 'D', '.'};
 
-void putText(std::string& out, char kind, const std::string& text) {
-  out += kind;
-  out += " " + std::to_string(text.size()) + "\n" + text + "\n";
-}
-
-// Wire - a cursor over the text: words are separated by blanks and line ends; each read is
-// false at the end of the text or on a malformed word.
-struct Wire {
-  const char* at;
-  const char* end;
-
-  void skipSpace() {
-    while (at < end && (*at == ' ' || *at == '\n')) ++at;
+struct Writer {
+  std::string& out;
+  template <class T>
+  void put(const T& v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
+  void count(std::size_t n) { put(static_cast<std::uint64_t>(n)); }
+  void text(const std::string& t) {
+    count(t.size());
+    out += t;
   }
-  std::string_view word() {
-    skipSpace();
-    const char* from = at;
-    while (at < end && *at != ' ' && *at != '\n') ++at;
-    return {from, static_cast<std::size_t>(at - from)};
-  }
-  template <class Number>
-  bool number(Number& v) {
-    const std::string_view w = word();
-    const auto [stop, error] = std::from_chars(w.data(), w.data() + w.size(), v);
-    return !w.empty() && error == std::errc() && stop == w.data() + w.size();
-  }
-  bool lineEnd() { return at < end && *at++ == '\n'; }
 };
 
-bool getText(Wire& in, std::string& text) {
-  std::size_t size = 0;
-  if (!in.number(size) || !in.lineEnd() || size > (1u << 20) || size > static_cast<std::size_t>(in.end - in.at))
-    return false;
-  text.assign(in.at, size);
-  in.at += size;
-  return in.lineEnd();
+struct Reader {
+  const std::string& in;
+  std::size_t at = 0;
+  template <class T>
+  bool get(T& v) {
+    if (in.size() - at < sizeof v) return false;
+    std::memcpy(&v, in.data() + at, sizeof v);
+    at += sizeof v;
+    return true;
+  }
+  // count - a count of items of `size` bytes each that the remaining bytes can hold.
+  bool count(std::size_t& n, std::size_t size) {
+    std::uint64_t v = 0;
+    if (!get(v) || v > (in.size() - at) / size) return false;
+    n = static_cast<std::size_t>(v);
+    return true;
+  }
+  bool text(std::string& t) {
+    std::size_t n = 0;
+    if (!count(n, 1)) return false;
+    t.assign(in, at, n);
+    at += n;
+    return true;
+  }
+  bool mark(const char (&m)[4]) {
+    if (in.size() - at < 4 || std::memcmp(in.data() + at, m, 4) != 0) return false;
+    at += 4;
+    return true;
+  }
+};
+
+void putNodes(Writer& w, const ImportedMesh& m) {
+  w.count(m.nodes.size());
+  for (const auto& [tag, n] : m.nodes) w.put(static_cast<std::uint64_t>(tag));
+  for (const auto& [tag, n] : m.nodes) w.put(n);
 }
 
-bool getGroup(Wire& in, MeshGroup& g) {
-  std::size_t count = 0;
-  if (!in.number(g.dim) || !in.number(g.tag) || !in.number(count) || count > (1u << 24)) return false;
-  g.entities.resize(count);
-  for (int& e : g.entities)
-    if (!in.number(e)) return false;
-  return getText(in, g.name);
+// getNodes - the nodes, their tags also into `tags` (ascending, each once, or false).
+bool getNodes(Reader& r, ImportedMesh& m, std::vector<std::size_t>& tags) {
+  std::size_t n = 0;
+  if (!r.count(n, sizeof(std::uint64_t) + sizeof(MeshNode))) return false;
+  const std::size_t first = r.at;
+  r.at += n * sizeof(std::uint64_t);
+  tags.resize(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    std::uint64_t tag = 0;
+    MeshNode node{};
+    std::memcpy(&tag, r.in.data() + first + k * sizeof tag, sizeof tag);
+    std::memcpy(&node, r.in.data() + r.at + k * sizeof node, sizeof node);
+    tags[k] = static_cast<std::size_t>(tag);
+    if (k > 0 && tags[k] <= tags[k - 1]) return false;
+    m.nodes.emplace_hint(m.nodes.end(), tags[k], node);
+  }
+  r.at += n * sizeof(MeshNode);
+  return true;
 }
 
-// Every node an element, a line element or a point names is a node of the mesh.
-bool nodesKnown(const ImportedMesh& m) {
-  auto known = [&m](std::size_t tag) { return m.nodes.count(tag) != 0; };
+void putCells(Writer& w, const ImportedMesh& m) {
+  w.count(m.cells.size());
+  for (const MeshCell& c : m.cells) {
+    w.put(static_cast<std::int32_t>(c.corners));
+    w.put(static_cast<std::int32_t>(c.entity));
+    for (std::size_t n : c.node) w.put(static_cast<std::uint64_t>(n));
+  }
+}
+
+bool getCells(Reader& r, ImportedMesh& m) {
+  std::size_t n = 0;
+  if (!r.count(n, 2 * sizeof(std::int32_t) + 4 * sizeof(std::uint64_t))) return false;
+  m.cells.resize(n);
+  for (MeshCell& c : m.cells) {
+    std::int32_t corners = 0, entity = 0;
+    r.get(corners);
+    r.get(entity);
+    if (corners < 2 || corners > 4) return false;
+    c.corners = corners;
+    c.entity = entity;
+    for (std::size_t& node : c.node) {
+      std::uint64_t v = 0;
+      r.get(v);
+      node = static_cast<std::size_t>(v);
+    }
+  }
+  return true;
+}
+
+// Each entity with its list of node tags: the line elements of a curve (two tags each) or the
+// nodes of a point.
+template <class List>
+void putLists(Writer& w, const std::map<int, List>& lists) {
+  w.count(lists.size());
+  for (const auto& [entity, list] : lists) {
+    w.put(static_cast<std::int32_t>(entity));
+    w.count(list.size());
+    for (const auto& item : list) w.put(item);
+  }
+}
+
+template <class List>
+bool getLists(Reader& r, std::map<int, List>& lists) {
+  std::size_t n = 0;
+  if (!r.count(n, sizeof(std::int32_t) + sizeof(std::uint64_t))) return false;
+  for (std::size_t k = 0; k < n; ++k) {
+    std::int32_t entity = 0;
+    std::size_t items = 0;
+    if (!r.get(entity) || !r.count(items, sizeof(typename List::value_type))) return false;
+    List& list = lists[entity];
+    list.resize(items);
+    for (auto& item : list) r.get(item);
+  }
+  return true;
+}
+
+void putGroups(Writer& w, const ImportedMesh& m) {
+  w.count(m.groups.size());
+  for (const MeshGroup& g : m.groups) {
+    w.put(static_cast<std::int32_t>(g.dim));
+    w.put(static_cast<std::int32_t>(g.tag));
+    w.count(g.entities.size());
+    for (int e : g.entities) w.put(static_cast<std::int32_t>(e));
+    w.text(g.name);
+  }
+}
+
+bool getGroups(Reader& r, ImportedMesh& m) {
+  std::size_t n = 0;
+  if (!r.count(n, 2 * sizeof(std::int32_t) + 2 * sizeof(std::uint64_t))) return false;
+  m.groups.resize(n);
+  for (MeshGroup& g : m.groups) {
+    std::int32_t dim = 0, tag = 0;
+    std::size_t entities = 0;
+    if (!r.get(dim) || !r.get(tag) || !r.count(entities, sizeof(std::int32_t))) return false;
+    g.dim = dim;
+    g.tag = tag;
+    g.entities.resize(entities);
+    for (int& e : g.entities) {
+      std::int32_t v = 0;
+      r.get(v);
+      e = v;
+    }
+    if (!r.text(g.name)) return false;
+  }
+  return true;
+}
+
+// Every node an element, a line element or a point names is a node of the mesh (one of the
+// ascending tags: found by its place when they run without a gap, by a search otherwise).
+bool nodesKnown(const ImportedMesh& m, const std::vector<std::size_t>& tags) {
+  const bool dense = !tags.empty() && tags.back() - tags.front() + 1 == tags.size();
+  auto known = [&tags, dense](std::size_t tag) {
+    if (dense) return tag >= tags.front() && tag <= tags.back();
+    return std::binary_search(tags.begin(), tags.end(), tag);
+  };
   for (const MeshCell& c : m.cells)
     for (int k = 0; k < c.corners; ++k)
       if (!known(c.node[k])) return false;
@@ -86,84 +195,41 @@ bool nodesKnown(const ImportedMesh& m) {
 
 std::string encodeImport(const ImportResult& r) {
   std::string out;
-  for (const std::string& e : r.errors) putText(out, 'E', e);
   const ImportedMesh& m = r.mesh;
-  out.reserve(out.size() + 80 * m.nodes.size() + 48 * m.cells.size());
-  out += "D " + std::to_string(m.bodyDim) + "\n";
-  for (const auto& [tag, n] : m.nodes) {  // the bulk of the text: written in place
-    out += 'N';
-    append(out, tag);
-    append(out, n.x);
-    append(out, n.y);
-    append(out, n.z);
-    out += '\n';
-  }
-  for (const MeshCell& c : m.cells) {
-    out += 'C';
-    append(out, c.corners);
-    for (std::size_t n : c.node) append(out, n);
-    append(out, c.entity);
-    out += '\n';
-  }
-  for (const auto& [curve, segments] : m.segments)
-    for (const auto& s : segments)
-      out += "S " + std::to_string(curve) + " " + std::to_string(s[0]) + " " + std::to_string(s[1]) + "\n";
-  for (const auto& [entity, nodes] : m.points)
-    for (std::size_t n : nodes) out += "P " + std::to_string(entity) + " " + std::to_string(n) + "\n";
-  for (const MeshGroup& g : m.groups) {
-    out += "G " + std::to_string(g.dim) + " " + std::to_string(g.tag) + " " + std::to_string(g.entities.size());
-    for (int e : g.entities) out += " " + std::to_string(e);
-    putText(out, ' ', g.name);
-  }
-  return out + "END " + (r.ok ? "1" : "0") + "\n";
+  out.reserve(64 + m.nodes.size() * 32 + m.cells.size() * 40);
+  Writer w{out};
+  out.append(kMark, 4);
+  w.count(r.errors.size());
+  for (const std::string& e : r.errors) w.text(e);
+  w.put(static_cast<std::int32_t>(m.bodyDim));
+  putNodes(w, m);
+  putCells(w, m);
+  putLists(w, m.segments);
+  putLists(w, m.points);
+  putGroups(w, m);
+  w.put(static_cast<std::int32_t>(r.ok ? 1 : 0));
+  out.append(kEnd, 4);
+  return out;
 }
 
 bool decodeImport(const std::string& text, ImportResult& r) {
   r = ImportResult{};
-  Wire in{text.data(), text.data() + text.size()};
+  Reader in{text};
+  std::size_t errors = 0;
+  if (!in.mark(kMark) || !in.count(errors, sizeof(std::uint64_t))) return false;
+  r.errors.resize(errors);
+  for (std::string& e : r.errors)
+    if (!in.text(e)) return false;
   ImportedMesh& m = r.mesh;
-  for (std::string_view kind = in.word(); !kind.empty(); kind = in.word()) {
-    if (kind == "E") {
-      std::string message;
-      if (!getText(in, message)) return false;
-      r.errors.push_back(message);
-    } else if (kind == "D") {
-      if (!in.number(m.bodyDim)) return false;
-    } else if (kind == "N") {
-      std::size_t tag = 0;
-      MeshNode n{};
-      if (!in.number(tag) || !in.number(n.x) || !in.number(n.y) || !in.number(n.z)) return false;
-      m.nodes.insert_or_assign(m.nodes.lower_bound(tag), tag, n);  // the tags come ascending
-    } else if (kind == "C") {
-      MeshCell c{};
-      if (!in.number(c.corners) || !in.number(c.node[0]) || !in.number(c.node[1]) || !in.number(c.node[2]) ||
-          !in.number(c.node[3]) || !in.number(c.entity) || c.corners < 2 || c.corners > 4)
-        return false;
-      m.cells.push_back(c);
-    } else if (kind == "S") {
-      int curve = 0;
-      std::array<std::size_t, 2> s{};
-      if (!in.number(curve) || !in.number(s[0]) || !in.number(s[1])) return false;
-      m.segments[curve].push_back(s);
-    } else if (kind == "P") {
-      int entity = 0;
-      std::size_t node = 0;
-      if (!in.number(entity) || !in.number(node)) return false;
-      m.points[entity].push_back(node);
-    } else if (kind == "G") {
-      MeshGroup g{};
-      if (!getGroup(in, g)) return false;
-      m.groups.push_back(g);
-    } else if (kind == "END") {
-      int ok = 0;
-      if (!in.number(ok)) return false;
-      r.ok = ok == 1;
-      return nodesKnown(m);
-    } else {
-      return false;
-    }
-  }
-  return false;  // no end mark: the child stopped half-way
+  std::int32_t dim = 0, ok = 0;
+  if (!in.get(dim)) return false;
+  m.bodyDim = dim;
+  std::vector<std::size_t> tags;
+  if (!getNodes(in, m, tags) || !getCells(in, m) || !getLists(in, m.segments) || !getLists(in, m.points) ||
+      !getGroups(in, m) || !in.get(ok) || !in.mark(kEnd) || in.at != text.size())
+    return false;  // cut short: the child stopped half-way
+  r.ok = ok == 1;
+  return nodesKnown(m, tags);
 }
 
 }  // namespace femtool::mesh

@@ -1,6 +1,6 @@
-// companion/mesh/mesh_wire.h - an imported mesh and its messages as text, from the child process
-// that read the file to femtool. Reals travel in their shortest exact form, texts with their
-// length, and the text ends in a mark, so a child that died half-way is told from one that ended.
+// companion/mesh/mesh_wire.h - an imported mesh and its messages as bytes, from the child process
+// that read the file to femtool. Reals travel as their bits, texts and lists with their
+// length, and the bytes end in a mark, so a child that died half-way is told from one that ended.
 #pragma once
 #include <string>  // std::string
 #include <vector>  // std::vector

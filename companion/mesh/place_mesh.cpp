@@ -62,22 +62,48 @@ bool assignMaterials(const std::string& meshFile, const ImportedMesh& mesh, cons
   return ok;
 }
 
-double signedArea(const ImportedMesh& mesh, const MeshCell& cell) {
+// NodeTable - the mesh's nodes in tag order, each found by its tag without a walk down the map:
+// by its place when the tags run without a gap (as Gmsh numbers them), by a search otherwise.
+// Every tag looked up is a node of the mesh (the import checked it).
+struct NodeTable {
+  std::vector<std::size_t> tags;
+  std::vector<const MeshNode*> nodes;
+  bool dense = false;
+
+  explicit NodeTable(const ImportedMesh& mesh) {
+    tags.reserve(mesh.nodes.size());
+    nodes.reserve(mesh.nodes.size());
+    for (const auto& [tag, node] : mesh.nodes) {
+      tags.push_back(tag);
+      nodes.push_back(&node);
+    }
+    dense = !tags.empty() && tags.back() - tags.front() + 1 == tags.size();
+  }
+  std::size_t place(std::size_t tag) const {
+    if (dense) return tag - tags.front();
+    return static_cast<std::size_t>(std::lower_bound(tags.begin(), tags.end(), tag) - tags.begin());
+  }
+  const MeshNode& operator[](std::size_t tag) const { return *nodes[place(tag)]; }
+};
+
+double signedArea(const NodeTable& table, const MeshCell& cell) {
+  const MeshNode* corner[4];
+  for (int c = 0; c < cell.corners; ++c) corner[c] = &table[cell.node[c]];
   double twice = 0.0;
   for (int c = 0; c < cell.corners; ++c) {
-    const MeshNode& a = mesh.nodes.at(cell.node[c]);
-    const MeshNode& b = mesh.nodes.at(cell.node[(c + 1) % cell.corners]);
+    const MeshNode& a = *corner[c];
+    const MeshNode& b = *corner[(c + 1) % cell.corners];
     twice += a.x * b.y - b.x * a.y;
   }
   return twice / 2.0;
 }
 
 // The cell counter-clockwise, with its material; false (and a message) when it has no area.
-bool placeCell(const std::string& meshFile, const ImportedMesh& mesh, const MeshCell& cell,
+bool placeCell(const std::string& meshFile, const NodeTable& table, const MeshCell& cell,
                int material, std::size_t index, PlacedCell& placed, std::vector<std::string>& errors) {
   placed = PlacedCell{cell.corners, cell.node, material};
   if (cell.corners == 2) return true;
-  const double area = signedArea(mesh, cell);
+  const double area = signedArea(table, cell);
   if (area == 0.0) {
     errors.push_back(meshFile + ": element " + std::to_string(index + 1) + " of surface " +
                      std::to_string(cell.entity) + " has no area");
@@ -90,10 +116,12 @@ bool placeCell(const std::string& meshFile, const ImportedMesh& mesh, const Mesh
   return true;
 }
 
-bool placeCells(const std::string& meshFile, const ImportedMesh& mesh, const std::map<int, int>& materialOf,
-                PlacedMesh& placed, std::vector<std::string>& errors) {
+bool placeCells(const std::string& meshFile, const ImportedMesh& mesh, const NodeTable& table,
+                const std::map<int, int>& materialOf, PlacedMesh& placed, std::vector<std::string>& errors) {
   bool ok = true;
   std::map<int, int> unnamed;  // body entity outside every material group: its element count
+  std::vector<char> used(table.tags.size(), 0);
+  placed.cells.reserve(mesh.cells.size());
   for (std::size_t i = 0; i < mesh.cells.size(); ++i) {
     const MeshCell& cell = mesh.cells[i];
     auto it = materialOf.find(cell.entity);
@@ -102,9 +130,9 @@ bool placeCells(const std::string& meshFile, const ImportedMesh& mesh, const std
       continue;
     }
     PlacedCell p;
-    if (placeCell(meshFile, mesh, cell, it->second, i, p, errors)) placed.cells.push_back(p);
+    if (placeCell(meshFile, table, cell, it->second, i, p, errors)) placed.cells.push_back(p);
     else ok = false;
-    for (int c = 0; c < cell.corners; ++c) placed.nodes.push_back(cell.node[c]);
+    for (int c = 0; c < cell.corners; ++c) used[table.place(cell.node[c])] = 1;
   }
   for (const auto& [entity, count] : unnamed) {
     errors.push_back(meshFile + ": " + groupWord(mesh.bodyDim) + " " + std::to_string(entity) +
@@ -113,22 +141,22 @@ bool placeCells(const std::string& meshFile, const ImportedMesh& mesh, const std
                      (mesh.bodyDim == 1 ? "Curve" : "Surface") + ") and name its material");
     ok = false;
   }
-  std::sort(placed.nodes.begin(), placed.nodes.end());
-  placed.nodes.erase(std::unique(placed.nodes.begin(), placed.nodes.end()), placed.nodes.end());
+  for (std::size_t k = 0; k < used.size(); ++k)  // ascending, each once
+    if (used[k]) placed.nodes.push_back(table.tags[k]);
   return ok;
 }
 
 // Plane programs: every node of the body in the plane z = 0.
-bool checkPlane(const std::string& meshFile, const ImportedMesh& mesh, const PlacedMesh& placed,
-                std::vector<std::string>& errors) {
+bool checkPlane(const std::string& meshFile, const ImportedMesh& mesh, const NodeTable& table,
+                const PlacedMesh& placed, std::vector<std::string>& errors) {
   if (mesh.bodyDim != 2) return true;
   double extent = 0.0;
   for (std::size_t tag : placed.nodes)
-    extent = std::max({extent, std::fabs(mesh.nodes.at(tag).x), std::fabs(mesh.nodes.at(tag).y)});
+    extent = std::max({extent, std::fabs(table[tag].x), std::fabs(table[tag].y)});
   for (std::size_t tag : placed.nodes) {
-    if (std::fabs(mesh.nodes.at(tag).z) > 1e-9 * (extent > 0.0 ? extent : 1.0)) {
+    if (std::fabs(table[tag].z) > 1e-9 * (extent > 0.0 ? extent : 1.0)) {
       errors.push_back(meshFile + ": node " + std::to_string(tag) + " lies at z = " +
-                       std::to_string(mesh.nodes.at(tag).z) +
+                       std::to_string(table[tag].z) +
                        "; korvel and tessan take a mesh in the plane z = 0");
       return false;
     }
@@ -209,8 +237,9 @@ bool placeMesh(const std::string& meshFile, const ImportedMesh& mesh, const Setu
   }
   std::map<int, int> materialOf;
   bool ok = assignMaterials(meshFile, mesh, setup, materialOf, errors);
-  ok = placeCells(meshFile, mesh, materialOf, placed, errors) && ok;
-  ok = ok && checkPlane(meshFile, mesh, placed, errors);
+  const NodeTable table(mesh);
+  ok = placeCells(meshFile, mesh, table, materialOf, placed, errors) && ok;
+  ok = ok && checkPlane(meshFile, mesh, table, placed, errors);
   for (const SetupBoundary& b : setup.boundaries) {
     PlacedBoundary out;
     if (gatherBoundary(meshFile, mesh, setup, b, placed, out, errors)) placed.boundaries.push_back(out);

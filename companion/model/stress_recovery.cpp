@@ -6,6 +6,8 @@
 #include <span>       // std::span
 #include <utility>    // std::pair, std::minmax
 
+#include "companion/model/element_threads.h"
+
 
 namespace femtool {
 
@@ -139,9 +141,15 @@ std::vector<double> recoverNodalStresses(const Model& m, const std::vector<Gauss
   std::vector<double> nodal(count * 4, 0.0), sum(count * 4, 0.0);
   std::vector<int> fits(count, 0);
   std::vector<char> done(count, 0);
+  std::vector<PatchFit> fitOf(count);  // each inner node's fit is its own: made on the element threads
+  std::vector<char> fitted(count, 0);
+  forEachElement(count, 2048, elementThreads(), [&](size_t from, size_t to, int) {
+    for (size_t n = from; n < to; ++n)
+      fitted[n] = !boundary[n] && !patches[n].empty() && fitPatch(m, g, patches[n], static_cast<int>(n), fitOf[n]);
+  });
   for (size_t n = 0; n < count; ++n) {  // the inner nodes' patches, at the node and its boundary neighbours
-    PatchFit fit;
-    if (boundary[n] || patches[n].empty() || !fitPatch(m, g, patches[n], static_cast<int>(n), fit)) continue;
+    if (!fitted[n]) continue;
+    const PatchFit& fit = fitOf[n];
     for (int c = 0; c < 4; ++c) nodal[n * 4 + c] = fit.at(c, m.nodes[n].x, m.nodes[n].y);
     done[n] = 1;
     for (int e : patches[n])

@@ -23,20 +23,29 @@ namespace femtool::solve {
 namespace {
 
 // fileNumbering - the placed mesh numbered as the file numbers it: nodes by ascending tag,
-// elements in file order. The tags are ascending, so each node's number is its place among them.
+// elements in file order. The tags are ascending, so each node's number is its place among them
+// (its tag's distance from the first when they run without a gap, as Gmsh numbers them).
 mesh::NumberedMesh fileNumbering(const mesh::ImportedMesh& imported, const mesh::PlacedMesh& placed) {
   mesh::NumberedMesh n;
+  const std::size_t count = placed.nodes.size();
+  n.x.reserve(count);
+  n.y.reserve(count);
+  n.z.reserve(count);
+  auto at = imported.nodes.begin();
   for (std::size_t tag : placed.nodes) {
-    const mesh::MeshNode& p = imported.nodes.at(tag);
-    n.x.push_back(p.x);
-    n.y.push_back(p.y);
-    n.z.push_back(p.z);
+    while (at->first < tag) ++at;  // both ascending; every placed tag is a node
+    n.x.push_back(at->second.x);
+    n.y.push_back(at->second.y);
+    n.z.push_back(at->second.z);
     n.number.emplace_hint(n.number.end(), tag, static_cast<int>(n.x.size()));
   }
-  auto numberOf = [&placed](std::size_t tag) {
+  const bool dense = count > 0 && placed.nodes.back() - placed.nodes.front() + 1 == count;
+  auto numberOf = [&placed, dense](std::size_t tag) {
+    if (dense) return static_cast<int>(tag - placed.nodes.front()) + 1;
     const auto at = std::lower_bound(placed.nodes.begin(), placed.nodes.end(), tag);
     return static_cast<int>(at - placed.nodes.begin()) + 1;
   };
+  n.cells.reserve(placed.cells.size());
   for (const mesh::PlacedCell& c : placed.cells) {
     mesh::NumberedCell cell{c.corners, {}, c.material};
     const int corners = c.corners == 3 ? 4 : c.corners;  // a triangle repeats its third corner

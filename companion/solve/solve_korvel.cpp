@@ -3,10 +3,12 @@
 // in double (korvel_element.h), the prescribed displacements eliminated, the system factorised,
 // then the displacements, the centroid stresses, the Gauss-point stresses and the reactions into
 // one "steady" result set, both as the results and as the double results (they are the same).
+#include <algorithm>  // std::copy, std::min
 #include <ostream>  // std::ostream
 #include <string>   // std::string
 
 #include "companion/model/result_fields.h"
+#include "companion/model/element_threads.h"
 #include "companion/solve/korvel_element.h"
 #include "companion/solve/solve_programs.h"
 
@@ -53,10 +55,15 @@ bool checkModel(const Model& m, std::ostream& err) {
 // takes its thickness; -1 in `missing` names a load no element holds.
 std::vector<std::vector<int>> loadsByElement(const Model& m, int& missing) {
   const size_t nodes = m.nodes.size();
+  std::vector<char> first(nodes + 1, 0);  // the first nodes of the loads: their cells are kept
+  for (const EdgeLoad& s : m.edgeLoads)
+    if (s.nodeI >= 1 && static_cast<size_t>(s.nodeI) <= nodes) first[static_cast<size_t>(s.nodeI)] = 1;
   std::vector<std::vector<int>> cellsOf(nodes + 1);
   for (size_t e = 0; e < m.elements.size(); ++e)
     for (int c = 0; c < 4; ++c) {
-      std::vector<int>& cells = cellsOf[static_cast<size_t>(m.elements[e].corners[static_cast<size_t>(c)])];
+      const size_t node = static_cast<size_t>(m.elements[e].corners[static_cast<size_t>(c)]);
+      if (!first[node]) continue;
+      std::vector<int>& cells = cellsOf[node];
       if (cells.empty() || cells.back() != static_cast<int>(e)) cells.push_back(static_cast<int>(e));
     }
   std::vector<std::vector<int>> loads(m.elements.size());
@@ -78,6 +85,36 @@ std::vector<std::vector<int>> loadsByElement(const Model& m, int& missing) {
   return loads;
 }
 
+// ElementBlock - the matrices of a block of elements, formed side by side and then added in
+// element order: ke (8 x 8 at most) and fe of element begin + k at k * 64 and k * 8.
+struct ElementBlock {
+  std::vector<double> ke, fe;
+  std::vector<int> nodes, count;
+  std::vector<char> placed;
+  explicit ElementBlock(std::size_t size)
+      : ke(size * 64), fe(size * 8), nodes(size * 4), count(size), placed(size) {}
+};
+
+constexpr std::size_t kBlock = 8192;  // elements formed before they are added
+
+// formBlock - elements begin .. end of m into the block, by the element threads.
+void formBlock(const Model& m, const std::vector<std::vector<int>>& loads, std::size_t begin, std::size_t end,
+               std::vector<std::unique_ptr<KorvelElement>>& work, ElementBlock& b) {
+  forEachElement(end - begin, 256, static_cast<int>(work.size()), [&](std::size_t from, std::size_t to, int w) {
+    KorvelElement& k = *work[static_cast<std::size_t>(w)];
+    std::vector<double> ke, fe;
+    for (std::size_t i = from; i < to; ++i) {
+      b.placed[i] = placeKorvelElement(m, begin + i, loads[begin + i], k);
+      if (!b.placed[i]) continue;
+      korvelElementSystem(k, ke, fe);
+      std::copy(ke.begin(), ke.end(), b.ke.begin() + static_cast<std::ptrdiff_t>(i * 64));
+      std::copy(fe.begin(), fe.end(), b.fe.begin() + static_cast<std::ptrdiff_t>(i * 8));
+      std::copy(k.nodes, k.nodes + 4, b.nodes.begin() + static_cast<std::ptrdiff_t>(i * 4));
+      b.count[i] = k.count;
+    }
+  });
+}
+
 // assemble - every element's stiffness and loads, then the nodal loads; false when korvel would
 // refuse an element (its AREA not above 0) or a surface load.
 bool assemble(const Model& m, SparseSystem& s, std::ostream& err) {
@@ -88,16 +125,21 @@ bool assemble(const Model& m, SparseSystem& s, std::ostream& err) {
         << " and " << m.edgeLoads[static_cast<size_t>(missing)].nodeJ << " are in no common element\n";
     return false;
   }
-  std::unique_ptr<KorvelElement> k = makeKorvelElement(m);
-  std::vector<double> ke, fe;
-  for (size_t e = 0; e < m.elements.size(); ++e) {
-    if (!placeKorvelElement(m, e, loads[e], *k)) {
-      err << "femtool solve: element " << e + 1
-          << " has a negative area (corners clockwise) or none\n";
-      return false;
+  std::vector<std::unique_ptr<KorvelElement>> work;
+  for (int t = 0; t < elementThreads(); ++t) work.push_back(makeKorvelElement(m));
+  ElementBlock block(std::min(kBlock, m.elements.size()));
+  for (std::size_t begin = 0; begin < m.elements.size(); begin += kBlock) {
+    const std::size_t end = std::min(m.elements.size(), begin + kBlock);
+    formBlock(m, loads, begin, end, work, block);
+    for (std::size_t e = begin; e < end; ++e) {
+      const std::size_t i = e - begin;
+      if (!block.placed[i]) {
+        err << "femtool solve: element " << e + 1
+            << " has a negative area (corners clockwise) or none\n";
+        return false;
+      }
+      addElement(s, &block.nodes[i * 4], block.count[i], &block.ke[i * 64], &block.fe[i * 8]);
     }
-    korvelElementSystem(*k, ke, fe);
-    addElement(s, k->nodes, k->count, ke.data(), fe.data());
   }
   for (const NodalLoad& l : m.loads) {  // as korvel holds them, in 32 bits
     addLoad(s, l.node, 0, static_cast<float>(l.fx));
@@ -111,16 +153,20 @@ void keepResults(Model& m, const SparseSystem& s, const std::vector<double>& u) 
   ResultSet r;
   r.label = "steady";
   r.nodeFields.push_back({"displacement", 2, u});
-  std::unique_ptr<KorvelElement> k = makeKorvelElement(m);
+  std::vector<std::unique_ptr<KorvelElement>> work;
+  for (int t = 0; t < elementThreads(); ++t) work.push_back(makeKorvelElement(m));
   const std::vector<int> none;
   std::vector<std::vector<double>> sig(7, std::vector<double>(m.elements.size()));
   r.shadow.gaussStresses.resize(m.elements.size());
-  for (size_t e = 0; e < m.elements.size(); ++e) {
-    placeKorvelElement(m, e, none, *k);
-    double one[7];
-    korvelElementStresses(*k, u, one, r.shadow.gaussStresses[e]);
-    for (int i = 0; i < 7; ++i) sig[static_cast<size_t>(i)][e] = one[i];
-  }
+  forEachElement(m.elements.size(), 1024, static_cast<int>(work.size()), [&](std::size_t from, std::size_t to, int w) {
+    KorvelElement& k = *work[static_cast<std::size_t>(w)];
+    for (std::size_t e = from; e < to; ++e) {
+      placeKorvelElement(m, e, none, k);
+      double one[7];
+      korvelElementStresses(k, u, one, r.shadow.gaussStresses[e]);
+      for (int i = 0; i < 7; ++i) sig[static_cast<size_t>(i)][e] = one[i];
+    }
+  });
   for (int i = 0; i < 7; ++i) {
     const char* name = stressName(m.NTYPE, kStressFields[i].stress);
     if (name) r.elementFields.push_back({name, 1, std::move(sig[static_cast<size_t>(i)])});
@@ -157,7 +203,7 @@ int solveKorvel(Model& m, SolveContext& context, SolveReport& report, std::ostre
                                      std::to_string(s.rowIndex.size()) + " entries of the matrix");
   SolveOptions solver = context.solver;
   solver.progress = &context.progress;
-  const SparseSolution x = solveSparse(s, solver);
+  const SparseSolution x = solveSparseReleasing(s, solver);
   addFigures(report, s.map.unknowns, x);
   if (!x.ok && x.failingNode > 0) {
     err << "femtool solve: singular system: no stiffness left at node " << x.failingNode << ", "

@@ -60,18 +60,26 @@ SparseSystem makeSparseSystem(const DofMap& map, const std::vector<int>& element
   std::vector<int> near;
   nodeNeighbours(map.nodes, elementNodes, nodesPerElement, start, near);
   s.colStart.assign(static_cast<size_t>(map.unknowns) + 1, 0);
+  // each column's rows: the unknowns of the node's neighbours up to the column's own
+  auto eachRow = [&](int n, int column, auto&& take) {
+    for (int64_t k = start[static_cast<size_t>(n) - 1]; k < start[static_cast<size_t>(n)]; ++k)
+      for (int d = 0; d < map.components; ++d) {
+        const int row = map.unknownAt(near[static_cast<size_t>(k)], d);
+        if (row >= 0 && row <= column) take(row);
+      }
+  };
+  int64_t entries = 0;  // counted first, so the pattern is made at its size, once
+  for (int n = 1; n <= map.nodes; ++n)
+    for (int c = 0; c < map.components; ++c)
+      if (const int column = map.unknownAt(n, c); column >= 0) eachRow(n, column, [&entries](int) { ++entries; });
+  s.rowIndex.reserve(static_cast<size_t>(entries));
   for (int n = 1; n <= map.nodes; ++n)
     for (int c = 0; c < map.components; ++c) {
       const int column = map.unknownAt(n, c);
       if (column < 0) continue;
-      for (int64_t k = start[static_cast<size_t>(n) - 1]; k < start[static_cast<size_t>(n)]; ++k)
-        for (int d = 0; d < map.components; ++d) {
-          const int row = map.unknownAt(near[static_cast<size_t>(k)], d);
-          if (row >= 0 && row <= column) s.rowIndex.push_back(row);
-        }
+      eachRow(n, column, [&s](int row) { s.rowIndex.push_back(row); });
       s.colStart[static_cast<size_t>(column) + 1] = static_cast<int64_t>(s.rowIndex.size());
     }
-  s.rowIndex.shrink_to_fit();  // the factorisation's peak is the system's and the factor's
   s.values.assign(s.rowIndex.size(), 0.0);
   s.rhs.assign(static_cast<size_t>(map.unknowns), 0.0);
   s.loadAtPrescribed.assign(map.unknown.size(), 0.0);
@@ -80,13 +88,30 @@ SparseSystem makeSparseSystem(const DofMap& map, const std::vector<int>& element
 
 void addElement(SparseSystem& s, const int* nodes, int count, const double* ke, const double* fe) {
   const int nc = s.map.components, m = count * nc;
+  constexpr int kLocal = 16;  // the dofs of the programs' largest element, at hand; more on the heap
+  int64_t dofHere[kLocal];
+  int unknownHere[kLocal];
+  std::vector<int64_t> dofWide;
+  std::vector<int> unknownWide;
+  int64_t* dof = dofHere;
+  int* unknown = unknownHere;
+  if (m > kLocal) {
+    dofWide.resize(static_cast<size_t>(m));
+    unknownWide.resize(static_cast<size_t>(m));
+    dof = dofWide.data();
+    unknown = unknownWide.data();
+  }
+  for (int i = 0; i < m; ++i) {  // each local dof's place and unknown, once
+    dof[i] = s.map.dof(nodes[i / nc], i % nc);
+    unknown[i] = s.map.unknown[static_cast<size_t>(dof[i])];
+  }
   for (int i = 0; i < m; ++i) {
-    const int64_t di = s.map.dof(nodes[i / nc], i % nc);
-    const int ui = s.map.unknown[static_cast<size_t>(di)];
+    const int64_t di = dof[i];
+    const int ui = unknown[i];
     for (int j = 0; j < m; ++j) {
       const double a = ke[i * m + j];
-      const int64_t dj = s.map.dof(nodes[j / nc], j % nc);
-      const int uj = s.map.unknown[static_cast<size_t>(dj)];
+      const int64_t dj = dof[j];
+      const int uj = unknown[j];
       if (ui < 0)
         s.coupling.push_back({di, dj, a});
       else if (uj < 0)

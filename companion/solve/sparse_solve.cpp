@@ -8,7 +8,8 @@
 #include <cmath>      // std::fabs
 
 #include <cholmod.h>
-#include <dlfcn.h>  // dlsym
+#include <dlfcn.h>   // dlsym
+#include <malloc.h>  // malloc_trim
 
 #include "bandsolve/band.h"
 #include "companion/solve/node_ordering.h"
@@ -23,26 +24,30 @@ namespace {
 
 // Measured on the benchmark's squares (docs/femtool-solve.md, Figures): more BLAS threads were no
 // faster at these fronts and far slower on a loaded machine. AMD orders faster at every size
-// (0.4 s against 1.0 s at 320,800 unknowns, 6 s against 17 s at 4.0 million) for a factor of the
-// same work (at 4.0 million 536 against 533 Gflop); nested dissection of the node graph halved
-// the work at 1.0 million (64 against 120 Gflop), a gain its longer ordering took back.
+// (0.4 s against 1.0 s at 320,800 unknowns, 6 s against 17 s at 4.0 million, as CHOLMOD ran it on
+// the graph of the unknowns; on the node graph 0.07 s at 320,800, with the same factor) for a
+// factor of the same work (at 4.0 million 536 against 533 Gflop); nested dissection of the node
+// graph halved the work at 1.0 million (64 against 120 Gflop), a gain its longer ordering took
+// back.
 constexpr int kDefaultThreads = 1;
 constexpr Ordering kDefaultOrdering = Ordering::Amd;
 
-// kZeroRelax - how many explicit zeros CHOLMOD's relaxed amalgamation may pad a supernode with, by
-// its size (CHOLMOD's zrelax; its defaults 0.8, 0.1, 0.05). A quarter of them held the peak of
-// the benchmark's square at 492 MB against 510 MB (and 1.76 GB against 1.82 GB at 1.0 million
-// unknowns), the factorisation as fast within the loaded machine's spread at 320,800 unknowns
-// and some 9% slower at 1.0 million.
-constexpr double kZeroRelax[3] = {0.2, 0.02, 0.01};
+// CHOLMOD's relaxed amalgamation keeps its defaults (zrelax 0.8, 0.1, 0.05): a quarter of its
+// padding zeros held the benchmark square's peak at 447 MB against 466 MB, but factorised it in
+// 1.2 s against 1.0 s, and with the system's matrix released before the factorisation
+// (solveSparseReleasing) the peak is within its goal either way.
 
 // setThreads - the threads of OpenBLAS (when it is the BLAS that CHOLMOD was given) and of
 // OpenMP (under which CHOLMOD's supernodal factorisation copies, when it was built with it),
-// looked up in the process so that another BLAS, or none of OpenMP, is no fault.
+// looked up in the process so that another BLAS, or none of OpenMP, is no fault. CHOLMOD asks
+// its parallel copies for a fixed count of threads whatever omp_set_num_threads says, and the
+// idle ones spin between the thousands of them (most of the instructions of a profiled run):
+// with one thread no region is made active at all (OpenMP's active levels set to 0).
 void setThreads(int threads) {
   using SetThreads = void (*)(int);
   for (const char* name : {"openblas_set_num_threads", "omp_set_num_threads"})
     if (void* f = dlsym(RTLD_DEFAULT, name)) reinterpret_cast<SetThreads>(f)(threads);
+  if (void* f = dlsym(RTLD_DEFAULT, "omp_set_max_active_levels")) reinterpret_cast<SetThreads>(f)(threads > 1 ? 1 : 0);
 }
 
 double secondsSince(std::chrono::steady_clock::time_point t) {
@@ -66,14 +71,27 @@ cholmod_sparse view(const SparseSystem& s) {
   return A;
 }
 
-// diagonalOf - the assembled diagonal of unknown j: the last entry of its column.
-double diagonalOf(const SparseSystem& s, int64_t j) {
-  return s.values[static_cast<size_t>(s.colStart[static_cast<size_t>(j) + 1] - 1)];
+// Permuted - the matrix as the factorisation takes it: P K P' in its lower triangle, column k
+// the unknown eliminated k-th (perm[k]), its rows ascending, the diagonal first. It also serves
+// the pivots' test and the residual, so the system's own copy may go before the factor is made.
+struct Permuted {
+  cholmod_sparse* A = nullptr;
+  const int64_t* perm = nullptr;
+  const int64_t* p() const { return static_cast<const int64_t*>(A->p); }
+  const int64_t* i() const { return static_cast<const int64_t*>(A->i); }
+  const double* x() const { return static_cast<const double*>(A->x); }
+};
+
+// diagonalOf - the assembled diagonal of the k-th column in elimination order.
+double diagonalOf(const Permuted& P, int64_t k) {
+  for (int64_t q = P.p()[k]; q < P.p()[k + 1]; ++q)
+    if (P.i()[q] == k) return P.x()[q];
+  return 0.0;
 }
 
 // firstSmallPivot - in elimination order, the first of columns 0 .. upTo - 1 of the supernodal
 // factor whose pivot L(k,k)^2 is at most the tolerance of its diagonal; the unknown, or -1.
-int64_t firstSmallPivot(const SparseSystem& s, const cholmod_factor& L, int64_t upTo) {
+int64_t firstSmallPivot(const Permuted& P, const cholmod_factor& L, int64_t upTo) {
   const auto* super = static_cast<const int64_t*>(L.super);
   const auto* pi = static_cast<const int64_t*>(L.pi);
   const auto* px = static_cast<const int64_t*>(L.px);
@@ -83,7 +101,7 @@ int64_t firstSmallPivot(const SparseSystem& s, const cholmod_factor& L, int64_t 
     const int64_t nsrow = pi[sn + 1] - pi[sn];
     for (int64_t k = super[sn]; k < super[sn + 1] && k < upTo; ++k) {
       const double lkk = x[px[sn] + (k - super[sn]) * (nsrow + 1)];
-      const double diagonal = diagonalOf(s, perm[k]);
+      const double diagonal = diagonalOf(P, k);
       if (!(lkk * lkk > bandsolve::kSingularTolerance * std::fabs(diagonal))) return perm[k];
     }
   }
@@ -100,15 +118,16 @@ void nameColumn(const SparseSystem& s, int64_t u, SparseSolution& out) {
     }
 }
 
-// residualOf - ||f - K x||inf / (||K||inf ||x||inf + ||f||inf) with K symmetric from its upper half
-// and f the right-hand side rhs (s.rhs, or one of the further ones of solveSparse).
-double residualOf(const SparseSystem& s, const std::vector<double>& rhs, const std::vector<double>& x) {
+// residualOf - ||f - K x||inf / (||K||inf ||x||inf + ||f||inf) with K symmetric from the lower
+// half of P K P' and f the right-hand side rhs (s.rhs, or one of the further ones of solveSparse).
+double residualOf(const Permuted& P, const std::vector<double>& rhs, const std::vector<double>& x) {
   const size_t n = x.size();
   std::vector<double> r(rhs), rowSum(n, 0.0);
-  for (size_t j = 0; j < n; ++j)
-    for (int64_t p = s.colStart[j]; p < s.colStart[j + 1]; ++p) {
-      const size_t i = static_cast<size_t>(s.rowIndex[static_cast<size_t>(p)]);
-      const double a = s.values[static_cast<size_t>(p)];
+  for (size_t k = 0; k < n; ++k)
+    for (int64_t q = P.p()[k]; q < P.p()[k + 1]; ++q) {
+      const size_t j = static_cast<size_t>(P.perm[k]);
+      const size_t i = static_cast<size_t>(P.perm[P.i()[q]]);
+      const double a = P.x()[q];
       r[i] -= a * x[j];
       rowSum[i] += std::fabs(a);
       if (i == j) continue;
@@ -120,7 +139,7 @@ double residualOf(const SparseSystem& s, const std::vector<double>& rhs, const s
     rn = std::max(rn, std::fabs(r[i]));
     kn = std::max(kn, rowSum[i]);
     xn = std::max(xn, std::fabs(x[i]));
-    fn = std::max(fn, std::fabs(s.rhs[i]));
+    fn = std::max(fn, std::fabs(rhs[i]));
   }
   const double scale = kn * xn + fn;
   return scale > 0 ? rn / scale : 0.0;
@@ -141,6 +160,14 @@ cholmod_factor* analyse(const SparseSystem& s, cholmod_sparse& A, Ordering order
       out.figures.ordering = "metis";
     }
   }
+  if (!L && ordering == Ordering::Amd) {
+    std::vector<int64_t> order = nodeMinimumDegree(s);
+    if (!order.empty()) {
+      c.method[0].ordering = CHOLMOD_GIVEN;
+      L = cholmod_l_analyze_p(&A, order.data(), nullptr, 0, &c);
+      out.figures.ordering = "amd";
+    }
+  }
   if (!L) {
     c.method[0].ordering = CHOLMOD_AMD;
     L = cholmod_l_analyze(&A, &c);
@@ -150,10 +177,11 @@ cholmod_factor* analyse(const SparseSystem& s, cholmod_sparse& A, Ordering order
   return L;
 }
 
-// factorise - L L^T of A; false with the failing column or the reason in out.
-bool factorise(const SparseSystem& s, cholmod_sparse& A, cholmod_factor* L, cholmod_common& c,
+// factorise - L L^T of P K P'; false with the failing column or the reason in out.
+bool factorise(const SparseSystem& s, const Permuted& P, cholmod_factor* L, cholmod_common& c,
                SparseSolution& out) {
-  cholmod_l_factorize(&A, L, &c);
+  double beta[2] = {0.0, 0.0};
+  cholmod_l_super_numeric(P.A, nullptr, beta, L, &c);
   if (c.status == CHOLMOD_OUT_OF_MEMORY) {
     out.message = "out of memory in the factorisation";
     return false;
@@ -164,7 +192,7 @@ bool factorise(const SparseSystem& s, cholmod_sparse& A, cholmod_factor* L, chol
   }
   const int64_t minor = static_cast<int64_t>(L->minor);
   const int64_t n = static_cast<int64_t>(L->n);
-  int64_t failing = firstSmallPivot(s, *L, std::min(minor, n));
+  int64_t failing = firstSmallPivot(P, *L, std::min(minor, n));
   if (failing < 0 && minor < n) failing = static_cast<const int64_t*>(L->Perm)[minor];
   if (failing < 0) return true;
   nameColumn(s, failing, out);
@@ -205,19 +233,32 @@ namespace {
 
 // solveFurther - the solutions of the further right-hand sides that next gives, each from the
 // factor L, the worst residual kept in out; false with the reason in out.
-bool solveFurther(const SparseSystem& s, cholmod_factor* L, cholmod_common& c, const NextRightHandSide& next,
+bool solveFurther(const Permuted& P, cholmod_factor* L, cholmod_common& c, const NextRightHandSide& next,
                   SparseSolution& out) {
   std::vector<double> rhs;
   while (next(out.x, rhs)) {
     if (!backSolve(rhs, L, c, out)) return false;
-    out.residual = std::max(out.residual, residualOf(s, rhs, out.x));
+    out.residual = std::max(out.residual, residualOf(P, rhs, out.x));
   }
   return true;
 }
 
 }  // namespace
 
-SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next) {
+namespace {
+
+// release - the system's own copy of its matrix freed (and its memory given back), once the
+// permuted copy holds it.
+void release(SparseSystem& s) {
+  std::vector<int64_t>().swap(s.rowIndex);
+  std::vector<double>().swap(s.values);
+  malloc_trim(0);
+}
+
+// solveWith - solveSparse; with `releasing`, the matrix of that system (s itself) is freed before
+// the factorisation.
+SparseSolution solveWith(const SparseSystem& s, SparseSystem* releasing, const SolveOptions& options,
+                         const NextRightHandSide& next) {
   SparseSolution out;
   if (s.map.unknowns == 0) {  // every value prescribed: each right-hand side solves to nothing
     std::vector<double> rhs;
@@ -230,17 +271,23 @@ SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, c
   cholmod_l_start(&c);
   c.print = 0;  // every failure is named here
   c.supernodal = CHOLMOD_SUPERNODAL;
-  for (int k = 0; k < 3; ++k) c.zrelax[k] = kZeroRelax[k];
   cholmod_sparse A = view(s);
   auto t = std::chrono::steady_clock::now();
   cholmod_factor* L = analyse(s, A, options.ordering, c, out);
+  Permuted P;
+  if (L) {
+    P.perm = static_cast<const int64_t*>(L->Perm);
+    P.A = cholmod_l_ptranspose(&A, 2, static_cast<int64_t*>(L->Perm), nullptr, 0, &c);
+    if (!P.A) out.message = "out of memory in the ordering";
+  }
+  if (P.A && releasing) release(*releasing);
   out.figures.analyseSeconds = secondsSince(t);
-  if (L && options.progress)
+  if (P.A && options.progress)
     progressLine(*options.progress, "factorising (" + out.figures.ordering + "): the factor will hold " +
                                         std::to_string(static_cast<int64_t>(c.lnz)) + " nonzeros, " +
                                         std::to_string(static_cast<int64_t>(c.fl / 1e9)) + " Gflop");
   t = std::chrono::steady_clock::now();
-  bool ok = L && factorise(s, A, L, c, out);
+  bool ok = P.A && factorise(s, P, L, c, out);
   out.figures.factorSeconds = secondsSince(t);
   if (ok && options.progress) progressLine(*options.progress, "solving");
   if (L) {
@@ -249,14 +296,25 @@ SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, c
   }
   t = std::chrono::steady_clock::now();
   ok = ok && backSolve(s.rhs, L, c, out);
-  if (ok) out.residual = residualOf(s, s.rhs, out.x);
-  if (ok && next) ok = solveFurther(s, L, c, next, out);
+  if (ok) out.residual = residualOf(P, s.rhs, out.x);
+  if (ok && next) ok = solveFurther(P, L, c, next, out);
   out.figures.solveSeconds = secondsSince(t);
   out.figures.peakBytes = static_cast<double>(c.memory_usage);
+  cholmod_l_free_sparse(&P.A, &c);
   cholmod_l_free_factor(&L, &c);
   cholmod_l_finish(&c);
   out.ok = ok;
   return out;
+}
+
+}  // namespace
+
+SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next) {
+  return solveWith(s, nullptr, options, next);
+}
+
+SparseSolution solveSparseReleasing(SparseSystem& s, const SolveOptions& options) {
+  return solveWith(s, &s, options, {});
 }
 
 }  // namespace femtool::solve

@@ -120,6 +120,12 @@ using NextRightHandSide = std::function<bool(const std::vector<double>& x, std::
 // residual the worst of them.
 SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next = {});
 
+// solveSparseReleasing - solveSparse of one right-hand side that frees the matrix of s (rowIndex
+// and values, left empty) once the factorisation holds its own permuted copy, so that the peak
+// holds one copy of the matrix, not two; s keeps its map, right-hand side and coupling, all that
+// the reactions need.
+SparseSolution solveSparseReleasing(SparseSystem& s, const SolveOptions& options);
+
 // fullSolution - every dof's value: the unknowns from x, the prescribed values where held.
 std::vector<double> fullSolution(const DofMap& map, const std::vector<double>& x);
 

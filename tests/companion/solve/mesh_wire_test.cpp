@@ -1,8 +1,8 @@
-// tests/companion/solve/mesh_wire_test.cpp - the text that carries an imported mesh from the reading
+// tests/companion/solve/mesh_wire_test.cpp - the bytes that carry an imported mesh from the reading
 // child to femtool (companion/mesh/mesh_wire.h), whose decoding femtool solve's read of a large
 // mesh waits on: a mesh with every kind of record, messages with blanks and line ends in them,
-// comes back equal; a text cut anywhere, a malformed number or a corner that names no node is
-// refused.
+// comes back equal; bytes cut anywhere, without their mark, with more after the end, with a cell
+// of no known shape or a corner that names no node are refused.
 #include <gtest/gtest.h>
 
 #include "companion/mesh/mesh_wire.h"
@@ -32,7 +32,7 @@ TEST(MeshWire, EveryRecordComesBackEqual) {
   EXPECT_EQ(b.mesh.bodyDim, 2);
   ASSERT_EQ(b.mesh.nodes.size(), a.mesh.nodes.size());
   for (const auto& [tag, n] : a.mesh.nodes) {
-    EXPECT_EQ(b.mesh.nodes.at(tag).x, n.x);  // exact: the shortest form that reads back the same
+    EXPECT_EQ(b.mesh.nodes.at(tag).x, n.x);  // exact: the bits themselves
     EXPECT_EQ(b.mesh.nodes.at(tag).y, n.y);
     EXPECT_EQ(b.mesh.nodes.at(tag).z, n.z);
   }
@@ -49,11 +49,15 @@ TEST(MeshWire, EveryRecordComesBackEqual) {
 TEST(MeshWire, ACutOrMalformedTextIsRefused) {
   const std::string text = encodeImport(sample());
   ImportResult r;
-  for (size_t cut = 0; cut + 1 < text.size(); ++cut)  // every cut before the end mark's last digit
+  for (size_t cut = 0; cut < text.size(); ++cut)  // every cut, to the end mark's last byte
     EXPECT_FALSE(decodeImport(text.substr(0, cut), r)) << cut;
   std::string bad = text;
-  bad.replace(bad.find("N 7 "), 4, "N x7 ");
+  bad[0] = 'X';  // no mark: not the wire's bytes
   EXPECT_FALSE(decodeImport(bad, r));
+  EXPECT_FALSE(decodeImport(text + '\0', r));  // bytes after the end mark
+  ImportResult corners = sample();
+  corners.mesh.cells[1].corners = 7;
+  EXPECT_FALSE(decodeImport(encodeImport(corners), r));
   ImportResult stray = sample();
   stray.mesh.cells[0].node[2] = 8;  // no node 8
   EXPECT_FALSE(decodeImport(encodeImport(stray), r));
