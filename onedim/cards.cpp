@@ -22,7 +22,7 @@ bool cardError(const char* format, int number) {
 
 // defineNode - node L is complete: its element length and its table 2 row.
 void defineNode(Deck& deck, int L) {
-  if (L > 1) deck.ELEN[L - 1] = deck.Y[L] - deck.Y[L - 1];
+  if (L > 1) deck.ELEN[L - 1] = elementLength(deck.Y, L - 1);
   writeFormatted(6, kTable2Row, {L, deck.KODE[L], deck.Y[L], deck.DISP_FORCE[L]});
 }
 

@@ -1,7 +1,7 @@
 // onedim/cards.h - the node and element cards of the deck, with generation of missing rows.
-// Exports readNodeCards and readElementCards. Each card is read into locals first and stored
-// only when its numbers lie inside the tables; a card error writes its message line and returns
-// false, and the caller then writes nothing more before the job end.
+// Exports readNodeCards, readElementCards and elementLength. Each card is read into locals first
+// and stored only when its numbers lie inside the tables; a card error writes its message line
+// and returns false, and the caller then writes nothing more before the job end.
 #pragma once
 
 #include "onedim/tables.h"
@@ -27,5 +27,9 @@ bool readNodeCards(Deck& deck);
 // readElementCards - reads element cards until elements 1 to NUMNP - 1 are defined. False after
 // a card error's message (its line stands right under the table 3 title).
 bool readElementCards(Deck& deck);
+
+// elementLength - ELEN(e) = Y(e + 1) - Y(e), signed, in 32 bits: the length of element e (the
+// chain's nodes e and e + 1) as the assembly, the results and the time terms take it.
+inline float elementLength(const float* Y, int e) { return Y[e + 1] - Y[e]; }
 
 }  // namespace onedim

@@ -43,8 +43,7 @@ bool readParameters(Deck& d) {
 }
 
 // readMaterials - the material cards, then the rows of input table 1B; false, after the
-// table and its message, at the first material with a negative K (an indefinite stiffness or
-// conduction matrix) or, in types 3 and 4, a negative C_MV or RO_DEN (an indefinite capacity).
+// table and its message, at the first material the deck refuses (materialRefused).
 bool readMaterials(Deck& d) {
   writeFormatted(6, kTable1BTitle);
   for (int m = 1; m <= d.NUMMAT; ++m)
@@ -52,26 +51,12 @@ bool readMaterials(Deck& d) {
   for (int m = 1; m <= d.NUMMAT; ++m)
     writeFormatted(6, kTable1BRow, {m, d.K[m], d.C_MV[m], d.RO_DEN[m], d.MATDENS[m]});
   for (int m = 1; m <= d.NUMMAT; ++m) {
-    const bool capacity = d.NTYPE >= 3 && (d.C_MV[m] < 0.0f || d.RO_DEN[m] < 0.0f);
-    if (d.K[m] < 0.0f || capacity) {
+    if (materialRefused(d.NTYPE, d.K[m], d.C_MV[m], d.RO_DEN[m])) {
       writeFormatted(6, kMaterialConstantError, {m});
       return false;
     }
   }
   return true;
-}
-
-// distributeAreas - IAREA 2: the inner areas on the line through the first and last element's
-// areas, by the position of each element's mid-point.
-void distributeAreas(Deck& d, int NE) {
-  if (NE < 3) return;  // no inner element: the slope is never used (and D may be zero)
-  const float D = (d.Y[d.NUMNP] - d.Y[1]) - (d.ELEN[NE] + d.ELEN[1]) / 2.0f;  // mid to mid
-  const float slope = (d.AREA[NE] - d.AREA[1]) / D;
-  float S = 0.0f;  // distance from the first element's mid-point
-  for (int e = 2; e <= NE - 1; ++e) {
-    S = S + (d.ELEN[e - 1] + d.ELEN[e]) / 2.0f;
-    d.AREA[e] = S * slope + d.AREA[1];
-  }
 }
 
 // readEntries - entries 1 to count of a table in one read statement (none: the record is
@@ -85,18 +70,12 @@ void readEntries(DeckWork& work, float* table, int count) {
 // readEndValues - the first and the last entry of a table in one record.
 void readEndValues(float* table, int count) { readList(8, {&table[1], &table[count]}); }
 
-// readOneValue - one value for every entry of a table.
-void readOneValue(float* table, int count) {
-  readList(8, {&table[1]});
-  for (int i = 2; i <= count; ++i) table[i] = table[1];
-}
-
-// readSpread - one record of a table by its option: 2 the end values (the caller fills the
-// inner ones), 3 every entry, any other one value for all.
+// readSpread - one record of a table by its option: 2 the end values, 3 every entry, any other
+// one value (the caller spreads them over the table).
 void readSpread(DeckWork& work, int option, float* table, int count) {
   if (option == 2) readEndValues(table, count);
   else if (option == 3) readEntries(work, table, count);
-  else readOneValue(table, count);
+  else readList(8, {&table[1]});
 }
 
 // readAreas - deck records 6 and 7, then the rows of input table 3.
@@ -104,7 +83,7 @@ void readAreas(Deck& d, DeckWork& work) {
   const int NE = d.NUMNP - 1;
   readList(8, {&d.IAREA});
   readSpread(work, d.IAREA, d.AREA, NE);
-  if (d.IAREA == 2) distributeAreas(d, NE);
+  spreadAreas(d.IAREA, d.NUMNP, d.Y, d.ELEN, d.AREA);
   for (int e = 1; e <= NE; ++e)
     writeFormatted(6, kTable3Row, {e, d.NODE_I[e], d.NODE_J[e], d.MTYPE[e], d.AREA[e]});
 }
@@ -128,10 +107,7 @@ bool readTractions(Deck& d) {
 void readInitialValues(Deck& d, DeckWork& work) {
   writeFormatted(6, kTable5CTitle);
   readSpread(work, d.INIOPT, d.VINIT, d.NUMNP);
-  if (d.INIOPT == 2) {  // the inner nodes on the line through both end values, by Y
-    const float slope = (d.VINIT[d.NUMNP] - d.VINIT[1]) / (d.Y[d.NUMNP] - d.Y[1]);
-    for (int n = 2; n <= d.NUMNP - 1; ++n) d.VINIT[n] = d.VINIT[1] + slope * (d.Y[n] - d.Y[1]);
-  }
+  spreadInitialValues(d.INIOPT, d.NUMNP, d.Y, d.VINIT);
   for (int n = 1; n <= d.NUMNP; ++n) writeFormatted(6, kTable5CRow, {n, d.VINIT[n]});
 }
 
@@ -145,9 +121,9 @@ bool readTimeData(Deck& d, DeckWork& work) {
     writeFormatted(6, kTimeIncrementError);
     return false;
   }
-  // A step count the stepping cannot reach in reasonable time (or count in an int); in double,
-  // so that no quotient of two reals overflows. DT 0.0 is left to the division of setUpTime.
-  if (d.DT > 0.0f && static_cast<double>(d.TTOTAL) / d.DT > MAXSTEPS) {
+  // A step count the stepping cannot reach in reasonable time (or count in an int). DT 0.0 is
+  // left to the division of setUpTime.
+  if (tooManySteps(d.DT, d.TTOTAL)) {
     writeFormatted(6, kStepCountError);
     return false;
   }
@@ -167,7 +143,46 @@ bool readHead(Deck& d) {
   return readParameters(d);
 }
 
+// spreadOne - one value for every entry of a table.
+void spreadOne(float* table, int count) {
+  for (int i = 2; i <= count; ++i) table[i] = table[1];
+}
+
+// distributeAreas - IAREA 2: the inner areas on the line through the first and last element's
+// areas, by the position of each element's mid-point.
+void distributeAreas(int NUMNP, const float* Y, const float* ELEN, float* AREA) {
+  const int NE = NUMNP - 1;
+  if (NE < 3) return;  // no inner element: the slope is never used (and D may be zero)
+  const float D = (Y[NUMNP] - Y[1]) - (ELEN[NE] + ELEN[1]) / 2.0f;  // mid to mid
+  const float slope = (AREA[NE] - AREA[1]) / D;
+  float S = 0.0f;  // distance from the first element's mid-point
+  for (int e = 2; e <= NE - 1; ++e) {
+    S = S + (ELEN[e - 1] + ELEN[e]) / 2.0f;
+    AREA[e] = S * slope + AREA[1];
+  }
+}
+
 }  // namespace
+
+bool materialRefused(int NTYPE, float K, float C_MV, float RO_DEN) {
+  const bool capacity = NTYPE >= 3 && (C_MV < 0.0f || RO_DEN < 0.0f);
+  return K < 0.0f || capacity;
+}
+
+bool tooManySteps(float DT, float TTOTAL) { return DT > 0.0f && static_cast<double>(TTOTAL) / DT > MAXSTEPS; }
+
+void spreadAreas(int IAREA, int NUMNP, const float* Y, const float* ELEN, float* AREA) {
+  if (IAREA == 2) distributeAreas(NUMNP, Y, ELEN, AREA);
+  else if (IAREA != 3) spreadOne(AREA, NUMNP - 1);
+}
+
+void spreadInitialValues(int INIOPT, int NUMNP, const float* Y, float* VINIT) {
+  if (INIOPT == 3) return;
+  if (INIOPT != 2) return spreadOne(VINIT, NUMNP);
+  // the inner nodes on the line through both end values, by Y
+  const float slope = (VINIT[NUMNP] - VINIT[1]) / (Y[NUMNP] - Y[1]);
+  for (int n = 2; n <= NUMNP - 1; ++n) VINIT[n] = VINIT[1] + slope * (Y[n] - Y[1]);
+}
 
 bool readDeck(Deck& deck, DeckWork& work) {
   if (!readHead(deck)) return false;

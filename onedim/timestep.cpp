@@ -12,6 +12,7 @@
 #include "onedim/formats.h"
 #include "onedim/measure.h"
 #include "onedim/results.h"
+#include "onedim/time_terms.h"
 #include "recordio/recordio.h"
 
 namespace onedim {
@@ -19,17 +20,6 @@ namespace onedim {
 namespace {
 
 using recordio::writeFormatted;
-
-// outputTolerance - TOLOUT: a step prints the output times that lie within 0.45 DT of it.
-float outputTolerance(const Deck& deck) { return deck.DT * 0.45f; }
-
-// matchesOutputTime - true when some output time lies within TOLOUT of TELAPS.
-bool matchesOutputTime(const Deck& deck, float TELAPS) {
-  const float TOLOUT = outputTolerance(deck);
-  for (int i = 1; i <= deck.NTIME; ++i)
-    if (std::fabs(TELAPS - deck.TOUT[i]) < TOLOUT) return true;
-  return false;
-}
 
 // temperatureOutput - output table 1 of the temperature problem for this step.
 void temperatureOutput(const Deck& deck, const System& system, TimeState& time) {
@@ -40,78 +30,34 @@ void temperatureOutput(const Deck& deck, const System& system, TimeState& time) 
   for (int n = 1; n <= deck.NUMNP; ++n) writeFormatted(6, kNodeResultRow, {n, system.RHS[n]});
 }
 
-// layerIntegral - the integral over the layer of the values u, linear on each element: the
-// trapezoid rule, (u(e) + u(e+1)) / 2 * |ELEN(e)| summed over the elements in order, in Real.
-template <class Real, class Value>
-Real layerIntegral(const Deck& deck, const Value* u) {
-  Real s = 0;
-  for (int e = 1; e <= deck.NUMNP - 1; ++e)
-    s = s + (Real(u[e]) + Real(u[e + 1])) / Real(2) * std::fabs(Real(deck.ELEN[e]));
-  return s;
-}
-
-// degreeOfConsolidation - 1 - (integral of the pore pressure u) / (that of the initial values).
-template <class Real>
-Real degreeOfConsolidation(const Deck& deck, const Real* u, const TimeTerms<Real>& t) {
-  return Real(1) - layerIntegral<Real>(deck, u) / t.USUM0;
-}
-
 // consolidationOutput - output table 1 of the consolidation problem for this step; true while
 // the degree of consolidation stays below 0.98.
 bool consolidationOutput(const Deck& deck, const System& system, TimeState& time) {
-  time.DEGCON = degreeOfConsolidation<float>(deck, system.RHS, time);
-  time.shadow.DEGCON = degreeOfConsolidation(deck, system.shadow.RHS, time.shadow);
+  const Layer layer = layerOf(deck);
+  time.DEGCON = degreeOfConsolidation<float>(layer, system.RHS, time);
+  time.shadow.DEGCON = degreeOfConsolidation(layer, system.shadow.RHS, time.shadow);
   foldLoss(time.LOSS, printedStepLoss(deck, system, time));
   writeFormatted(6, kConsolidationTime, {time.TELAPS, time.TFACT, time.DEGCON});
   writeFormatted(recordio::consoleUnit, kConsoleTime, {time.TELAPS});
   writeFormatted(6, kPorePressureHeading);
   for (int n = 1; n <= deck.NUMNP; ++n) writeFormatted(6, kPorePressureRow, {n, system.RHS[n]});
-  return time.DEGCON < 0.98f;
-}
-
-}  // namespace
-
-namespace {
-
-// consolidationTerms - CVAVG, HDR, TFCOEF and USUM0 in one precision.
-template <class Real>
-void consolidationTerms(const Deck& deck, TimeTerms<Real>& t) {
-  const int NE = deck.NUMNP - 1;
-  Real sum = 0;
-  for (int k = 1; k <= NE; ++k) {
-    const int m = deck.MTYPE[k];
-    sum = sum + Real(deck.K[m]) / (Real(deck.RO_DEN[m]) * Real(deck.C_MV[m]));
-  }
-  t.CVAVG = sum / static_cast<Real>(NE);
-  const Real H = Real(deck.Y[deck.NUMNP]) - Real(deck.Y[1]);
-  const bool oneEndDrains = (deck.KODE[1] != 0) != (deck.KODE[deck.NUMNP] != 0);
-  t.HDR = oneEndDrains ? H : H / Real(2);
-  t.TFCOEF = t.CVAVG / (t.HDR * t.HDR);
-  t.USUM0 = layerIntegral<Real>(deck, deck.VINIT);
-}
-
-// stepTime - the time of pass k: its share k / STEPS of the total time.
-template <class Real>
-Real stepTime(const Deck& deck, Real STEPS, long long k) {
-  // A total time of zero (or one that underflows against DT) gives no steps: the first
-  // step then lies at DT, beyond the total time, and ends the run without results.
-  if (STEPS == Real(0)) return static_cast<Real>(k) * Real(deck.DT);
-  return static_cast<Real>(k) / STEPS * Real(deck.TTOTAL);
+  return stillConsolidating(time.DEGCON);
 }
 
 }  // namespace
 
 void setUpTime(const Deck& deck, TimeState& time) {
-  time.STEPS = deck.TTOTAL / deck.DT;
-  time.shadow.STEPS = static_cast<double>(deck.TTOTAL) / static_cast<double>(deck.DT);
+  time.STEPS = stepCount<float>(deck.DT, deck.TTOTAL);
+  time.shadow.STEPS = stepCount<double>(deck.DT, deck.TTOTAL);
   time.ISTEP = 0;
   time.TELAPS = 0.0f;
   time.shadow.TELAPS = 0.0;
 }
 
 void consolidationConstants(const Deck& deck, TimeState& time) {
-  consolidationTerms<float>(deck, time);
-  consolidationTerms(deck, time.shadow);
+  const Layer layer = layerOf(deck);
+  consolidationTerms<float>(layer, time);
+  consolidationTerms(layer, time.shadow);
 }
 
 namespace {
@@ -119,14 +65,14 @@ namespace {
 // printedAtSomeStep - a pass within the total time matches T as reportStep tests it; only the
 // passes next to T / DT can.
 bool printedAtSomeStep(const Deck& deck, const TimeState& time, float T) {
-  const float TOLOUT = outputTolerance(deck);
+  const float TOLOUT = outputTolerance(deck.DT);
   if (!(T < deck.TTOTAL + TOLOUT)) return false;  // beyond every printed pass (or not a number)
   const double q = static_cast<double>(T) / deck.DT;  // T in steps
   if (q > 1.0e15) return true;  // too many steps to tell one from the next: take it as printed
   if (!(q > -1.0)) return false;  // before the first pass (or not a number): no pass is near
   const long long near = static_cast<long long>(q + 0.5);
   for (long long k = std::max(1LL, near - 1); k <= near + 1; ++k) {
-    const float TELAPS = stepTime(deck, time.STEPS, k);
+    const float TELAPS = stepTime(deck.DT, deck.TTOTAL, time.STEPS, k);
     if (TELAPS <= deck.TTOTAL && std::fabs(TELAPS - T) < TOLOUT) return true;
   }
   return false;
@@ -147,11 +93,11 @@ void warnUnmatchedOutputTimes(const Deck& deck, const TimeState& time) {
 
 void beginStep(const Deck& deck, TimeState& time) {
   ++time.ISTEP;
-  time.TELAPS = stepTime(deck, time.STEPS, time.ISTEP);
-  time.shadow.TELAPS = stepTime(deck, time.shadow.STEPS, time.ISTEP);
+  time.TELAPS = stepTime(deck.DT, deck.TTOTAL, time.STEPS, time.ISTEP);
+  time.shadow.TELAPS = stepTime(deck.DT, deck.TTOTAL, time.shadow.STEPS, time.ISTEP);
   if (deck.NTYPE != 4) return;
-  time.TFACT = time.TFCOEF * time.TELAPS;
-  time.shadow.TFACT = time.shadow.TFCOEF * time.shadow.TELAPS;
+  time.TFACT = timeFactor<float>(time, time.TELAPS);
+  time.shadow.TFACT = timeFactor(time.shadow, time.shadow.TELAPS);
 }
 
 bool reportStep(const Deck& deck, const System& system, TimeState& time) {
@@ -161,7 +107,7 @@ bool reportStep(const Deck& deck, const System& system, TimeState& time) {
   // ISTEP / STEPS x TTOTAL of the first step can come out a rounding above DT.
   if (time.ISTEP == 1) writeOutputTitle(temperature ? kTemperatureTitle : kConsolidationTitle);
   if (time.TELAPS > deck.TTOTAL) return false;  // this step is solved but not printed
-  if (!matchesOutputTime(deck, time.TELAPS)) return true;
+  if (!matchesOutputTime(deck.TOUT, deck.NTIME, deck.DT, time.TELAPS)) return true;
   time.PRINTED = true;
   if (!temperature) return consolidationOutput(deck, system, time);
   temperatureOutput(deck, system, time);

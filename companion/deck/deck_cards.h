@@ -20,12 +20,13 @@ struct DeckRead {
 };
 
 // The counts a reader takes: those the program's tables hold (check, plot, export), or any up to
-// kUnlimitedCount (femtool solve; korvel and tessan: umbrik's decks are read by umbrik itself).
+// kUnlimitedCount (femtool solve; there umbrik's problem types below 1 are read as the
+// stress-deformation umbrik runs them as).
 enum class Counts { WithinTables, Unlimited };
 
 DeckRead readKorvelCards(const DeckText& deck, Findings& out, Counts counts = Counts::WithinTables);
 DeckRead readTessanCards(const DeckText& deck, Findings& out, Counts counts = Counts::WithinTables);
-DeckRead readUmbrikCards(const DeckText& deck, Findings& out);
+DeckRead readUmbrikCards(const DeckText& deck, Findings& out, Counts counts = Counts::WithinTables);
 
 // readDeckCards - the reader of the given program.
 inline DeckRead readDeckCards(const DeckText& deck, Program program, Findings& out) {

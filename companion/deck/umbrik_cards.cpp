@@ -1,13 +1,15 @@
 // companion/deck/umbrik_cards.cpp - an umbrik deck from its text: title, problem parameters,
 // materials, nodes and elements with generation, areas, tractions and, for the transient types,
-// the time data, the output times and the initial values. A node or element card out of order
-// ends the program's reading (job end), and so it ends this one.
+// the time data, the output times and the initial values, the areas and initial values spread by
+// umbrik's own rules (onedim/deck.h). A node or element card out of order ends the program's
+// reading (job end), and so it ends this one.
 #include <string>  // std::to_string
 
 #include "companion/deck/card_rules.h"
 #include "companion/deck/deck_cards.h"
 #include "companion/model/node_codes.h"
-#include "onedim/cards.h"   // umbrik's generation
+#include "onedim/cards.h"   // umbrik's generation and its element lengths
+#include "onedim/deck.h"    // umbrik's rules for the areas and the initial values
 #include "onedim/tables.h"  // umbrik's limits
 
 namespace femtool {
@@ -77,37 +79,68 @@ bool readElements(DeckCursor& cur, int NE, Model& m, Findings& out) {
   return true;
 }
 
-// readValueList - an option card and the values it asks for: 2 two end values, 3 one per
-// entry, anything else one value.
-bool readValueList(DeckCursor& cur, int option, int entries, const std::string& what,
-                   const std::string& optionName, Findings& out) {
-  int count = option == 2 ? 2 : option == 3 ? entries : 1;
-  Statement s = readStatement(cur, std::string(count, 'R'));
-  return checkStatement(s, Shape::Group, what, optionName, out);
+// givenTable - the table a record of option `option` fills, 1-based (entry 0 unused) and zero
+// where the record gives nothing, as the program's read statement stores it: 2 the first and
+// the last entry (the same entry when there is one), 3 every entry, anything else the first.
+std::vector<float> givenTable(const Statement& s, int option, int entries) {
+  std::vector<float> table(static_cast<size_t>(entries) + 1, 0.0f);
+  const int count = option == 2 ? 2 : option == 3 ? entries : 1;
+  for (int k = 0; k < count; ++k) {
+    const int entry = option == 2 && k == 1 ? entries : k + 1;
+    table[static_cast<size_t>(entry)] = float(givenReal(s, static_cast<size_t>(k), table[static_cast<size_t>(entry)]));
+  }
+  return table;
 }
 
-// readAreas - the area option and its areas; an area that is not positive gives its element no
-// stiffness (or a negative one).
-bool readAreas(DeckCursor& cur, int NE, Findings& out) {
+// chainY - Y(1..NUMNP) and ELEN(1..NUMNP - 1) of the nodes read, 1-based, as the node cards form them.
+void chainY(const Model& m, std::vector<float>& Y, std::vector<float>& ELEN) {
+  Y.assign(1, 0.0f);
+  for (const Point& p : m.nodes) Y.push_back(float(p.y));
+  ELEN.assign(Y.size() - 1, 0.0f);
+  for (size_t e = 1; e + 1 < Y.size(); ++e) ELEN[e] = onedim::elementLength(Y.data(), static_cast<int>(e));
+}
+
+// readInitialValues - the initial-value record by INIOPT, spread over the nodes by umbrik's rule.
+bool readInitialValues(DeckCursor& cur, int INIOPT, Model& m, Findings& out) {
+  const int NUMNP = static_cast<int>(m.nodes.size());
+  const int count = INIOPT == 2 ? 2 : INIOPT == 3 ? NUMNP : 1;
+  Statement s = readStatement(cur, std::string(static_cast<size_t>(count), 'R'));
+  if (!checkStatement(s, Shape::Group, "the initial values", "INIOPT", out)) return false;
+  std::vector<float> Y, ELEN, VINIT = givenTable(s, INIOPT, NUMNP);
+  chainY(m, Y, ELEN);
+  onedim::spreadInitialValues(INIOPT, NUMNP, Y.data(), VINIT.data());
+  m.initialValues.assign(VINIT.begin() + 1, VINIT.end());
+  return true;
+}
+
+// readAreas - the area option and its areas, spread over the elements by umbrik's rule; an area
+// that is not positive gives its element no stiffness (or a negative one).
+bool readAreas(DeckCursor& cur, Model& m, Findings& out) {
+  const int NUMNP = static_cast<int>(m.nodes.size()), NE = NUMNP - 1;
   Statement option = readStatement(cur, "I");
   if (!checkStatement(option, Shape::Card, "the area option", "", out)) return false;
   int IAREA = givenInteger(option, 0);
   int count = IAREA == 2 ? 2 : IAREA == 3 ? NE : 1;
-  Statement s = readStatement(cur, std::string(count, 'R'));
+  Statement s = readStatement(cur, std::string(static_cast<size_t>(count), 'R'));
   if (!checkStatement(s, Shape::Group, "the areas", "IAREA", out)) return false;
   for (int k = 0; k < count; ++k) {
-    double area = givenReal(s, k);
+    double area = givenReal(s, static_cast<size_t>(k));
     if (area > 0) continue;
     addFinding(out, s.firstLine, Severity::Error, "area", "area " + std::to_string(k + 1) + " of the "
                "area card is not positive: its elements have no stiffness", "give positive areas");
     break;
   }
+  std::vector<float> Y, ELEN, AREA = givenTable(s, IAREA, NE);
+  chainY(m, Y, ELEN);
+  onedim::spreadAreas(IAREA, NUMNP, Y.data(), ELEN.data(), AREA.data());
+  m.elementArea.assign(AREA.begin() + 1, AREA.end());
   return true;
 }
 
 }  // namespace
 
-DeckRead readUmbrikCards(const DeckText& deck, Findings& out) {
+DeckRead readUmbrikCards(const DeckText& deck, Findings& out, Counts counts) {
+  const bool tableLimits = counts == Counts::WithinTables;
   DeckRead result;
   Model m;
   m.program = Program::Umbrik;
@@ -119,18 +152,22 @@ DeckRead readUmbrikCards(const DeckText& deck, Findings& out) {
   m.countsLine = p.firstLine;
   if (!checkStatement(p, Shape::Card, "the problem parameters", "", out)) return result;
   int NUMNP = givenInteger(p, 0), NUMMAT = givenInteger(p, 1), NUMTC = givenInteger(p, 2);
+  m.bodyForce = givenInteger(p, 3) == 1;
   m.NTYPE = givenInteger(p, 4);
   int MBAND = givenInteger(p, 5), NTIME = givenInteger(p, 6);
   const struct { int count, low, high; const char* name; } limits[] = {
-      {NUMNP, 2, onedim::MAXNP, "NUMNP"}, {NUMMAT, 0, onedim::MAXMAT, "NUMMAT"},
-      {NUMTC, 0, onedim::MAXTC, "NUMTC"}, {NTIME, 0, onedim::MAXOUT, "NTIME"}};
+      {NUMNP, 2, tableLimits ? onedim::MAXNP : kUnlimitedCount, "NUMNP"},
+      {NUMMAT, 0, tableLimits ? onedim::MAXMAT : kUnlimitedCount, "NUMMAT"},
+      {NUMTC, 0, tableLimits ? onedim::MAXTC : kUnlimitedCount, "NUMTC"},
+      {NTIME, 0, tableLimits ? onedim::MAXOUT : kUnlimitedCount, "NTIME"}};
   for (const auto& l : limits)
     if ((l.count < l.low || l.count > l.high) && (l.name != std::string_view("NTIME") || m.NTYPE >= 3)) {
       addFinding(out, p.firstLine, Severity::Error, "limit", std::string(l.name) + " = " + std::to_string(l.count) +
                  " is outside " + std::to_string(l.low) + " to " + std::to_string(l.high), "change the count");
       return result;
     }
-  if (m.NTYPE < 1 || m.NTYPE > 4)
+  // umbrik runs a type below 1 as a stress-deformation problem, as femtool solve does
+  if ((m.NTYPE < 1 && tableLimits) || m.NTYPE > 4)
     addFinding(out, p.firstLine, Severity::Error, "ntype", "NTYPE = " + std::to_string(m.NTYPE) +
                " is none of 1 to 4", "give 1 stress, 2 flow, 3 temperature or 4 consolidation");
   if (MBAND < 2 || MBAND > onedim::MAXBW)
@@ -139,7 +176,7 @@ DeckRead readUmbrikCards(const DeckText& deck, Findings& out) {
                "give MBAND = 2");
   if (!readMaterialCards(cur, NUMMAT, m, out)) return result;
   if (!readNodes(cur, NUMNP, m, out) || !readElements(cur, NUMNP - 1, m, out)) return result;
-  if (!readAreas(cur, NUMNP - 1, out)) return result;
+  if (!readAreas(cur, m, out)) return result;
   for (int k = 1; k <= NUMTC; ++k) {
     Statement s = readStatement(cur, "IR");
     if (!checkStatement(s, Shape::Card, "traction card " + std::to_string(k), "", out)) return result;
@@ -158,7 +195,7 @@ DeckRead readUmbrikCards(const DeckText& deck, Findings& out) {
     if (!checkStatement(times, Shape::Group, "the output times", "NTIME", out)) return result;
     for (int k = 0; k < NTIME; ++k) m.outputTimes.push_back(givenReal(times, k));
     m.timesLine = times.firstLine;
-    if (!readValueList(cur, givenInteger(t, 2), NUMNP, "the initial values", "INIOPT", out)) return result;
+    if (!readInitialValues(cur, givenInteger(t, 2), m, out)) return result;
   }
   checkUnreadLines(cur, out);
   result.models.push_back(std::move(m));

@@ -155,10 +155,10 @@ bool modelsFromDeck(const std::string& deckPath, const std::string& programOptio
                     std::vector<Model>& models, Program& program, std::ostream& err) {
   DeckText text;
   if (!loadDeck(deckPath, text, err) || !resolveProgram(programOption, text, program, err)) return false;
-  if (program == Program::Umbrik) return umbrikDeckModels(deckPath, models, err);
   Findings findings;
-  DeckRead read = program == Program::Korvel ? readKorvelCards(text, findings, Counts::Unlimited)
-                                             : readTessanCards(text, findings, Counts::Unlimited);
+  DeckRead read = program == Program::Korvel   ? readKorvelCards(text, findings, Counts::Unlimited)
+                  : program == Program::Tessan ? readTessanCards(text, findings, Counts::Unlimited)
+                                               : readUmbrikCards(text, findings, Counts::Unlimited);
   bool failing = !read.complete;
   for (const Finding& f : findings)
     if (f.severity == Severity::Error) {

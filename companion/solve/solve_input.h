@@ -22,9 +22,5 @@ bool modelsFromMesh(const std::string& meshPath, Program program, const std::str
 bool modelsFromDeck(const std::string& deckPath, const std::string& programOption,
                     std::vector<Model>& models, Program& program, std::ostream& err);
 
-// umbrikDeckModels - an umbrik deck read by umbrik's own reader (and run, in-process): the chain
-// with the areas and initial values its options give, within umbrik's tables (a chain beyond them
-// comes from a mesh); false with the program's reason on err when it refuses the deck.
-bool umbrikDeckModels(const std::string& deckPath, std::vector<Model>& models, std::ostream& err);
 
 }  // namespace femtool::solve

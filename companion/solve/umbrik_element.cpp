@@ -3,6 +3,7 @@
 // traction card is card 1, and the program's templates do the rest in double.
 #include "companion/solve/umbrik_element.h"
 
+#include "onedim/cards.h"    // elementLength
 #include "onedim/results.h"
 
 namespace femtool::solve {
@@ -32,7 +33,8 @@ void loadUmbrikElement(const Model& m, const UmbrikChain& chain, int e, UmbrikEl
   D.Y[2] = static_cast<float>(m.nodes[static_cast<size_t>(el.corners[1] - 1)].y);
   const float Ye = static_cast<float>(m.nodes[static_cast<size_t>(e - 1)].y);
   const float Ynext = static_cast<float>(m.nodes[static_cast<size_t>(e)].y);
-  D.ELEN[1] = Ynext - Ye;  // as the program's node reader forms it, in 32 bits
+  const float Y[3] = {0.0f, Ye, Ynext};
+  D.ELEN[1] = onedim::elementLength(Y, 1);  // as the program's node reader forms it, in 32 bits
   D.MTYPE[1] = 1;
   const size_t first = static_cast<size_t>(el.material - 1) * 4;
   D.K[1] = static_cast<float>(m.materialValues[first]);

@@ -4,6 +4,7 @@
 // and step fully implicitly, each printed time one result set, until the total time or, for
 // consolidation, a printed degree of consolidation of 0.98.
 // Invariant: the decks umbrik refuses are refused here, named as umbrik names them.
+#include <cmath>    // std::isfinite
 #include <cstdio>   // std::snprintf
 #include <ostream>  // std::ostream
 #include <string>   // std::string, std::to_string
@@ -12,6 +13,7 @@
 #include "companion/solve/solve_programs.h"
 #include "companion/solve/umbrik_element.h"
 #include "companion/solve/umbrik_time.h"
+#include "onedim/deck.h"    // materialRefused, tooManySteps
 #include "onedim/tables.h"  // MAXSTEPS
 
 namespace femtool::solve {
@@ -32,7 +34,7 @@ bool acceptChain(const Model& m, std::ostream& err) {
   }
   for (int k = 1; k <= materials; ++k) {  // umbrik's check of its material cards
     const double* v = &m.materialValues[static_cast<size_t>(k - 1) * 4];
-    if (float(v[0]) < 0.0f || (m.NTYPE >= 3 && (float(v[1]) < 0.0f || float(v[2]) < 0.0f))) {
+    if (onedim::materialRefused(m.NTYPE, float(v[0]), float(v[1]), float(v[2]))) {
       err << "femtool solve: material " << k << ": K, C_MV and RO_DEN must not be negative\n";
       return false;
     }
@@ -53,6 +55,38 @@ bool acceptChain(const Model& m, std::ostream& err) {
   return true;
 }
 
+// kStops - how umbrik ends on what the messages below name.
+constexpr const char* kStops = "; umbrik stops there with a floating-point error\n";
+
+// acceptValues - false, with the message, at the first area (and for types 3 and 4 initial value)
+// that the deck's rules made no finite number: the line through two end values divides by 0
+// where the mid-points of the end elements, or the chain's ends, coincide (or it overflows).
+bool acceptValues(const Model& m, std::ostream& err) {
+  for (size_t e = 0; e < m.elementArea.size(); ++e)
+    if (!std::isfinite(float(m.elementArea[e]))) {
+      err << "femtool solve: element " << e + 1 << ": its area is not a finite number (the line through the end "
+          << "areas divides by 0 where their mid-points coincide, or overflows)" << kStops;
+      return false;
+    }
+  for (size_t n = 0; m.NTYPE >= 3 && n < m.initialValues.size(); ++n)
+    if (!std::isfinite(float(m.initialValues[n]))) {
+      err << "femtool solve: node " << n + 1 << ": its initial value is not a finite number (the line through the "
+          << "end values divides by 0 where the chain's ends coincide, or overflows)" << kStops;
+      return false;
+    }
+  return true;
+}
+
+// finiteElement - every entry of the element's matrices and loads is a finite number.
+bool finiteElement(const onedim::Element<double>& M) {
+  for (int i = 1; i <= onedim::kElementNodes; ++i) {
+    if (!std::isfinite(M.EF[i])) return false;
+    for (int j = 1; j <= onedim::kElementNodes; ++j)
+      if (!std::isfinite(M.ESM[i][j]) || !std::isfinite(M.ECM[i][j])) return false;
+  }
+  return true;
+}
+
 // acceptTimeData - the time increment and the step count umbrik takes.
 bool acceptTimeData(const Model& m, std::ostream& err) {
   const float DT = static_cast<float>(m.DT), TTOTAL = static_cast<float>(m.TTOTAL);
@@ -60,7 +94,7 @@ bool acceptTimeData(const Model& m, std::ostream& err) {
     err << "femtool solve: the time increment DT is " << DT << "; it must be above 0\n";
     return false;
   }
-  if (static_cast<double>(TTOTAL) / DT > onedim::MAXSTEPS) {
+  if (onedim::tooManySteps(DT, TTOTAL)) {
     err << "femtool solve: TTOTAL / DT gives more than " << static_cast<long long>(onedim::MAXSTEPS) << " time steps\n";
     return false;
   }
@@ -116,8 +150,9 @@ struct Capacity {
 
 // assembleChain - every element's matrices into s (the steady stiffness with the element loads,
 // or conductance plus capacity) and, for types 3 and 4, the capacity into C; then the loads of
-// the free nodes, after the element loads as the program adds them.
-void assembleChain(const Model& m, SparseSystem& s, Capacity& C) {
+// the free nodes, after the element loads as the program adds them. False, with the message, at
+// the first element whose matrices are no finite numbers (umbrik divides by 0 there).
+bool assembleChain(const Model& m, SparseSystem& s, Capacity& C, std::ostream& err) {
   const UmbrikChain chain = makeUmbrikChain(m);
   const auto t = makeUmbrikElement();
   const size_t nodes = m.nodes.size();
@@ -127,6 +162,11 @@ void assembleChain(const Model& m, SparseSystem& s, Capacity& C) {
     loadUmbrikElement(m, chain, e, *t);
     umbrikMatrices(*t);
     const onedim::Element<double>& M = t->M;
+    if (!finiteElement(M)) {
+      err << "femtool solve: element " << e << ": its matrices are not finite numbers (a length of 0, or in "
+          << "consolidation a zero RO_DEN)" << kStops;
+      return false;
+    }
     const double ke[4] = {M.ESM[1][1] + M.ECM[1][1], M.ESM[1][2] + M.ECM[1][2],
                           M.ESM[2][1] + M.ECM[2][1], M.ESM[2][2] + M.ECM[2][2]};
     const double fe[2] = {M.EF[1], M.EF[2]};
@@ -137,6 +177,7 @@ void assembleChain(const Model& m, SparseSystem& s, Capacity& C) {
     C.coupling[static_cast<size_t>(e - 1)] += M.ECM[1][2];
   }
   for (const NodalLoad& l : m.loads) addLoad(s, l.node, 0, static_cast<float>(l.fx));
+  return true;
 }
 
 // steadyResults - the nodal values and the element stresses or velocities.
@@ -160,7 +201,7 @@ ResultSet steadyResults(const Model& m, const std::vector<double>& u) {
 int solveSteady(Model& m, SolveContext& context, SolveReport& report, std::ostream& err) {
   SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2);
   Capacity C;
-  assembleChain(m, s, C);
+  if (!assembleChain(m, s, C, err)) return 2;
   progressLine(context.progress, "umbrik: ordering " + std::to_string(s.map.unknowns) + " unknowns");
   SparseSolution solution;
   int status = 0;
@@ -181,9 +222,10 @@ std::vector<double> stepRightHandSide(const std::vector<double>& fixedPart, cons
   for (size_t n = 0; n < nodes; ++n) {
     const int u = map.unknown[n];
     if (u < 0) continue;
-    double term = C.diagonal[n] * before[n];
-    if (n > 0) term += C.coupling[n - 1] * before[n - 1];
-    if (n + 1 < nodes) term += C.coupling[n] * before[n + 1];
+    double term = 0;  // in the program's order: the row above, the diagonal, the row below
+    if (n > 0) term = term + C.coupling[n - 1] * before[n - 1];
+    term = term + C.diagonal[n] * before[n];
+    if (n + 1 < nodes) term = term + C.coupling[n] * before[n + 1];
     rhs[static_cast<size_t>(u)] += term;
   }
   return rhs;
@@ -198,7 +240,7 @@ ResultSet stepResults(const Model& m, const UmbrikTime& t, double TELAPS, const 
   r.time = TELAPS;
   r.nodeFields.push_back({"value", 1, u});
   if (m.NTYPE == 4) {
-    r.scalars.push_back({"time_factor", t.TFCOEF * TELAPS});
+    r.scalars.push_back({"time_factor", onedim::timeFactor(t.shadow, TELAPS)});
     r.scalars.push_back({"degree", degreeOfConsolidation(t, u)});
   }
   r.shadow.values = u;
@@ -216,6 +258,7 @@ struct Stepping {
   long long k = 1;        // the step solved last
   std::vector<double> u;  // the nodal values of step k - 1, then of step k
   std::vector<ResultSet> printed;
+  std::string failure;  // why the stepping stopped short, as umbrik would stop
 };
 
 // nextStep - after the solution x of step k: its result set when it is printed; false when the
@@ -223,12 +266,18 @@ struct Stepping {
 // right-hand side of step k + 1.
 bool nextStep(Stepping& s, const std::vector<double>& x, std::vector<double>& rhs) {
   s.u = fullSolution(s.map, x);
-  const float TELAPS = stepTime32(s.m, s.t, s.k);
+  const float TELAPS = stepTime32(s.t, s.k);
   if (!(TELAPS <= static_cast<float>(s.m.TTOTAL))) return false;  // solved but not printed: the end
-  if (printedAt(s.m, TELAPS)) {
-    s.printed.push_back(stepResults(s.m, s.t, stepTime64(s.m, s.t, s.k), s.u));
+  if (printedAt(s.t, TELAPS)) {
+    s.printed.push_back(stepResults(s.m, s.t, stepTime64(s.t, s.k), s.u));
     progressLine(s.progress, "umbrik: step " + std::to_string(s.k) + ", " + s.printed.back().label + " printed");
-    if (s.m.NTYPE == 4 && !(degreeOfConsolidation(s.t, s.u) < 0.98)) return false;
+    const double degree = s.m.NTYPE == 4 ? degreeOfConsolidation(s.t, s.u) : 0.0;
+    if (!std::isfinite(degree)) {
+      s.failure = "femtool solve: the degree of consolidation at " + s.printed.back().label + " is not a finite "
+                  "number (the integral of the initial values over the layer is 0)" + kStops;
+      return false;
+    }
+    if (s.m.NTYPE == 4 && !onedim::stillConsolidating(degree)) return false;
   }
   ++s.k;
   rhs = stepRightHandSide(s.fixedPart, s.map, s.C, s.u);
@@ -241,8 +290,13 @@ int solveTransient(Model& m, SolveContext& context, SolveReport& report, std::os
   if (!acceptTimeData(m, err)) return 2;
   SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2);
   Capacity C;
-  assembleChain(m, s, C);
-  Stepping stepping{m, umbrikTime(m), s.rhs, s.map, C, context.progress, 1, std::vector<double>(m.nodes.size()), {}};
+  if (!assembleChain(m, s, C, err)) return 2;
+  Stepping stepping{m, umbrikTime(m), s.rhs, s.map, C, context.progress, 1, std::vector<double>(m.nodes.size()), {}, {}};
+  if (m.NTYPE == 4 && !std::isfinite(stepping.t.shadow.TFCOEF)) {
+    err << "femtool solve: the consolidation constants are not finite numbers (a layer of no thickness, or an "
+        << "element with a zero C_MV or RO_DEN)" << kStops;
+    return 2;
+  }
   for (size_t n = 0; n < stepping.u.size(); ++n) stepping.u[n] = static_cast<float>(m.initialValues[n]);
   s.rhs = stepRightHandSide(stepping.fixedPart, s.map, C, stepping.u);
   progressLine(context.progress, "umbrik: stepping " + std::to_string(s.map.unknowns) + " unknowns");
@@ -252,6 +306,10 @@ int solveTransient(Model& m, SolveContext& context, SolveReport& report, std::os
     return nextStep(stepping, x, rhs);
   };
   if (!solved(s, context, report, solution, status, err, next)) return status;
+  if (!stepping.failure.empty()) {
+    err << stepping.failure;
+    return 2;
+  }
   for (ResultSet& r : stepping.printed) m.results.push_back(std::move(r));
   return 0;
 }
@@ -259,7 +317,7 @@ int solveTransient(Model& m, SolveContext& context, SolveReport& report, std::os
 }  // namespace
 
 int solveUmbrik(Model& m, SolveContext& context, SolveReport& report, std::ostream& err) {
-  if (!acceptChain(m, err)) return 2;
+  if (!acceptChain(m, err) || !acceptValues(m, err)) return 2;
   if (!refuseTooLarge(static_cast<int64_t>(m.nodes.size()), static_cast<int64_t>(m.elements.size()), 1, 2, err)) return 1;
   return m.NTYPE >= 3 ? solveTransient(m, context, report, err) : solveSteady(m, context, report, err);
 }

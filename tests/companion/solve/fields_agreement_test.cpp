@@ -194,19 +194,26 @@ int expectTessanAgrees(const std::string& deck) {
   return solved;
 }
 
-// expectUmbrikAgrees - the steady solution or every printed time against the shadow's; whether
-// the program solved the deck.
-bool expectUmbrikAgrees(const std::string& deck) {
-  std::vector<Model> models;
-  std::string why;
-  if (!runDeck(deck, Program::Umbrik, models, why) || models.empty() || models[0].results.empty() ||
-      !moderateCondition(models[0]))
-    return false;
-  SCOPED_TRACE(deck);
-  const Model& program = models[0];
+// shadowDegree - the degree of consolidation of the shadow's pore pressures u, worked out here in
+// double: 1 - (integral of u) / (integral of the initial values), each by the trapezoid rule on
+// the 32-bit element lengths |Y(e + 1) - Y(e)| the program forms.
+double shadowDegree(const Model& m, const std::vector<double>& u) {
+  double now = 0, initial = 0;
+  for (size_t e = 0; e + 1 < u.size(); ++e) {
+    const double L = std::fabs(double(float(m.nodes[e + 1].y) - float(m.nodes[e].y)));
+    now += (u[e] + u[e + 1]) / 2 * L;
+    initial += (double(float(m.initialValues[e])) + double(float(m.initialValues[e + 1]))) / 2 * L;
+  }
+  return 1 - now / initial;
+}
+
+// expectChainAgrees - an umbrik chain as read (by the program, or by femtool's card reader as
+// femtool solve DECK reads it), solved: the steady solution or every printed time against the
+// program's shadow of it.
+void expectChainAgrees(const Model& read, const Model& program) {
   std::string err;
   int status = 0;
-  const Model m = solvedAgain(program, err, status);
+  const Model m = solvedAgain(read, err, status);
   EXPECT_EQ(status, 0) << err;
   EXPECT_EQ(m.results.size(), program.results.size()) << "printed times";
   for (size_t k = 0; k < std::min(m.results.size(), program.results.size()); ++k) {
@@ -220,10 +227,36 @@ bool expectUmbrikAgrees(const std::string& deck) {
       expectAgree(values(r.elementFields, name), values(shadow.shadow.elementFields, name),
                   elementScale(m, shadow.shadow.values), name);
     }
-    if (m.NTYPE == 4) {  // against the report's 32-bit summary: its printed digits
-      EXPECT_NEAR(scalar(r, "degree"), scalar(shadow, "degree"), 1e-5);
-    }
+    if (m.NTYPE == 4)  // the report's 32-bit summary loses up to 1e-4 where the initial values are even
+      expectAgree({scalar(r, "degree")}, {shadowDegree(program, shadow.shadow.values)}, 1, "degree");
   }
+}
+
+// floats - values as the program holds them, 32-bit reals.
+std::vector<float> floats(const std::vector<double>& v) { return std::vector<float>(v.begin(), v.end()); }
+
+// expectUmbrikAgrees - the deck as the program read it and, when femtool's card reader reads it
+// without an error, as the card reader reads it (its areas and initial values bit for bit the
+// program's), against the shadow; whether the program solved the deck. cardsRequired: the card
+// reader must read it.
+bool expectUmbrikAgrees(const std::string& deck, bool cardsRequired = false) {
+  std::vector<Model> models, cards;
+  std::string why;
+  if (!runDeck(deck, Program::Umbrik, models, why) || models.empty() || models[0].results.empty() ||
+      !moderateCondition(models[0]))
+    return false;
+  SCOPED_TRACE(deck);
+  const Model& program = models[0];
+  expectChainAgrees(program, program);
+  Program read = Program::Umbrik;
+  std::ostringstream cardErrors;
+  const bool cardsRead = modelsFromDeck(deck, "umbrik", cards, read, cardErrors) && cards.size() == 1;
+  EXPECT_TRUE(cardsRead || !cardsRequired) << cardErrors.str();
+  if (!cardsRead) return true;
+  SCOPED_TRACE("read by the card reader");
+  EXPECT_EQ(floats(cards[0].elementArea), floats(program.elementArea)) << "areas";
+  EXPECT_EQ(floats(cards[0].initialValues), floats(program.initialValues)) << "initial values";
+  expectChainAgrees(cards[0], program);
   return true;
 }
 
@@ -308,10 +341,11 @@ TEST(TessanAgreement, GeneratedDecks) {
 }
 
 // umbrikDeck - a chain of NUMNP nodes at random spacing, three materials of contrast up to 100,
-// one area per element, tractions and self-weight; the steady types held at the first node and
+// the areas and initial values by option (2 two end values, 3 one each, 1 one for all), tractions
+// and self-weight; the steady types held at the first node and
 // loaded at the last, the time-dependent ones held at one or both ends with printed times at
 // steps of the stepping.
-std::string umbrikDeck(std::mt19937& rng, int NTYPE, int NUMNP, bool bothEnds) {
+std::string umbrikDeck(std::mt19937& rng, int NTYPE, int NUMNP, bool bothEnds, int option) {
   std::uniform_real_distribution<double> unit(0.5, 1.5), k(1.0, 100.0);
   std::ostringstream d;
   d.precision(7);
@@ -327,13 +361,13 @@ std::string umbrikDeck(std::mt19937& rng, int NTYPE, int NUMNP, bool bothEnds) {
     y += unit(rng);
   }
   for (int e = 1; e <= NE; ++e) d << e << " " << e << " " << e + 1 << " " << 1 + e % 3 << "\n";
-  d << "3\n";
-  for (int e = 1; e <= NE; ++e) d << unit(rng) << " ";
+  d << option << "\n";  // the areas: 2 the end values, 3 one per element, 1 one for all
+  for (int e = 1; e <= (option == 2 ? 2 : option == 3 ? NE : 1); ++e) d << unit(rng) << " ";
   d << "\n";
   for (int t = 1; t <= NUMTC; ++t) d << t << " " << 2.0 * unit(rng) << "\n";
   if (NTYPE >= 3) {
-    d << "0.5 40.0 3\n0.5 5.0 20.0 40.0\n";
-    for (int n = 1; n <= NUMNP; ++n) d << 100.0 * unit(rng) << " ";
+    d << "0.5 40.0 " << option << "\n0.5 5.0 20.0 40.0\n";  // the initial values likewise
+    for (int n = 1; n <= (option == 2 ? 2 : option == 3 ? NUMNP : 1); ++n) d << 100.0 * unit(rng) << " ";
     d << "\n";
   }
   return d.str();
@@ -346,7 +380,9 @@ TEST(UmbrikAgreement, GeneratedChains) {
     for (int NUMNP : {2, 17, 101})
       for (bool bothEnds : {false, true}) {
         const std::string name = "u" + std::to_string(NTYPE) + "_" + std::to_string(NUMNP) + (bothEnds ? "b" : "") + ".dat";
-        EXPECT_TRUE(expectUmbrikAgrees(scratch.write(name, umbrikDeck(rng, NTYPE, NUMNP, bothEnds)))) << name;
+        const int option = 1 + (NTYPE + NUMNP + (bothEnds ? 1 : 0)) % 3;
+        EXPECT_TRUE(expectUmbrikAgrees(scratch.write(name, umbrikDeck(rng, NTYPE, NUMNP, bothEnds, option)), true))
+            << name;
       }
 }
 

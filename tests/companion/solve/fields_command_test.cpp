@@ -4,7 +4,8 @@
 // each a multiple of the step of 5000, and the last ends the stepping: with cv = K / (RO_DEN C_MV)
 // = 1.0194e-6 and the drainage path 1 (half the layer), Terzaghi's degree reaches 0.98 between
 // 1.2e6 (Tv 1.22, U 0.96) and 1.6e6 (Tv 1.63, U 0.985). A deck of five tessan problems writes
-// a stem of results each; a singular deck writes nothing, with status 2.
+// a stem of results each; a singular deck, and an umbrik deck on which umbrik divides by 0, write
+// nothing, with status 2.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>  // WIFEXITED, WEXITSTATUS
@@ -79,6 +80,23 @@ TEST(FieldsCommand, ASingularDeckWritesNothing) {
       << text(f.path / "err");
   for (const auto& entry : fs::directory_iterator(f.path))
     EXPECT_TRUE(entry.path().filename() == "out" || entry.path().filename() == "err") << entry.path();
+}
+
+// An umbrik deck whose chain ends where it began: the initial values on the line through its end
+// values divide by Y(3) - Y(1) = 0, where umbrik stops with a division by zero. Refused, nothing
+// written.
+TEST(FieldsCommand, AnUmbrikDeckTheProgramDividesByZeroOnWritesNothing) {
+  Folder f;
+  const fs::path deck = f.path / "loop.dat";
+  std::ofstream(deck) << "CHAIN BACK TO ITS START\n3 1 0 0 3 2 1\n1.0 1.0 1.0 0.0\n1 1 0.0 0.0\n2 0 1.0 0.0\n"
+                         "3 0 0.0 0.0\n1 1 2 1\n2 2 3 1\n1\n1.0\n0.5 1.0 2\n0.5\n10.0 20.0\n";
+  EXPECT_EQ(femtool(f, deck.string() + " -o " + (f.path / "s").string()), 2);
+  EXPECT_NE(text(f.path / "err").find("femtool solve: node 2: its initial value is not a finite number"),
+            std::string::npos)
+      << text(f.path / "err");
+  for (const auto& entry : fs::directory_iterator(f.path))
+    EXPECT_TRUE(entry.path().filename() == "out" || entry.path().filename() == "err" || entry.path() == deck)
+        << entry.path();
 }
 
 }  // namespace

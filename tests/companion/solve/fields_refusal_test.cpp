@@ -2,9 +2,10 @@
 // problems, each named as the program names it: a field with nothing prescribed or a region of
 // zero conductivity (singular), an element given clockwise, a material, node or element the problem
 // lacks, a free bar, a negative material constant, a time increment or a step count umbrik
-// refuses. Small models made here.
+// refuses, and what umbrik divides by 0 on. Small models made here.
 #include <gtest/gtest.h>
 
+#include <cmath>    // HUGE_VAL
 #include <sstream>  // std::ostringstream
 #include <string>   // std::string
 #include <vector>   // std::vector
@@ -74,6 +75,19 @@ TEST(FieldsRefusal, EachAsTheProgramNamesIt) {
   noStep.DT = 0;
   Model manySteps = bar(4);
   manySteps.TTOTAL = 1e7;
+  // where umbrik divides by 0 (a trap, status 1), solve refuses: an area or initial value that the
+  // line through two end values made infinite, a zero length, a layer of no thickness (its last
+  // node back at its first), initial values whose integral is 0 at the first printed time
+  Model infiniteArea = bar();
+  infiniteArea.elementArea[1] = HUGE_VAL;
+  Model infiniteInitial = bar(3);
+  infiniteInitial.initialValues[2] = HUGE_VAL;
+  Model zeroLength = bar();
+  zeroLength.nodes[2] = zeroLength.nodes[1];
+  Model noThickness = bar(4);
+  noThickness.nodes[3] = noThickness.nodes[0];
+  Model noInitialPressure = bar(4);
+  noInitialPressure.initialValues = {0, 0, 0, 0};
   const RefusalCase cases[] = {
       {__LINE__, twoSquares({}), 2,
        "femtool solve: problem 7: singular system: no value determined at node 6 (no prescribed value, or a "
@@ -89,6 +103,19 @@ TEST(FieldsRefusal, EachAsTheProgramNamesIt) {
       {__LINE__, negativeCapacity, 2, "femtool solve: material 1: K, C_MV and RO_DEN must not be negative\n"},
       {__LINE__, noStep, 2, "femtool solve: the time increment DT is 0; it must be above 0\n"},
       {__LINE__, manySteps, 2, "femtool solve: TTOTAL / DT gives more than 1000000 time steps\n"},
+      {__LINE__, infiniteArea, 2,
+       "femtool solve: element 2: its area is not a finite number (the line through the end areas divides by 0 "
+       "where their mid-points coincide, or overflows); umbrik stops there with a floating-point error\n"},
+      {__LINE__, infiniteInitial, 2, "femtool solve: node 3: its initial value is not a finite number ("},
+      {__LINE__, zeroLength, 2,
+       "femtool solve: element 2: its matrices are not finite numbers (a length of 0, or in consolidation a zero "
+       "RO_DEN); umbrik stops there with a floating-point error\n"},
+      {__LINE__, noThickness, 2,
+       "femtool solve: the consolidation constants are not finite numbers (a layer of no thickness, or an element "
+       "with a zero C_MV or RO_DEN); umbrik stops there with a floating-point error\n"},
+      {__LINE__, noInitialPressure, 2,
+       "femtool solve: the degree of consolidation at t = 1 is not a finite number (the integral of the initial "
+       "values over the layer is 0); umbrik stops there with a floating-point error\n"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.line);
