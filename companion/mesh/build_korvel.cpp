@@ -162,17 +162,25 @@ bool radiiAtLeastZero(const Setup& setup, const NumberedMesh& mesh, std::vector<
   return ok;
 }
 
+// askedOf - what the boundaries ask of the nodes and the edges, every condition that cannot be
+// placed left as a message in errors.
+bool askedOf(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
+             std::vector<NodeState>& state, std::vector<EdgeLoad>& loads, std::vector<std::string>& errors) {
+  state.assign(mesh.x.size(), NodeState{});
+  bool ok = applyNodes(setup, placed, mesh, state, errors);
+  ok = radiiAtLeastZero(setup, mesh, errors) && ok;
+  ok = applyEdges(setup, placed, mesh, loads, errors) && ok;
+  return ok;
+}
+
 }  // namespace
 
 bool gatherKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
                   Model& model, std::vector<std::string>& errors) {
   model = Model{};
-  std::vector<NodeState> state(mesh.x.size());
-  bool ok = applyNodes(setup, placed, mesh, state, errors);
-  ok = radiiAtLeastZero(setup, mesh, errors) && ok;
+  std::vector<NodeState> state;
   std::vector<EdgeLoad> loads;
-  ok = applyEdges(setup, placed, mesh, loads, errors) && ok;
-  if (!ok) return false;
+  if (!askedOf(setup, placed, mesh, state, loads, errors)) return false;
   Model& m = model;
   m.program = Program::Korvel;
   m.title = setup.title;
@@ -198,12 +206,9 @@ bool gatherKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMe
 bool buildKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMesh& mesh,
                  korvel::Deck& deck, int& IBAND, std::vector<std::string>& errors) {
   deck = korvel::Deck{};
-  std::vector<NodeState> state(mesh.x.size());
-  bool ok = applyNodes(setup, placed, mesh, state, errors);
-  ok = radiiAtLeastZero(setup, mesh, errors) && ok;
+  std::vector<NodeState> state;
   std::vector<EdgeLoad> loads;
-  ok = applyEdges(setup, placed, mesh, loads, errors) && ok;
-  if (!ok) return false;
+  if (!askedOf(setup, placed, mesh, state, loads, errors)) return false;
 
   fillTitle(setup.title, deck.TITLE, sizeof deck.TITLE);
   deck.NUMNP = static_cast<int>(mesh.x.size());

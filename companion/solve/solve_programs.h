@@ -16,6 +16,13 @@
 
 namespace femtool::solve {
 
+// roundedSupports - the prescribed values as the programs hold them, 32-bit reals.
+inline std::vector<Support> roundedSupports(const Model& m) {
+  std::vector<Support> supports = m.supports;
+  for (Support& s : supports) s.value = static_cast<float>(s.value);
+  return supports;
+}
+
 struct SolveContext {
   SolveOptions solver;
   Progress progress;

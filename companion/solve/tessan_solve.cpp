@@ -54,13 +54,6 @@ bool acceptProblem(const Model& m, std::ostream& err) {
   return true;
 }
 
-// roundedSupports - the prescribed values as tessan holds them, 32-bit reals.
-std::vector<Support> roundedSupports(const Model& m) {
-  std::vector<Support> supports = m.supports;
-  for (Support& s : supports) s.value = static_cast<float>(s.value);
-  return supports;
-}
-
 // cornerNodes - the four corners of every element, element by element.
 std::vector<int> cornerNodes(const Model& m) {
   std::vector<int> nodes;

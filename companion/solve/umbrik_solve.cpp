@@ -101,13 +101,6 @@ bool acceptTimeData(const Model& m, std::ostream& err) {
   return true;
 }
 
-// roundedSupports - the prescribed values as umbrik holds them, 32-bit reals.
-std::vector<Support> roundedSupports(const Model& m) {
-  std::vector<Support> supports = m.supports;
-  for (Support& s : supports) s.value = static_cast<float>(s.value);
-  return supports;
-}
-
 // chainNodes - element e joins nodes e and e + 1.
 std::vector<int> chainNodes(const Model& m) {
   std::vector<int> nodes;
