@@ -9,7 +9,7 @@
 #include <string>  // std::string
 #include <vector>  // std::vector
 
-#include "companion/export/zlib_blocks.h"
+#include "companion/export/vtu_binary.h"
 #include "companion/model/model.h"
 
 namespace femtool {
@@ -17,6 +17,7 @@ namespace femtool {
 struct ResultFileOptions {
   bool tables = false;  // nodes, elements and reactions as CSV beside the VTU
   int threads = compressionThreads();
+  const std::vector<VtuMeshChunks>* meshes = nullptr;  // one per model, compressed ahead; null: none
 };
 
 // addReactionSummary - for a result set whose reactions the solve gave (no dense system): per

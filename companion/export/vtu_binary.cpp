@@ -1,14 +1,13 @@
 // companion/export/vtu_binary.cpp - the arrays laid out as the file holds them (points with z = 0,
-// vectors of two components as three, connectivity from 0), each compressed as it is made so
-// that only one uncompressed array is held at a time; the XML written once every array's offset
-// in the appended data is known, then the chunks.
+// vectors of two components as three, connectivity from 0); the mesh's arrays compressed on
+// their own (perhaps ahead), the fields' all at once, one pool of threads over all their
+// blocks; the XML written once every array's offset in the appended data is known, then the
+// chunks.
 #include "companion/export/vtu_binary.h"
 
 #include <bit>      // std::endian
-#include <cstdint>  // std::int32_t, std::uint8_t
 #include <sstream>  // std::ostringstream
 #include <string>   // std::string
-#include <vector>   // std::vector
 
 namespace femtool {
 
@@ -16,91 +15,125 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "the file declares LittleEndian");
 
-
-// The file being made: its XML so far, the compressed chunks in order and their total size.
-struct Appended {
-  std::ostringstream xml;
-  std::vector<std::vector<unsigned char>> chunks;
-  std::size_t offset = 0;
-  int threads = 1;
-  bool ok = true;
-};
+enum MeshArray { kPoints, kConnectivity, kOffsets, kTypes, kMaterial };
 
 template <class T>
-void addArray(Appended& a, const char* type, const std::string& name, int components, const std::vector<T>& values) {
-  a.xml << "        <DataArray type=\"" << type << "\" Name=\"" << name << "\" NumberOfComponents=\"" << components
-        << "\" format=\"appended\" offset=\"" << a.offset << "\"/>\n";
-  std::vector<unsigned char> chunk;
-  a.ok = a.ok && compressBlocks(values.data(), values.size() * sizeof(T), a.threads, chunk);
-  a.offset += chunk.size();
-  a.chunks.push_back(std::move(chunk));
+ByteArray bytesOf(const std::vector<T>& values) {
+  return {values.data(), values.size() * sizeof(T)};
 }
 
-void addField(Appended& a, const Field& f) {
-  if (f.components != 2) return addArray(a, "Float64", f.name, f.components, f.values);
+// The fields of a result set as the file holds them: their bytes in file order (node fields,
+// then element fields), a vector of two components widened to three in a copy of its own.
+struct FieldArrays {
+  std::vector<const Field*> fields;
+  std::vector<std::vector<double>> widened;  // one per field; empty where the field is used as it is
+  std::vector<ByteArray> arrays;
+};
+
+std::vector<double> widen(const Field& f) {
   std::vector<double> xyz;  // vectors as x, y, 0
   xyz.reserve(f.values.size() / 2 * 3);
   for (std::size_t k = 0; k + 1 < f.values.size(); k += 2) xyz.insert(xyz.end(), {f.values[k], f.values[k + 1], 0.0});
-  addArray(a, "Float64", f.name, 3, xyz);
+  return xyz;
 }
 
-void addPoints(Appended& a, const Model& m) {
-  std::vector<double> xyz;
-  xyz.reserve(m.nodes.size() * 3);
-  for (const Point& p : m.nodes) xyz.insert(xyz.end(), {p.x, p.y, 0.0});
-  a.xml << "      <Points>\n";
-  addArray(a, "Float64", "Points", 3, xyz);
-  a.xml << "      </Points>\n";
-}
-
-void addCells(Appended& a, const Model& m) {
-  std::vector<std::int32_t> connectivity, offsets;
-  std::vector<std::uint8_t> types;
-  connectivity.reserve(m.elements.size() * 4);
-  offsets.reserve(m.elements.size());
-  types.reserve(m.elements.size());
-  for (const Element& e : m.elements) {
-    for (int c = 0; c < e.cornerCount; ++c) connectivity.push_back(e.corners[c] - 1);
-    offsets.push_back(static_cast<std::int32_t>(connectivity.size()));
-    types.push_back(vtkCellOf(e.cornerCount));
+FieldArrays fieldArraysOf(const ResultSet* r) {
+  FieldArrays a;
+  if (r) {
+    for (const Field& f : r->nodeFields) a.fields.push_back(&f);
+    for (const Field& f : r->elementFields) a.fields.push_back(&f);
   }
-  a.xml << "      <Cells>\n";
-  addArray(a, "Int32", "connectivity", 1, connectivity);
-  addArray(a, "Int32", "offsets", 1, offsets);
-  addArray(a, "UInt8", "types", 1, types);
-  a.xml << "      </Cells>\n";
+  a.widened.resize(a.fields.size());
+  for (std::size_t k = 0; k < a.fields.size(); ++k) {
+    if (a.fields[k]->components == 2) a.widened[k] = widen(*a.fields[k]);
+    a.arrays.push_back(a.fields[k]->components == 2 ? bytesOf(a.widened[k]) : bytesOf(a.fields[k]->values));
+  }
+  return a;
 }
 
-void addData(Appended& a, const Model& m, const ResultSet* r) {
-  a.xml << "      <PointData>\n";
-  if (r)
-    for (const Field& f : r->nodeFields) addField(a, f);
+// The file being made: its XML so far, the chunks in file order and their total size.
+struct Appended {
+  std::ostringstream xml;
+  std::vector<const std::vector<unsigned char>*> chunks;
+  std::size_t offset = 0;
+};
+
+void addArray(Appended& a, const char* type, const std::string& name, int components,
+              const std::vector<unsigned char>& chunk) {
+  a.xml << "        <DataArray type=\"" << type << "\" Name=\"" << name << "\" NumberOfComponents=\"" << components
+        << "\" format=\"appended\" offset=\"" << a.offset << "\"/>\n";
+  a.offset += chunk.size();
+  a.chunks.push_back(&chunk);
+}
+
+// layOut - the XML of the piece and the order of the chunks: points, cells, node fields,
+// material, element fields.
+void layOut(Appended& a, const VtuMeshChunks& mesh, const FieldArrays& f,
+            const std::vector<std::vector<unsigned char>>& fieldChunks, std::size_t nodeFields) {
+  a.xml << "      <Points>\n";
+  addArray(a, "Float64", "Points", 3, mesh.chunks[kPoints]);
+  a.xml << "      </Points>\n      <Cells>\n";
+  addArray(a, "Int32", "connectivity", 1, mesh.chunks[kConnectivity]);
+  addArray(a, "Int32", "offsets", 1, mesh.chunks[kOffsets]);
+  addArray(a, "UInt8", "types", 1, mesh.chunks[kTypes]);
+  a.xml << "      </Cells>\n      <PointData>\n";
+  auto addField = [&](std::size_t k) {
+    const int components = f.fields[k]->components == 2 ? 3 : f.fields[k]->components;
+    addArray(a, "Float64", f.fields[k]->name, components, fieldChunks[k]);
+  };
+  for (std::size_t k = 0; k < nodeFields; ++k) addField(k);
   a.xml << "      </PointData>\n      <CellData>\n";
-  std::vector<std::int32_t> material;
-  material.reserve(m.elements.size());
-  for (const Element& e : m.elements) material.push_back(e.material);
-  addArray(a, "Int32", "material", 1, material);
-  if (r)
-    for (const Field& f : r->elementFields) addField(a, f);
+  addArray(a, "Int32", "material", 1, mesh.chunks[kMaterial]);
+  for (std::size_t k = nodeFields; k < f.fields.size(); ++k) addField(k);
   a.xml << "      </CellData>\n";
 }
 
 }  // namespace
 
-bool writeVtuBinary(const Model& m, const ResultSet* r, std::ostream& out, int threads) {
+VtuMeshArrays vtuMeshArrays(const Model& m) {
+  VtuMeshArrays a;
+  a.nodes = m.nodes.size();
+  a.cells = m.elements.size();
+  a.points.reserve(a.nodes * 3);
+  for (const Point& p : m.nodes) a.points.insert(a.points.end(), {p.x, p.y, 0.0});
+  a.connectivity.reserve(a.cells * 4);
+  a.offsets.reserve(a.cells);
+  a.types.reserve(a.cells);
+  a.material.reserve(a.cells);
+  for (const Element& e : m.elements) {
+    for (int c = 0; c < e.cornerCount; ++c) a.connectivity.push_back(e.corners[c] - 1);
+    a.offsets.push_back(static_cast<std::int32_t>(a.connectivity.size()));
+    a.types.push_back(vtkCellOf(e.cornerCount));
+    a.material.push_back(e.material);
+  }
+  return a;
+}
+
+bool compressVtuMesh(const VtuMeshArrays& a, int threads, VtuMeshChunks& out, const std::atomic<bool>* stop) {
+  out.nodes = a.nodes;
+  out.cells = a.cells;
+  return compressArrays({bytesOf(a.points), bytesOf(a.connectivity), bytesOf(a.offsets), bytesOf(a.types),
+                         bytesOf(a.material)},
+                        threads, out.chunks, stop);
+}
+
+bool writeVtuBinary(const Model& m, const ResultSet* r, std::ostream& out, int threads, const VtuMeshChunks* mesh) {
+  VtuMeshChunks own;
+  const bool fits = mesh && mesh->nodes == m.nodes.size() && mesh->cells == m.elements.size() && mesh->chunks.size() == 5;
+  if (!fits && !compressVtuMesh(vtuMeshArrays(m), threads, own)) return false;
+  const FieldArrays fields = fieldArraysOf(r);
+  std::vector<std::vector<unsigned char>> fieldChunks;
+  if (!compressArrays(fields.arrays, threads, fieldChunks)) return false;
   Appended a;
-  a.threads = threads;
-  addPoints(a, m);
-  addCells(a, m);
-  addData(a, m, r);
-  if (!a.ok) return false;
+  layOut(a, fits ? *mesh : own, fields, fieldChunks, r ? r->nodeFields.size() : 0);
   out << "<?xml version=\"1.0\"?>\n"
       << "<VTKFile type=\"UnstructuredGrid\" version=\"1.0\" byte_order=\"LittleEndian\" header_type=\"UInt64\" "
          "compressor=\"vtkZLibDataCompressor\">\n"
       << "  <UnstructuredGrid>\n    <Piece NumberOfPoints=\"" << m.nodes.size() << "\" NumberOfCells=\""
       << m.elements.size() << "\">\n"
       << a.xml.str() << "    </Piece>\n  </UnstructuredGrid>\n  <AppendedData encoding=\"raw\">\n    _";
-  for (const auto& chunk : a.chunks) out.write(reinterpret_cast<const char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
+  for (const auto* chunk : a.chunks)
+    out.write(reinterpret_cast<const char*>(chunk->data()), static_cast<std::streamsize>(chunk->size()));
   out << "\n  </AppendedData>\n</VTKFile>\n";
   return true;
 }

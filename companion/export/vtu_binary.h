@@ -2,17 +2,45 @@
 // binary: the points, cells and fields of writeVtu (vtu.h), under the same names, each array
 // zlib-compressed in blocks (zlib_blocks.h) in the file's appended data, raw, with UInt64 block
 // headers. Reals stay Float64, so a reader gets back the model's doubles; a million cells write
-// in about a second.
+// in about a second. The arrays of the mesh alone (points, cells, material) may be compressed
+// ahead, while the model is solved, and given to the writer: the file's bytes are the same.
 #pragma once
+#include <atomic>   // std::atomic
+#include <cstddef>  // std::size_t
+#include <cstdint>  // std::int32_t, std::uint8_t
 #include <ostream>  // std::ostream
+#include <vector>   // std::vector
 
 #include "companion/export/zlib_blocks.h"
 #include "companion/model/model.h"
 
 namespace femtool {
 
-// writeVtuBinary - r may be null: the mesh alone, with the material as cell data. False when an
-// array could not be compressed; out then holds nothing of the file.
-bool writeVtuBinary(const Model& m, const ResultSet* r, std::ostream& out, int threads = compressionThreads());
+// The arrays of the mesh alone as the file holds them: points with z = 0, the corners numbered
+// from 0, the cells' ends in the connectivity, their VTK types, the material of each cell.
+struct VtuMeshArrays {
+  std::size_t nodes = 0, cells = 0;  // of the model they were made from
+  std::vector<double> points;
+  std::vector<std::int32_t> connectivity, offsets, material;
+  std::vector<std::uint8_t> types;
+};
+
+// Those arrays compressed, in the order Points, connectivity, offsets, types, material.
+struct VtuMeshChunks {
+  std::size_t nodes = 0, cells = 0;
+  std::vector<std::vector<unsigned char>> chunks;
+};
+
+VtuMeshArrays vtuMeshArrays(const Model& m);
+
+// compressVtuMesh - the chunks of the arrays; false when one could not be compressed or stop
+// (if given) was set first.
+bool compressVtuMesh(const VtuMeshArrays& a, int threads, VtuMeshChunks& out, const std::atomic<bool>* stop = nullptr);
+
+// writeVtuBinary - r may be null: the mesh alone, with the material as cell data. mesh, when
+// given and made from a model of m's counts, stands for the mesh's arrays. False when an array
+// could not be compressed; out then holds nothing of the file.
+bool writeVtuBinary(const Model& m, const ResultSet* r, std::ostream& out, int threads = compressionThreads(),
+                    const VtuMeshChunks* mesh = nullptr);
 
 }  // namespace femtool

@@ -1,21 +1,42 @@
-// companion/export/zlib_blocks.h - one array of bytes as the compressed chunk of a VTK XML file's
-// appended data: the data cut into blocks of kBlockBytes, each compressed by zlib on its own, so
-// that several threads compress at once and a reader can inflate any block alone. The chunk is
-// the header of UInt64 words [blocks, block size, size of the last block (0 when it is full),
-// the compressed size of each block], then the compressed blocks in order.
+// companion/export/zlib_blocks.h - arrays of bytes as the compressed chunks of a VTK XML file's
+// appended data: each array cut into blocks of kBlockBytes, each block compressed by zlib on
+// its own, so that several threads compress at once and a reader can inflate any block alone.
+// A chunk is the header of UInt64 words [blocks, block size, size of the last block (0 when it
+// is full), the compressed size of each block], then the compressed blocks in order. A block's
+// bytes depend on its data alone, so a chunk is the same whatever the threads.
 #pragma once
+#include <atomic>   // std::atomic
 #include <cstddef>  // std::size_t
 #include <vector>   // std::vector
 
 namespace femtool {
 
-inline constexpr std::size_t kBlockBytes = 1 << 18;  // uncompressed bytes per block
+// Measured on the anchor's 20 arrays (29.7 MB of doubles and integers), one thread: level 1 in
+// blocks of 64 KiB 0.43 s for 16.80 MB, of 256 KiB 0.45 s for 16.76 MB, of 1 MiB 0.46 s for
+// 16.75 MB; level 2 0.49 s and 16.68 MB, level 6 1.1 s and 16.57 MB; Huffman coding alone
+// 0.35 s but 21.2 MB. So level 1, in blocks small enough to share among many threads.
+inline constexpr std::size_t kBlockBytes = 1 << 16;  // uncompressed bytes per block
+inline constexpr int kLevel = 1;                     // zlib's fastest
 
-// compressBlocks - the chunk of size bytes at data, up to threads blocks compressed at a time;
-// false when zlib could not compress a block (it found no memory).
+// An array to compress: its bytes, not owned.
+struct ByteArray {
+  const void* data = nullptr;
+  std::size_t size = 0;
+};
+
+// compressArrays - the chunk of every array, in chunks[k] for arrays[k], every block of every
+// array taken in turn by up to threads workers; false when zlib could not compress a block (it
+// found no memory), when no memory was left for a block, or when stop (if given) was set before
+// every block was done.
+bool compressArrays(const std::vector<ByteArray>& arrays, int threads, std::vector<std::vector<unsigned char>>& chunks,
+                    const std::atomic<bool>* stop = nullptr);
+
+// compressBlocks - the chunk of one array of size bytes at data.
 bool compressBlocks(const void* data, std::size_t size, int threads, std::vector<unsigned char>& chunk);
 
-// compressionThreads - the threads a writer uses by default: four at most, as the machine has.
+// compressionThreads - the threads a writer uses by default: the cores there are, at most
+// kMaxCompressionThreads.
 int compressionThreads();
+inline constexpr unsigned kMaxCompressionThreads = 8;
 
 }  // namespace femtool

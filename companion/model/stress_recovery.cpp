@@ -1,10 +1,9 @@
 // companion/model/stress_recovery.cpp - Gauss-point stresses, the patch fits and the error indicator.
 #include "companion/model/stress_recovery.h"
 
-#include <algorithm>  // std::max, std::find, std::sort
+#include <algorithm>  // std::max, std::find, std::minmax
 #include <cmath>      // std::fabs, std::sqrt, std::hypot
 #include <span>       // std::span
-#include <utility>    // std::pair, std::minmax
 
 #include "companion/model/element_threads.h"
 
@@ -66,21 +65,37 @@ std::vector<int> widerPatch(const Model& m, const Patches& patches, size_t n) {
   return wide;
 }
 
-// boundaryNodes - the nodes on a side that only one element has: the sides as pairs of node
-// numbers, sorted so that a side two elements share comes twice in a row.
-std::vector<char> boundaryNodes(const Model& m) {
-  std::vector<std::pair<int, int>> sides;
-  sides.reserve(m.elements.size() * 4);
-  for (const Element& e : m.elements)
-    for (int k = 0; k < e.cornerCount; ++k) sides.push_back(std::minmax(e.corners[k], e.corners[(k + 1) % e.cornerCount]));
-  std::sort(sides.begin(), sides.end());
-  std::vector<char> boundary(m.nodes.size(), 0);
-  for (size_t k = 0; k < sides.size();) {
-    size_t same = k + 1;
-    while (same < sides.size() && sides[same] == sides[k]) ++same;
-    if (same - k == 1) boundary[sides[k].first - 1] = boundary[sides[k].second - 1] = 1;
-    k = same;
+// sideCount - how many sides of the mesh join a and b: only elements at a can have one.
+int sideCount(const Model& m, const Patches& patches, int a, int b) {
+  int count = 0, last = -1;
+  for (int f : patches[static_cast<size_t>(a - 1)]) {
+    if (f == last) continue;  // an element with a repeated corner comes twice in its patch
+    last = f;
+    const Element& e = m.elements[f];
+    for (int k = 0; k < e.cornerCount; ++k)
+      if (std::minmax(e.corners[k], e.corners[(k + 1) % e.cornerCount]) == std::minmax(a, b)) ++count;
   }
+  return count;
+}
+
+// boundaryNodes - the nodes on a side that only one element has (a side that joins a node to
+// itself, of a triangle given as a quadrilateral, among them). Each element's lone sides are
+// found on the element threads, from the patches (sorting the 640,000 sides of the anchor took
+// 0.06 s), then marked in element order.
+std::vector<char> boundaryNodes(const Model& m, const Patches& patches) {
+  std::vector<unsigned char> lone(m.elements.size(), 0);  // bit k: side k of the element is its own
+  forEachElement(m.elements.size(), 4096, elementThreads(), [&](size_t from, size_t to, int) {
+    for (size_t e = from; e < to; ++e) {
+      const Element& el = m.elements[e];
+      for (int k = 0; k < el.cornerCount; ++k)
+        if (sideCount(m, patches, el.corners[k], el.corners[(k + 1) % el.cornerCount]) == 1) lone[e] |= 1u << k;
+    }
+  });
+  std::vector<char> boundary(m.nodes.size(), 0);
+  for (size_t e = 0; e < m.elements.size(); ++e)
+    for (int k = 0; k < m.elements[e].cornerCount; ++k)
+      if (lone[e] & (1u << k))
+        boundary[m.elements[e].corners[k] - 1] = boundary[m.elements[e].corners[(k + 1) % m.elements[e].cornerCount] - 1] = 1;
   return boundary;
 }
 
@@ -132,26 +147,41 @@ bool fitPatch(const Model& m, const std::vector<GaussStresses>& g, std::span<con
   return true;
 }
 
+// The inner nodes' fits, made on the element threads: each node's own.
+struct InnerFits {
+  std::vector<PatchFit> fit;
+  std::vector<char> fitted;       // the patch gave a fit
+  std::vector<char> nearBoundary; // fitted, with a boundary node among its patch's corners
+};
+
+InnerFits fitInnerNodes(const Model& m, const std::vector<GaussStresses>& g, const Patches& patches,
+                        const std::vector<char>& boundary, std::vector<double>& nodal) {
+  const size_t count = m.nodes.size();
+  InnerFits f{std::vector<PatchFit>(count), std::vector<char>(count, 0), std::vector<char>(count, 0)};
+  forEachElement(count, 2048, elementThreads(), [&](size_t from, size_t to, int) {
+    for (size_t n = from; n < to; ++n) {
+      if (boundary[n] || patches[n].empty() || !fitPatch(m, g, patches[n], static_cast<int>(n), f.fit[n])) continue;
+      f.fitted[n] = 1;
+      for (int c = 0; c < 4; ++c) nodal[n * 4 + c] = f.fit[n].at(c, m.nodes[n].x, m.nodes[n].y);
+      for (int e : patches[n])
+        for (int k = 0; k < m.elements[e].cornerCount; ++k) f.nearBoundary[n] |= boundary[m.elements[e].corners[k] - 1];
+    }
+  });
+  return f;
+}
+
 }  // namespace
 
 std::vector<double> recoverNodalStresses(const Model& m, const std::vector<GaussStresses>& g) {
   Patches patches = patchesOf(m);
-  std::vector<char> boundary = boundaryNodes(m);
+  std::vector<char> boundary = boundaryNodes(m, patches);
   size_t count = m.nodes.size();
   std::vector<double> nodal(count * 4, 0.0), sum(count * 4, 0.0);
   std::vector<int> fits(count, 0);
-  std::vector<char> done(count, 0);
-  std::vector<PatchFit> fitOf(count);  // each inner node's fit is its own: made on the element threads
-  std::vector<char> fitted(count, 0);
-  forEachElement(count, 2048, elementThreads(), [&](size_t from, size_t to, int) {
-    for (size_t n = from; n < to; ++n)
-      fitted[n] = !boundary[n] && !patches[n].empty() && fitPatch(m, g, patches[n], static_cast<int>(n), fitOf[n]);
-  });
-  for (size_t n = 0; n < count; ++n) {  // the inner nodes' patches, at the node and its boundary neighbours
-    if (!fitted[n]) continue;
-    const PatchFit& fit = fitOf[n];
-    for (int c = 0; c < 4; ++c) nodal[n * 4 + c] = fit.at(c, m.nodes[n].x, m.nodes[n].y);
-    done[n] = 1;
+  const InnerFits inner = fitInnerNodes(m, g, patches, boundary, nodal);
+  for (size_t n = 0; n < count; ++n) {  // the inner patches' values at their boundary nodes, in node order
+    if (!inner.nearBoundary[n]) continue;
+    const PatchFit& fit = inner.fit[n];
     for (int e : patches[n])
       for (int k = 0; k < m.elements[e].cornerCount; ++k) {
         size_t b = static_cast<size_t>(m.elements[e].corners[k] - 1);
@@ -161,7 +191,7 @@ std::vector<double> recoverNodalStresses(const Model& m, const std::vector<Gauss
       }
   }
   for (size_t n = 0; n < count; ++n) {  // the boundary nodes, and inner ones whose patch gave no fit
-    if (done[n] || patches[n].empty()) continue;
+    if (inner.fitted[n] || patches[n].empty()) continue;
     PatchFit fit;
     if (fits[n] > 0) {
       for (int c = 0; c < 4; ++c) nodal[n * 4 + c] = sum[n * 4 + c] / fits[n];
@@ -186,21 +216,27 @@ double compliance(int NTYPE, double E, double nu, const double a[4], const doubl
 
 ErrorEstimate estimateError(const Model& m, const std::vector<GaussStresses>& g, const std::vector<double>& nodal) {
   ErrorEstimate estimate;
-  for (size_t e = 0; e < m.elements.size(); ++e) {
-    const Element& el = m.elements[e];
-    const double* mat = &m.materialValues[(el.material - 1) * 4];
-    double error2 = 0;
-    for (int p = 0; p < 4; ++p) {
-      double difference[4] = {};
-      for (int c = 0; c < 4; ++c) {
-        for (int k = 0; k < 4; ++k) difference[c] += g[e].N[p][k] * nodal[(el.corners[k] - 1) * 4 + c];
-        difference[c] -= g[e].sigma[p][c];
+  estimate.element.resize(m.elements.size());
+  std::vector<double> error2(m.elements.size()), energy(m.elements.size() * 4);  // each element's terms
+  forEachElement(m.elements.size(), 4096, elementThreads(), [&](size_t from, size_t to, int) {
+    for (size_t e = from; e < to; ++e) {
+      const Element& el = m.elements[e];
+      const double* mat = &m.materialValues[(el.material - 1) * 4];
+      for (int p = 0; p < 4; ++p) {
+        double difference[4] = {};
+        for (int c = 0; c < 4; ++c) {
+          for (int k = 0; k < 4; ++k) difference[c] += g[e].N[p][k] * nodal[(el.corners[k] - 1) * 4 + c];
+          difference[c] -= g[e].sigma[p][c];
+        }
+        error2[e] += compliance(m.NTYPE, mat[0], mat[1], difference, difference) * g[e].weight[p];
+        energy[e * 4 + p] = compliance(m.NTYPE, mat[0], mat[1], g[e].sigma[p], g[e].sigma[p]) * g[e].weight[p];
       }
-      error2 += compliance(m.NTYPE, mat[0], mat[1], difference, difference) * g[e].weight[p];
-      estimate.energy2 += compliance(m.NTYPE, mat[0], mat[1], g[e].sigma[p], g[e].sigma[p]) * g[e].weight[p];
+      estimate.element[e] = std::sqrt(std::max(error2[e], 0.0));
     }
-    estimate.element.push_back(std::sqrt(std::max(error2, 0.0)));
-    estimate.error2 += error2;
+  });
+  for (size_t e = 0; e < m.elements.size(); ++e) {  // the sums in element order, as one loop made them
+    for (int p = 0; p < 4; ++p) estimate.energy2 += energy[e * 4 + p];
+    estimate.error2 += error2[e];
   }
   return estimate;
 }

@@ -135,6 +135,8 @@ int runSolve(const SolveCommand& c, std::ostream& out, std::ostream& err) {
   if (!readModels(c, program, models, err)) return isMesh(c.input) ? 1 : 2;
   malloc_trim(0);  // what the mesh's reading held goes back before the factor needs the memory
   phase[0] = since(t);
+  MeshesAhead ahead;  // the VTU's mesh arrays, compressed while the models are solved
+  startMeshesAhead(models, ahead);
   SolveReport report;
   for (Model& m : models)
     if (const int status = solveModel(program, m, context, report, err)) return status;
@@ -147,7 +149,7 @@ int runSolve(const SolveCommand& c, std::ostream& out, std::ostream& err) {
   }
   const std::string output = outputOf(c);
   progressLine(context.progress, "writing " + output);
-  if (!writeSolveResults(models, output, err, c.tables)) return 1;
+  if (!writeSolveResults(models, output, err, c.tables, takeMeshesAhead(ahead))) return 1;
   if (!c.plot.empty() && !plotSolveResults(models, c.plot, err)) return 1;
   phase[2] = since(t);
   phase[3] = elapsedSeconds(context.progress);
