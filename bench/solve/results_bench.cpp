@@ -2,8 +2,9 @@
 // an N x N square of quadrilaterals (N = 1000 by default, a million cells) with a linear
 // stress at the Gauss points: the nodal stress recovery, the error indicator, and the binary
 // VTU of a korvel result's fields (a smooth displacement, the recovered stresses, element
-// stresses from the Gauss-point ones), written to a temporary file with one thread and with
-// the default threads. One line per stage, in seconds.
+// stresses from the Gauss-point ones), written to a temporary file with 1, 4, 8 and 12 threads
+// and the default, then with the mesh's arrays compressed ahead (as femtool solve does while it
+// factorises) and only the fields left to the writer. One line per stage, in seconds.
 #include <chrono>      // std::chrono::steady_clock
 #include <cmath>       // std::sqrt
 #include <cstdio>      // std::printf
@@ -84,14 +85,20 @@ int main(int argc, char** argv) {
   }
   r.elementFields.push_back({"error_indicator", 1, e.element});
   std::filesystem::path file = std::filesystem::temp_directory_path() / "results_bench.vtu";
-  for (int threads : {1, compressionThreads()}) {
+  auto write = [&](int threads, const VtuMeshChunks* mesh, const char* what) {
     t = Clock::now();
     std::ofstream out(file, std::ios::binary);
-    writeVtuBinary(m, &r, out, threads);
+    writeVtuBinary(m, &r, out, threads, mesh);
     out.close();
-    std::printf("binary VTU      %.3f s, %d threads, %.1f MB\n", since(t), threads,
+    std::printf("binary VTU      %.3f s, %2d threads%s, %.1f MB\n", since(t), threads, what,
                 std::filesystem::file_size(file) / 1e6);
-  }
+  };
+  for (int threads : {1, 4, 8, 12}) write(threads, nullptr, "");
+  t = Clock::now();
+  VtuMeshChunks mesh;
+  compressVtuMesh(vtuMeshArrays(m), 1, mesh);
+  std::printf("mesh ahead      %.3f s, one thread\n", since(t));
+  write(compressionThreads(), &mesh, ", the mesh ahead");
   std::filesystem::remove(file);
   return 0;
 }

@@ -54,12 +54,12 @@ FieldArrays fieldArraysOf(const ResultSet* r) {
 // The file being made: its XML so far, the chunks in file order and their total size.
 struct Appended {
   std::ostringstream xml;
-  std::vector<const std::vector<unsigned char>*> chunks;
+  std::vector<const Chunk*> chunks;
   std::size_t offset = 0;
 };
 
 void addArray(Appended& a, const char* type, const std::string& name, int components,
-              const std::vector<unsigned char>& chunk) {
+              const Chunk& chunk) {
   a.xml << "        <DataArray type=\"" << type << "\" Name=\"" << name << "\" NumberOfComponents=\"" << components
         << "\" format=\"appended\" offset=\"" << a.offset << "\"/>\n";
   a.offset += chunk.size();
@@ -69,7 +69,7 @@ void addArray(Appended& a, const char* type, const std::string& name, int compon
 // layOut - the XML of the piece and the order of the chunks: points, cells, node fields,
 // material, element fields.
 void layOut(Appended& a, const VtuMeshChunks& mesh, const FieldArrays& f,
-            const std::vector<std::vector<unsigned char>>& fieldChunks, std::size_t nodeFields) {
+            const std::vector<Chunk>& fieldChunks, std::size_t nodeFields) {
   a.xml << "      <Points>\n";
   addArray(a, "Float64", "Points", 3, mesh.chunks[kPoints]);
   a.xml << "      </Points>\n      <Cells>\n";
@@ -122,7 +122,7 @@ bool writeVtuBinary(const Model& m, const ResultSet* r, std::ostream& out, int t
   const bool fits = mesh && mesh->nodes == m.nodes.size() && mesh->cells == m.elements.size() && mesh->chunks.size() == 5;
   if (!fits && !compressVtuMesh(vtuMeshArrays(m), threads, own)) return false;
   const FieldArrays fields = fieldArraysOf(r);
-  std::vector<std::vector<unsigned char>> fieldChunks;
+  std::vector<Chunk> fieldChunks;
   if (!compressArrays(fields.arrays, threads, fieldChunks)) return false;
   Appended a;
   layOut(a, fits ? *mesh : own, fields, fieldChunks, r ? r->nodeFields.size() : 0);
@@ -132,8 +132,7 @@ bool writeVtuBinary(const Model& m, const ResultSet* r, std::ostream& out, int t
       << "  <UnstructuredGrid>\n    <Piece NumberOfPoints=\"" << m.nodes.size() << "\" NumberOfCells=\""
       << m.elements.size() << "\">\n"
       << a.xml.str() << "    </Piece>\n  </UnstructuredGrid>\n  <AppendedData encoding=\"raw\">\n    _";
-  for (const auto* chunk : a.chunks)
-    out.write(reinterpret_cast<const char*>(chunk->data()), static_cast<std::streamsize>(chunk->size()));
+  for (const Chunk* chunk : a.chunks) chunk->writeTo(out);
   out << "\n  </AppendedData>\n</VTKFile>\n";
   return true;
 }

@@ -28,7 +28,7 @@ struct VtuMeshArrays {
 // Those arrays compressed, in the order Points, connectivity, offsets, types, material.
 struct VtuMeshChunks {
   std::size_t nodes = 0, cells = 0;
-  std::vector<std::vector<unsigned char>> chunks;
+  std::vector<Chunk> chunks;
 };
 
 VtuMeshArrays vtuMeshArrays(const Model& m);

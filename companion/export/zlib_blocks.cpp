@@ -50,6 +50,7 @@ bool compressBlock(Deflater& d, Block& b) {
   d.z.avail_out = static_cast<uInt>(b.packed.size());
   const int status = deflate(&d.z, Z_FINISH);
   b.packed.resize(d.z.total_out);
+  b.packed.shrink_to_fit();  // a chunk may be held through the factorisation
   return status == Z_STREAM_END;
 }
 
@@ -89,17 +90,16 @@ void appendWord(std::vector<unsigned char>& chunk, std::uint64_t word) {
   chunk.insert(chunk.end(), bytes, bytes + sizeof word);
 }
 
-// layOut - the chunk of the count blocks from first on, of an array of size bytes.
-void layOut(const Block* first, std::size_t count, std::size_t size, std::vector<unsigned char>& chunk) {
-  std::size_t packed = 0;
-  for (std::size_t k = 0; k < count; ++k) packed += first[k].packed.size();
-  chunk.clear();
-  chunk.reserve(8 * (3 + count) + packed);
-  appendWord(chunk, count);
-  appendWord(chunk, kBlockBytes);
-  appendWord(chunk, size % kBlockBytes);
-  for (std::size_t k = 0; k < count; ++k) appendWord(chunk, first[k].packed.size());
-  for (std::size_t k = 0; k < count; ++k) chunk.insert(chunk.end(), first[k].packed.begin(), first[k].packed.end());
+// layOut - the chunk of the count blocks from first on (moved into it), of an array of size bytes.
+void layOut(Block* first, std::size_t count, std::size_t size, Chunk& chunk) {
+  chunk.header.clear();
+  chunk.header.reserve(8 * (3 + count));
+  appendWord(chunk.header, count);
+  appendWord(chunk.header, kBlockBytes);
+  appendWord(chunk.header, size % kBlockBytes);
+  for (std::size_t k = 0; k < count; ++k) appendWord(chunk.header, first[k].packed.size());
+  chunk.blocks.clear();
+  for (std::size_t k = 0; k < count; ++k) chunk.blocks.push_back(std::move(first[k].packed));
 }
 
 }  // namespace
@@ -109,7 +109,18 @@ int compressionThreads() {
   return static_cast<int>(std::clamp(cores, 1u, kMaxCompressionThreads));
 }
 
-bool compressArrays(const std::vector<ByteArray>& arrays, int threads, std::vector<std::vector<unsigned char>>& chunks,
+std::size_t Chunk::size() const {
+  std::size_t bytes = header.size();
+  for (const auto& b : blocks) bytes += b.size();
+  return bytes;
+}
+
+void Chunk::writeTo(std::ostream& out) const {
+  out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
+  for (const auto& b : blocks) out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+bool compressArrays(const std::vector<ByteArray>& arrays, int threads, std::vector<Chunk>& chunks,
                     const std::atomic<bool>* stop) {
   chunks.assign(arrays.size(), {});
   try {
@@ -129,10 +140,11 @@ bool compressArrays(const std::vector<ByteArray>& arrays, int threads, std::vect
 }
 
 bool compressBlocks(const void* data, std::size_t size, int threads, std::vector<unsigned char>& chunk) {
-  std::vector<std::vector<unsigned char>> chunks;
+  std::vector<Chunk> chunks;
   chunk.clear();
   if (!compressArrays({{data, size}}, threads, chunks)) return false;
-  chunk = std::move(chunks[0]);
+  chunk = chunks[0].header;
+  for (const auto& b : chunks[0].blocks) chunk.insert(chunk.end(), b.begin(), b.end());
   return true;
 }
 

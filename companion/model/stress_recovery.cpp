@@ -78,11 +78,11 @@ int sideCount(const Model& m, const Patches& patches, int a, int b) {
   return count;
 }
 
-// boundaryNodes - the nodes on a side that only one element has (a side that joins a node to
+// boundaryOf - the nodes on a side that only one element has (a side that joins a node to
 // itself, of a triangle given as a quadrilateral, among them). Each element's lone sides are
 // found on the element threads, from the patches (sorting the 640,000 sides of the anchor took
 // 0.06 s), then marked in element order.
-std::vector<char> boundaryNodes(const Model& m, const Patches& patches) {
+std::vector<char> boundaryOf(const Model& m, const Patches& patches) {
   std::vector<unsigned char> lone(m.elements.size(), 0);  // bit k: side k of the element is its own
   forEachElement(m.elements.size(), 4096, elementThreads(), [&](size_t from, size_t to, int) {
     for (size_t e = from; e < to; ++e) {
@@ -174,7 +174,7 @@ InnerFits fitInnerNodes(const Model& m, const std::vector<GaussStresses>& g, con
 
 std::vector<double> recoverNodalStresses(const Model& m, const std::vector<GaussStresses>& g) {
   Patches patches = patchesOf(m);
-  std::vector<char> boundary = boundaryNodes(m, patches);
+  std::vector<char> boundary = boundaryOf(m, patches);
   size_t count = m.nodes.size();
   std::vector<double> nodal(count * 4, 0.0), sum(count * 4, 0.0);
   std::vector<int> fits(count, 0);
@@ -205,6 +205,8 @@ std::vector<double> recoverNodalStresses(const Model& m, const std::vector<Gauss
   }
   return nodal;
 }
+
+std::vector<char> boundaryNodes(const Model& m) { return boundaryOf(m, patchesOf(m)); }
 
 double compliance(int NTYPE, double E, double nu, const double a[4], const double b[4]) {
   double normal = a[0] * b[0] + a[1] * b[1], cross = a[0] * b[1] + a[1] * b[0], shear = a[2] * b[2];

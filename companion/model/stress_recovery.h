@@ -15,6 +15,9 @@
 
 namespace femtool {
 
+// boundaryNodes - 1 for every node on a side that only one element has, 0 for the others.
+std::vector<char> boundaryNodes(const Model& m);
+
 // recoverNodalStresses - the recovered stress at every node, 4 components per node (0 at a node
 // of no element).
 std::vector<double> recoverNodalStresses(const Model& m, const std::vector<GaussStresses>& g);

@@ -88,6 +88,33 @@ TEST(StressRecovery, ALinearOrBilinearFieldIsRecoveredExactlyAtEveryNode) {
       EXPECT_NEAR(nodal[n * 4 + c], linearField(c, m.nodes[n].x, m.nodes[n].y), 1e-11) << "node " << n + 1;
 }
 
+// The boundary of a 3 x 2 grid of 12 nodes: every node but the two inside (6 and 7), the
+// triangles' shared diagonal inside too; a hole's rim is boundary; a node of no element is not.
+TEST(StressRecovery, BoundaryNodesAreThoseOfSidesThatOneElementHas) {
+  const std::vector<Element> quads = {{{1, 2, 6, 5}, 4, 1},  {{2, 3, 7, 6}, 4, 1},  {{3, 4, 8, 7}, 4, 1},
+                                      {{5, 6, 10, 9}, 4, 1}, {{6, 7, 11, 10}, 4, 1}, {{7, 8, 12, 11}, 4, 1}};
+  struct Case {
+    const char* what;
+    std::vector<Element> elements;
+    std::vector<int> notOnIt;
+  } cases[] = {
+      {"quadrilaterals", quads, {6, 7}},
+      {"the last cut into two triangles", {quads[0], quads[1], quads[2], quads[3], quads[4], {{7, 8, 12, 12}, 3, 1},
+                                           {{7, 12, 11, 11}, 3, 1}}, {6, 7}},
+      {"a hole at the second", {quads[0], quads[2], quads[3], quads[4], quads[5]}, {}},
+      {"one row", {quads[0], quads[1], quads[2]}, {9, 10, 11, 12}},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 4; ++i) m.nodes.push_back({1.0 * i, 1.0 * j});
+    m.elements = c.elements;
+    std::vector<char> expected(12, 1);
+    for (int n : c.notOnIt) expected[n - 1] = 0;
+    EXPECT_EQ(boundaryNodes(m), expected) << c.what;
+  }
+}
+
 TEST(StressRecovery, ConstantStrainPatchTestLeavesNoError) {
   // u = 0.001 x + 0.002 y, v = -0.0005 x + 0.003 y: constant strain in the plane, so every Gauss
   // point, every recovered node and the plane-stress formula agree, and no element has an error.

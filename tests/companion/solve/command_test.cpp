@@ -14,6 +14,7 @@
 #include <set>         // std::set
 #include <sstream>     // std::stringstream
 
+#include "companion/solve/results_out.h"
 #include "solve_support.h"
 
 namespace femtool::solve::test {
@@ -132,6 +133,34 @@ TEST(SolveCommand, ProgressOnATerminalOnly) {
                                                  "femtool solve: writing tty " + t + "femtool solve: korvel, .*\r\n")))
       << r.out;
   EXPECT_EQ(onTerminal("strip.msh --program korvel --setup strip.toml --quiet -o quiet").out, "");
+}
+
+// The mesh arrays compressed beside the solve are those the writer would make, for every model;
+// a MeshesAhead never taken (a solve that failed) stops its thread as it ends.
+TEST(SolveCommand, TheMeshCompressedBesideTheSolveIsTheWriters) {
+  std::vector<Model> models(2);
+  for (int k = 0; k < 2; ++k) {
+    for (int n = 0; n < 30000; ++n) models[k].nodes.push_back({n * 0.5, k + n / 7.0});
+    for (int e = 1; e + 1 < 30000; e += 2) models[k].elements.push_back({{e, e + 1, e + 2, e + 2}, 3, 1 + k});
+  }
+  {
+    MeshesAhead ahead;
+    startMeshesAhead(models, ahead);
+    const std::vector<VtuMeshChunks>* chunks = takeMeshesAhead(ahead);
+    ASSERT_NE(chunks, nullptr);
+    ASSERT_EQ(chunks->size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+      VtuMeshChunks own;
+      ASSERT_TRUE(compressVtuMesh(vtuMeshArrays(models[k]), 1, own));
+      ASSERT_EQ((*chunks)[k].chunks.size(), own.chunks.size());
+      for (size_t a = 0; a < own.chunks.size(); ++a) {
+        EXPECT_EQ((*chunks)[k].chunks[a].header, own.chunks[a].header) << k << ' ' << a;
+        EXPECT_EQ((*chunks)[k].chunks[a].blocks, own.chunks[a].blocks) << k << ' ' << a;
+      }
+    }
+  }
+  MeshesAhead untaken;
+  startMeshesAhead(models, untaken);
 }
 
 }  // namespace

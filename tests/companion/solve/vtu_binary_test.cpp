@@ -3,10 +3,12 @@
 // each block): every array holds the model's values bit for bit, in the layout of the ASCII
 // writer (points with z = 0, a vector of two as three, connectivity from 0, a triangle of a
 // quadrilateral whose fourth corner repeats its third); the block header on data of one partial
-// block, of whole blocks and of none; the same bytes from one thread as from four.
+// block, of whole blocks and of none; the same bytes from one thread as from four or eight, with
+// the mesh's arrays compressed ahead or not, and from arrays compressed together or each alone.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <atomic>   // std::atomic
 #include <cstdint>  // std::uint64_t
 #include <cstring>  // std::memcpy
 #include <map>      // std::map
@@ -141,6 +143,73 @@ TEST(ZlibBlocks, HeaderAndBlocksRoundTrip) {
     EXPECT_EQ(word(one.data() + 16), size % kBlockBytes) << size;
     EXPECT_EQ(inflateChunk(one.data()), data) << size;
   }
+}
+
+// A grid of n x n quadrilaterals whose arrays span several blocks, with a result set.
+Model gridModel(int n) {
+  Model m;
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) m.nodes.push_back({i / 3.0, j / 7.0});
+  ResultSet r;
+  Field u{"displacement", 2, {}}, s{"sigma_x", 1, {}};
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      int k = j * (n + 1) + i + 1;
+      m.elements.push_back({{k, k + 1, k + n + 2, k + n + 1}, 4, 1 + (i + j) % 3});
+      s.values.push_back(1.0 / (k + 0.5));
+    }
+  for (const Point& p : m.nodes) u.values.insert(u.values.end(), {p.x * p.y / 11, -p.x / 13});
+  r.nodeFields = {u};
+  r.elementFields = {s};
+  m.results = {r};
+  return m;
+}
+
+std::string fileOf(const Model& m, const ResultSet* r, int threads, const VtuMeshChunks* mesh) {
+  std::ostringstream out;
+  EXPECT_TRUE(writeVtuBinary(m, r, out, threads, mesh));
+  return out.str();
+}
+
+// The mesh's arrays compressed ahead stand for the writer's own, byte for byte; chunks of a
+// mesh of other counts are not used.
+TEST(VtuBinary, TheMeshCompressedAheadGivesTheSameFile) {
+  Model m = gridModel(200), other = gridModel(3);
+  VtuMeshChunks ahead, wrong;
+  ASSERT_TRUE(compressVtuMesh(vtuMeshArrays(m), 3, ahead));
+  ASSERT_TRUE(compressVtuMesh(vtuMeshArrays(other), 1, wrong));
+  for (const ResultSet* r : std::vector<const ResultSet*>{nullptr, &m.results[0]}) {
+    const std::string alone = fileOf(m, r, 1, nullptr);
+    EXPECT_GT(alone.size(), 4 * kBlockBytes / 3);  // points and displacement of several blocks each
+    EXPECT_EQ(fileOf(m, r, 8, nullptr), alone);
+    EXPECT_EQ(fileOf(m, r, 8, &ahead), alone);
+    EXPECT_EQ(fileOf(m, r, 2, &wrong), alone);
+  }
+  EXPECT_EQ(as<double>(readArrays(fileOf(m, &m.results[0], 8, &ahead))["sigma_x"].bytes), m.results[0].elementFields[0].values);
+}
+
+// Arrays compressed together give each the chunk it has alone; a stop set before they are done
+// fails them.
+TEST(ZlibBlocks, ArraysCompressedTogetherAsEachAlone) {
+  std::vector<std::vector<unsigned char>> data;
+  for (size_t size : {3 * kBlockBytes + 17, size_t{0}, size_t{100}, kBlockBytes}) {
+    data.emplace_back(size);
+    for (size_t k = 0; k < size; ++k) data.back()[k] = static_cast<unsigned char>((k * 104729) >> (k % 7));
+  }
+  std::vector<ByteArray> arrays;
+  for (const auto& d : data) arrays.push_back({d.data(), d.size()});
+  std::vector<Chunk> chunks;
+  ASSERT_TRUE(compressArrays(arrays, 5, chunks));
+  ASSERT_EQ(chunks.size(), data.size());
+  for (size_t a = 0; a < data.size(); ++a) {
+    std::vector<unsigned char> alone, together = chunks[a].header;
+    ASSERT_TRUE(compressBlocks(data[a].data(), data[a].size(), 1, alone));
+    for (const auto& b : chunks[a].blocks) together.insert(together.end(), b.begin(), b.end());
+    EXPECT_EQ(together, alone) << a;
+    EXPECT_EQ(chunks[a].size(), alone.size()) << a;
+  }
+  std::atomic<bool> stop{true};
+  EXPECT_FALSE(compressArrays(arrays, 3, chunks, &stop));
 }
 
 }  // namespace
