@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   auto write = [&](int threads, const VtuMeshChunks* mesh, const char* what) {
     t = Clock::now();
     std::ofstream out(file, std::ios::binary);
-    writeVtuBinary(m, &r, out, threads, mesh);
+    writeVtuBinary(m, &r, out, threads, {mesh});
     out.close();
     std::printf("binary VTU      %.3f s, %2d threads%s, %.1f MB\n", since(t), threads, what,
                 std::filesystem::file_size(file) / 1e6);

@@ -57,18 +57,24 @@ bool commit(Batch& b, std::vector<std::string>& written) {
   return true;
 }
 
-// addVtuFiles - the VTU of the model's result, or its series; mesh (may be null) its arrays
-// compressed ahead, the same for every file of a series.
-bool addVtuFiles(Batch& b, const Model& m, const std::string& stem, int threads, const VtuMeshChunks* mesh) {
+// aheadOf - what was compressed ahead for result set k of a model (ahead may be null).
+VtuAhead aheadOf(const ModelAhead* ahead, size_t k) {
+  if (!ahead) return {};
+  return {&ahead->mesh, k < ahead->fields.size() ? &ahead->fields[k] : nullptr};
+}
+
+// addVtuFiles - the VTU of the model's result, or its series; ahead (may be null) what was
+// compressed ahead, the mesh's arrays the same for every file of a series.
+bool addVtuFiles(Batch& b, const Model& m, const std::string& stem, int threads, const ModelAhead* ahead) {
   if (m.results.size() <= 1) {
     const ResultSet* r = m.results.empty() ? nullptr : &m.results[0];
-    return addFile(b, stem + ".vtu", [&](std::ostream& o) { return writeVtuBinary(m, r, o, threads, mesh); });
+    return addFile(b, stem + ".vtu", [&](std::ostream& o) { return writeVtuBinary(m, r, o, threads, aheadOf(ahead, 0)); });
   }
   std::vector<std::pair<double, std::string>> series;
   std::string base = fs::path(stem).filename().string();
   for (size_t k = 0; k < m.results.size(); ++k) {
     std::string suffix = "_" + std::to_string(k + 1) + ".vtu";
-    if (!addFile(b, stem + suffix, [&](std::ostream& o) { return writeVtuBinary(m, &m.results[k], o, threads, mesh); }))
+    if (!addFile(b, stem + suffix, [&](std::ostream& o) { return writeVtuBinary(m, &m.results[k], o, threads, aheadOf(ahead, k)); }))
       return false;
     series.push_back({m.results[k].time, base + suffix});
   }
@@ -145,8 +151,8 @@ bool writeResultFiles(const std::vector<Model>& models, const std::string& stem,
   bool ok = true;
   for (size_t k = 0; ok && k < models.size(); ++k) {
     std::string each = modelStem(models, k, stem);
-    const VtuMeshChunks* mesh = options.meshes && k < options.meshes->size() ? &(*options.meshes)[k] : nullptr;
-    ok = addVtuFiles(b, models[k], each, options.threads, mesh) && addCsvFiles(b, models[k], each, options.tables);
+    const ModelAhead* ahead = options.ahead && k < options.ahead->size() ? &(*options.ahead)[k] : nullptr;
+    ok = addVtuFiles(b, models[k], each, options.threads, ahead) && addCsvFiles(b, models[k], each, options.tables);
   }
   ok = ok && commit(b, written);
   if (!ok) {

@@ -14,10 +14,17 @@
 
 namespace femtool {
 
+// What was compressed ahead for a model's VTU files: its mesh's arrays, and fields of each of
+// its result sets (vtu_binary.h).
+struct ModelAhead {
+  VtuMeshChunks mesh;
+  std::vector<std::vector<VtuFieldChunk>> fields;
+};
+
 struct ResultFileOptions {
   bool tables = false;  // nodes, elements and reactions as CSV beside the VTU
   int threads = compressionThreads();
-  const std::vector<VtuMeshChunks>* meshes = nullptr;  // one per model, compressed ahead; null: none
+  const std::vector<ModelAhead>* ahead = nullptr;  // one per model; null: nothing ahead
 };
 
 // addReactionSummary - for a result set whose reactions the solve gave (no dense system): per

@@ -1,11 +1,12 @@
 // companion/export/vtu_binary.cpp - the arrays laid out as the file holds them (points with z = 0,
 // vectors of two components as three, connectivity from 0); the mesh's arrays compressed on
-// their own (perhaps ahead), the fields' all at once, one pool of threads over all their
-// blocks; the XML written once every array's offset in the appended data is known, then the
+// their own (perhaps ahead), the fields' not compressed ahead all at once, one pool of threads
+// over all their blocks; the XML written once every array's offset in the appended data is known, then the
 // chunks.
 #include "companion/export/vtu_binary.h"
 
 #include <bit>      // std::endian
+#include <cstring>  // std::memcmp
 #include <sstream>  // std::ostringstream
 #include <string>   // std::string
 
@@ -22,14 +23,6 @@ ByteArray bytesOf(const std::vector<T>& values) {
   return {values.data(), values.size() * sizeof(T)};
 }
 
-// The fields of a result set as the file holds them: their bytes in file order (node fields,
-// then element fields), a vector of two components widened to three in a copy of its own.
-struct FieldArrays {
-  std::vector<const Field*> fields;
-  std::vector<std::vector<double>> widened;  // one per field; empty where the field is used as it is
-  std::vector<ByteArray> arrays;
-};
-
 std::vector<double> widen(const Field& f) {
   std::vector<double> xyz;  // vectors as x, y, 0
   xyz.reserve(f.values.size() / 2 * 3);
@@ -37,18 +30,44 @@ std::vector<double> widen(const Field& f) {
   return xyz;
 }
 
-FieldArrays fieldArraysOf(const ResultSet* r) {
-  FieldArrays a;
+// The fields of a result set in file order (node fields, then element fields), each with its
+// chunk: one compressed ahead from the same bytes, or one made here.
+struct FieldArrays {
+  std::vector<const Field*> fields;
+  std::vector<const Chunk*> chunks;
+  std::vector<Chunk> made;
+};
+
+// aheadOf - the chunk compressed ahead for the field of these bytes; null when none was.
+const Chunk* aheadOf(const std::vector<VtuFieldChunk>* ahead, const Field& f, ByteArray bytes) {
+  if (!ahead) return nullptr;
+  for (const VtuFieldChunk& c : *ahead)
+    if (c.name == f.name && c.bytes.size() == bytes.size && std::memcmp(c.bytes.data(), bytes.data, bytes.size) == 0)
+      return &c.chunk;
+  return nullptr;
+}
+
+// compressFields - the chunks of r's fields, those not compressed ahead on one pool of threads.
+bool compressFields(const ResultSet* r, const std::vector<VtuFieldChunk>* ahead, int threads, FieldArrays& a) {
   if (r) {
     for (const Field& f : r->nodeFields) a.fields.push_back(&f);
     for (const Field& f : r->elementFields) a.fields.push_back(&f);
   }
-  a.widened.resize(a.fields.size());
+  std::vector<std::vector<double>> widened(a.fields.size());  // a vector of two widened to three in a copy
+  std::vector<ByteArray> arrays;
+  std::vector<std::size_t> left;  // the fields that arrays[i] is of
+  a.chunks.assign(a.fields.size(), nullptr);
   for (std::size_t k = 0; k < a.fields.size(); ++k) {
-    if (a.fields[k]->components == 2) a.widened[k] = widen(*a.fields[k]);
-    a.arrays.push_back(a.fields[k]->components == 2 ? bytesOf(a.widened[k]) : bytesOf(a.fields[k]->values));
+    const Field& f = *a.fields[k];
+    if (f.components == 2) widened[k] = widen(f);
+    const ByteArray bytes = f.components == 2 ? bytesOf(widened[k]) : bytesOf(f.values);
+    if ((a.chunks[k] = aheadOf(ahead, f, bytes))) continue;
+    arrays.push_back(bytes);
+    left.push_back(k);
   }
-  return a;
+  if (!compressArrays(arrays, threads, a.made)) return false;
+  for (std::size_t i = 0; i < left.size(); ++i) a.chunks[left[i]] = &a.made[i];
+  return true;
 }
 
 // The file being made: its XML so far, the chunks in file order and their total size.
@@ -68,8 +87,7 @@ void addArray(Appended& a, const char* type, const std::string& name, int compon
 
 // layOut - the XML of the piece and the order of the chunks: points, cells, node fields,
 // material, element fields.
-void layOut(Appended& a, const VtuMeshChunks& mesh, const FieldArrays& f,
-            const std::vector<Chunk>& fieldChunks, std::size_t nodeFields) {
+void layOut(Appended& a, const VtuMeshChunks& mesh, const FieldArrays& f, std::size_t nodeFields) {
   a.xml << "      <Points>\n";
   addArray(a, "Float64", "Points", 3, mesh.chunks[kPoints]);
   a.xml << "      </Points>\n      <Cells>\n";
@@ -79,7 +97,7 @@ void layOut(Appended& a, const VtuMeshChunks& mesh, const FieldArrays& f,
   a.xml << "      </Cells>\n      <PointData>\n";
   auto addField = [&](std::size_t k) {
     const int components = f.fields[k]->components == 2 ? 3 : f.fields[k]->components;
-    addArray(a, "Float64", f.fields[k]->name, components, fieldChunks[k]);
+    addArray(a, "Float64", f.fields[k]->name, components, *f.chunks[k]);
   };
   for (std::size_t k = 0; k < nodeFields; ++k) addField(k);
   a.xml << "      </PointData>\n      <CellData>\n";
@@ -117,15 +135,22 @@ bool compressVtuMesh(const VtuMeshArrays& a, int threads, VtuMeshChunks& out, co
                         threads, out.chunks, stop);
 }
 
-bool writeVtuBinary(const Model& m, const ResultSet* r, std::ostream& out, int threads, const VtuMeshChunks* mesh) {
+std::vector<unsigned char> vtuFieldBytes(const Field& f) {
+  const std::vector<double> xyz = f.components == 2 ? widen(f) : std::vector<double>{};
+  const std::vector<double>& values = f.components == 2 ? xyz : f.values;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+  return {bytes, bytes + values.size() * sizeof(double)};
+}
+
+bool writeVtuBinary(const Model& m, const ResultSet* r, std::ostream& out, int threads, VtuAhead ahead) {
   VtuMeshChunks own;
+  const VtuMeshChunks* mesh = ahead.mesh;
   const bool fits = mesh && mesh->nodes == m.nodes.size() && mesh->cells == m.elements.size() && mesh->chunks.size() == 5;
   if (!fits && !compressVtuMesh(vtuMeshArrays(m), threads, own)) return false;
-  const FieldArrays fields = fieldArraysOf(r);
-  std::vector<Chunk> fieldChunks;
-  if (!compressArrays(fields.arrays, threads, fieldChunks)) return false;
+  FieldArrays fields;
+  if (!compressFields(r, ahead.fields, threads, fields)) return false;
   Appended a;
-  layOut(a, fits ? *mesh : own, fields, fieldChunks, r ? r->nodeFields.size() : 0);
+  layOut(a, fits ? *mesh : own, fields, r ? r->nodeFields.size() : 0);
   out << "<?xml version=\"1.0\"?>\n"
       << "<VTKFile type=\"UnstructuredGrid\" version=\"1.0\" byte_order=\"LittleEndian\" header_type=\"UInt64\" "
          "compressor=\"vtkZLibDataCompressor\">\n"

@@ -7,8 +7,9 @@
 // failure leaves nothing half-written. Returns false with a message on err.
 //
 // What the VTU holds of the mesh alone (points, cells, material) does not wait for the solution:
-// MeshesAhead compresses it on threads of its own while the models are solved, and the writer
-// takes its chunks (the file's bytes the same as without).
+// MeshesAhead compresses it on a thread of its own while the models are solved; and the fields
+// the solve gives (the displacement, the centroid stresses) are compressed while the others are
+// derived. The writer takes their chunks, the file's bytes the same as without.
 #pragma once
 #include <atomic>   // std::atomic
 #include <ostream>  // std::ostream
@@ -21,28 +22,30 @@
 
 namespace femtool::solve {
 
-// The mesh arrays of every model, compressed by a thread that startMeshesAhead begins and
-// takeMeshesAhead (or the end of the struct's life, stopping it first) ends: no thread outlives
-// it, whatever becomes of the solve.
-struct MeshesAhead {
-  std::vector<VtuMeshArrays> arrays;  // freed as each model's are compressed
-  std::vector<VtuMeshChunks> chunks;
+// A job on a thread of its own that nothing outlives: finish joins it, and so does the end of
+// the struct, after asking the job to stop.
+struct AheadJob {
   std::atomic<bool> stop{false};
   bool ok = false;
   std::thread worker;
-  MeshesAhead() = default;
-  MeshesAhead(const MeshesAhead&) = delete;
-  MeshesAhead& operator=(const MeshesAhead&) = delete;
-  ~MeshesAhead();
+  AheadJob() = default;
+  AheadJob(const AheadJob&) = delete;
+  AheadJob& operator=(const AheadJob&) = delete;
+  ~AheadJob();
+  bool finish();  // false when the job failed or never started
+};
+
+// The mesh arrays of every model, compressed by the job that startMeshesAhead begins.
+struct MeshesAhead {
+  std::vector<VtuMeshArrays> arrays;  // freed as each model's are compressed
+  std::vector<VtuMeshChunks> chunks;
+  AheadJob job;  // last: it ends first
 };
 
 // startMeshesAhead - the arrays laid out here (so the models may change once this returns),
-// compressed on the thread; when no thread can be had, nothing is started and the writer
+// compressed on the job's thread; when no thread can be had, nothing is started and the writer
 // compresses the mesh itself.
 void startMeshesAhead(const std::vector<Model>& models, MeshesAhead& ahead);
-
-// takeMeshesAhead - the chunks once the thread is done; null when it was never started or failed.
-const std::vector<VtuMeshChunks>* takeMeshesAhead(MeshesAhead& ahead);
 
 // addSolveResults - the derived results of a model that a solve has filled (its reactions from
 // the sparse system, no dense one).
@@ -50,8 +53,8 @@ void addSolveResults(Model& m);
 
 // writeSolveResults - output is the -o argument, or the input's path without its extension;
 // tables adds OUTPUT_nodes.csv, OUTPUT_elements.csv and OUTPUT_reactions.csv; meshes (may be
-// null) the models' mesh arrays compressed ahead.
+// null) the models' mesh arrays being compressed ahead, finished here.
 bool writeSolveResults(std::vector<Model>& models, const std::string& output, std::ostream& err,
-                       bool tables = false, const std::vector<VtuMeshChunks>* meshes = nullptr);
+                       bool tables = false, MeshesAhead* meshes = nullptr);
 
 }  // namespace femtool::solve

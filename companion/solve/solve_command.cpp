@@ -149,7 +149,7 @@ int runSolve(const SolveCommand& c, std::ostream& out, std::ostream& err) {
   }
   const std::string output = outputOf(c);
   progressLine(context.progress, "writing " + output);
-  if (!writeSolveResults(models, output, err, c.tables, takeMeshesAhead(ahead))) return 1;
+  if (!writeSolveResults(models, output, err, c.tables, &ahead)) return 1;
   if (!c.plot.empty() && !plotSolveResults(models, c.plot, err)) return 1;
   phase[2] = since(t);
   phase[3] = elapsedSeconds(context.progress);

@@ -146,8 +146,8 @@ TEST(SolveCommand, TheMeshCompressedBesideTheSolveIsTheWriters) {
   {
     MeshesAhead ahead;
     startMeshesAhead(models, ahead);
-    const std::vector<VtuMeshChunks>* chunks = takeMeshesAhead(ahead);
-    ASSERT_NE(chunks, nullptr);
+    ASSERT_TRUE(ahead.job.finish());
+    const std::vector<VtuMeshChunks>* chunks = &ahead.chunks;
     ASSERT_EQ(chunks->size(), 2u);
     for (int k = 0; k < 2; ++k) {
       VtuMeshChunks own;

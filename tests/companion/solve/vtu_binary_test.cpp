@@ -165,27 +165,43 @@ Model gridModel(int n) {
   return m;
 }
 
-std::string fileOf(const Model& m, const ResultSet* r, int threads, const VtuMeshChunks* mesh) {
+std::string fileOf(const Model& m, const ResultSet* r, int threads, VtuAhead ahead = {}) {
   std::ostringstream out;
-  EXPECT_TRUE(writeVtuBinary(m, r, out, threads, mesh));
+  EXPECT_TRUE(writeVtuBinary(m, r, out, threads, ahead));
   return out.str();
 }
 
-// The mesh's arrays compressed ahead stand for the writer's own, byte for byte; chunks of a
-// mesh of other counts are not used.
-TEST(VtuBinary, TheMeshCompressedAheadGivesTheSameFile) {
+// fieldsAhead - the fields' chunks as a solve compresses them ahead.
+std::vector<VtuFieldChunk> fieldsAhead(const std::vector<const Field*>& fields) {
+  std::vector<VtuFieldChunk> ahead;
+  for (const Field* f : fields) ahead.push_back({f->name, vtuFieldBytes(*f), {}});
+  std::vector<ByteArray> arrays;
+  for (const VtuFieldChunk& c : ahead) arrays.push_back({c.bytes.data(), c.bytes.size()});
+  std::vector<Chunk> chunks;
+  EXPECT_TRUE(compressArrays(arrays, 3, chunks));
+  for (size_t k = 0; k < ahead.size(); ++k) ahead[k].chunk = chunks[k];
+  return ahead;
+}
+
+// The mesh's and the fields' arrays compressed ahead stand for the writer's own, byte for byte;
+// chunks of a mesh of other counts, or of a field of the same name whose values have changed
+// since, are not used.
+TEST(VtuBinary, ArraysCompressedAheadGiveTheSameFile) {
   Model m = gridModel(200), other = gridModel(3);
-  VtuMeshChunks ahead, wrong;
-  ASSERT_TRUE(compressVtuMesh(vtuMeshArrays(m), 3, ahead));
+  VtuMeshChunks mesh, wrong;
+  ASSERT_TRUE(compressVtuMesh(vtuMeshArrays(m), 3, mesh));
   ASSERT_TRUE(compressVtuMesh(vtuMeshArrays(other), 1, wrong));
-  for (const ResultSet* r : std::vector<const ResultSet*>{nullptr, &m.results[0]}) {
-    const std::string alone = fileOf(m, r, 1, nullptr);
+  const ResultSet& r = m.results[0];
+  const std::vector<VtuFieldChunk> fields = fieldsAhead({&r.nodeFields[0], &r.elementFields[0]});
+  const std::vector<VtuFieldChunk> stale = fieldsAhead({&other.results[0].nodeFields[0], &other.results[0].elementFields[0]});
+  for (const ResultSet* set : std::vector<const ResultSet*>{nullptr, &r}) {
+    const std::string alone = fileOf(m, set, 1);
     EXPECT_GT(alone.size(), 4 * kBlockBytes / 3);  // points and displacement of several blocks each
-    EXPECT_EQ(fileOf(m, r, 8, nullptr), alone);
-    EXPECT_EQ(fileOf(m, r, 8, &ahead), alone);
-    EXPECT_EQ(fileOf(m, r, 2, &wrong), alone);
+    EXPECT_EQ(fileOf(m, set, 8), alone);
+    EXPECT_EQ(fileOf(m, set, 8, {&mesh, &fields}), alone);
+    EXPECT_EQ(fileOf(m, set, 2, {&wrong, &stale}), alone);
   }
-  EXPECT_EQ(as<double>(readArrays(fileOf(m, &m.results[0], 8, &ahead))["sigma_x"].bytes), m.results[0].elementFields[0].values);
+  EXPECT_EQ(as<double>(readArrays(fileOf(m, &r, 8, {&mesh, &fields}))["sigma_x"].bytes), r.elementFields[0].values);
 }
 
 // Arrays compressed together give each the chunk it has alone; a stop set before they are done
