@@ -147,24 +147,42 @@ bool fitPatch(const Model& m, const std::vector<GaussStresses>& g, std::span<con
   return true;
 }
 
-// The inner nodes' fits, made on the element threads: each node's own.
+// The inner nodes' fits, made on the element threads: each node's own. Only those of the inner
+// nodes next to the boundary are kept, for the boundary's values (keeping every node's took 152
+// MB and 0.05 s at a million cells).
 struct InnerFits {
-  std::vector<PatchFit> fit;
-  std::vector<char> fitted;       // the patch gave a fit
-  std::vector<char> nearBoundary; // fitted, with a boundary node among its patch's corners
+  std::vector<char> fitted;      // the patch gave a fit
+  std::vector<size_t> near;      // the inner nodes with a boundary node among their patch's corners
+  std::vector<PatchFit> nearFit; // their fits, in the order of near
 };
+
+// nearBoundary - the inner nodes whose patches hold a boundary node, in node order.
+std::vector<size_t> nearBoundary(const Model& m, const Patches& patches, const std::vector<char>& boundary) {
+  std::vector<size_t> near;
+  for (size_t n = 0; n < m.nodes.size(); ++n) {
+    if (boundary[n]) continue;
+    bool touches = false;
+    for (int e : patches[n])
+      for (int k = 0; k < m.elements[e].cornerCount; ++k) touches = touches || boundary[m.elements[e].corners[k] - 1];
+    if (touches) near.push_back(n);
+  }
+  return near;
+}
 
 InnerFits fitInnerNodes(const Model& m, const std::vector<GaussStresses>& g, const Patches& patches,
                         const std::vector<char>& boundary, std::vector<double>& nodal) {
   const size_t count = m.nodes.size();
-  InnerFits f{std::vector<PatchFit>(count), std::vector<char>(count, 0), std::vector<char>(count, 0)};
+  InnerFits f{std::vector<char>(count, 0), nearBoundary(m, patches, boundary), {}};
+  std::vector<size_t> slot(count, f.near.size());  // each node's place in near, or past its end
+  for (size_t i = 0; i < f.near.size(); ++i) slot[f.near[i]] = i;
+  f.nearFit.resize(f.near.size());
   forEachElement(count, 2048, elementThreads(), [&](size_t from, size_t to, int) {
     for (size_t n = from; n < to; ++n) {
-      if (boundary[n] || patches[n].empty() || !fitPatch(m, g, patches[n], static_cast<int>(n), f.fit[n])) continue;
+      PatchFit own;
+      PatchFit& fit = slot[n] < f.near.size() ? f.nearFit[slot[n]] : own;
+      if (boundary[n] || patches[n].empty() || !fitPatch(m, g, patches[n], static_cast<int>(n), fit)) continue;
       f.fitted[n] = 1;
-      for (int c = 0; c < 4; ++c) nodal[n * 4 + c] = f.fit[n].at(c, m.nodes[n].x, m.nodes[n].y);
-      for (int e : patches[n])
-        for (int k = 0; k < m.elements[e].cornerCount; ++k) f.nearBoundary[n] |= boundary[m.elements[e].corners[k] - 1];
+      for (int c = 0; c < 4; ++c) nodal[n * 4 + c] = fit.at(c, m.nodes[n].x, m.nodes[n].y);
     }
   });
   return f;
@@ -179,9 +197,10 @@ std::vector<double> recoverNodalStresses(const Model& m, const std::vector<Gauss
   std::vector<double> nodal(count * 4, 0.0), sum(count * 4, 0.0);
   std::vector<int> fits(count, 0);
   const InnerFits inner = fitInnerNodes(m, g, patches, boundary, nodal);
-  for (size_t n = 0; n < count; ++n) {  // the inner patches' values at their boundary nodes, in node order
-    if (!inner.nearBoundary[n]) continue;
-    const PatchFit& fit = inner.fit[n];
+  for (size_t i = 0; i < inner.near.size(); ++i) {  // the inner patches' values at their boundary nodes, in node order
+    const size_t n = inner.near[i];
+    if (!inner.fitted[n]) continue;
+    const PatchFit& fit = inner.nearFit[i];
     for (int e : patches[n])
       for (int k = 0; k < m.elements[e].cornerCount; ++k) {
         size_t b = static_cast<size_t>(m.elements[e].corners[k] - 1);
