@@ -68,13 +68,15 @@ VtuAhead aheadOf(const ModelAhead* ahead, size_t k) {
 bool addVtuFiles(Batch& b, const Model& m, const std::string& stem, int threads, const ModelAhead* ahead) {
   if (m.results.size() <= 1) {
     const ResultSet* r = m.results.empty() ? nullptr : &m.results[0];
-    return addFile(b, stem + ".vtu", [&](std::ostream& o) { return writeVtuBinary(m, r, o, threads, aheadOf(ahead, 0)); });
+    return addFile(b, stem + ".vtu",
+                   [&](std::ostream& o) { return writeVtuBinary(m, r, o, threads, aheadOf(ahead, 0)); });
   }
   std::vector<std::pair<double, std::string>> series;
   std::string base = fs::path(stem).filename().string();
   for (size_t k = 0; k < m.results.size(); ++k) {
     std::string suffix = "_" + std::to_string(k + 1) + ".vtu";
-    if (!addFile(b, stem + suffix, [&](std::ostream& o) { return writeVtuBinary(m, &m.results[k], o, threads, aheadOf(ahead, k)); }))
+    auto write = [&](std::ostream& o) { return writeVtuBinary(m, &m.results[k], o, threads, aheadOf(ahead, k)); };
+    if (!addFile(b, stem + suffix, write))
       return false;
     series.push_back({m.results[k].time, base + suffix});
   }

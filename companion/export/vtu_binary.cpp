@@ -145,7 +145,8 @@ std::vector<unsigned char> vtuFieldBytes(const Field& f) {
 bool writeVtuBinary(const Model& m, const ResultSet* r, std::ostream& out, int threads, VtuAhead ahead) {
   VtuMeshChunks own;
   const VtuMeshChunks* mesh = ahead.mesh;
-  const bool fits = mesh && mesh->nodes == m.nodes.size() && mesh->cells == m.elements.size() && mesh->chunks.size() == 5;
+  const bool fits =
+      mesh && mesh->nodes == m.nodes.size() && mesh->cells == m.elements.size() && mesh->chunks.size() == 5;
   if (!fits && !compressVtuMesh(vtuMeshArrays(m), threads, own)) return false;
   FieldArrays fields;
   if (!compressFields(r, ahead.fields, threads, fields)) return false;

@@ -117,7 +117,8 @@ std::size_t Chunk::size() const {
 
 void Chunk::writeTo(std::ostream& out) const {
   out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
-  for (const auto& b : blocks) out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  for (const auto& b : blocks)
+    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 bool compressArrays(const std::vector<ByteArray>& arrays, int threads, std::vector<Chunk>& chunks,

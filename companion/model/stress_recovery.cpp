@@ -92,10 +92,11 @@ std::vector<char> boundaryOf(const Model& m, const Patches& patches) {
     }
   });
   std::vector<char> boundary(m.nodes.size(), 0);
-  for (size_t e = 0; e < m.elements.size(); ++e)
-    for (int k = 0; k < m.elements[e].cornerCount; ++k)
-      if (lone[e] & (1u << k))
-        boundary[m.elements[e].corners[k] - 1] = boundary[m.elements[e].corners[(k + 1) % m.elements[e].cornerCount] - 1] = 1;
+  for (size_t e = 0; e < m.elements.size(); ++e) {
+    const Element& el = m.elements[e];
+    for (int k = 0; k < el.cornerCount; ++k)
+      if (lone[e] & (1u << k)) boundary[el.corners[k] - 1] = boundary[el.corners[(k + 1) % el.cornerCount] - 1] = 1;
+  }
   return boundary;
 }
 

@@ -193,7 +193,8 @@ TEST(VtuBinary, ArraysCompressedAheadGiveTheSameFile) {
   ASSERT_TRUE(compressVtuMesh(vtuMeshArrays(other), 1, wrong));
   const ResultSet& r = m.results[0];
   const std::vector<VtuFieldChunk> fields = fieldsAhead({&r.nodeFields[0], &r.elementFields[0]});
-  const std::vector<VtuFieldChunk> stale = fieldsAhead({&other.results[0].nodeFields[0], &other.results[0].elementFields[0]});
+  const ResultSet& otherSet = other.results[0];
+  const std::vector<VtuFieldChunk> stale = fieldsAhead({&otherSet.nodeFields[0], &otherSet.elementFields[0]});
   for (const ResultSet* set : std::vector<const ResultSet*>{nullptr, &r}) {
     const std::string alone = fileOf(m, set, 1);
     EXPECT_GT(alone.size(), 4 * kBlockBytes / 3);  // points and displacement of several blocks each
