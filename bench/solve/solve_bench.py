@@ -212,34 +212,46 @@ def difference(a, b):
     return "%+.2f%%" % (100 * (a / b - 1)) if a is not None and b is not None else "-"
 
 
+AGREE = 1e-3  # the two extractions of femtool's hoop stress agree within a fifth of the goal's 0.5%
+
+
+def femtoolHoop(femtool, length, work):
+    """femtool solve's hoop stress at (0, 1) of plate_fine.geo at half length `length`: its
+    recovered nodal sigma_x there and the centroid extrapolation, printed with their agreement."""
+    msh = mesh("plate_fine.geo", "plate.msh", work, l=length)
+    seconds, peak, _ = solve(femtool, msh, "plate_fine.toml", "plate", work)
+    vtu = os.path.join(work, "plate.vtu")
+    hoop, at = nodeValue(vtu, "nodal_sigma_x", 0, 1)
+    assert abs(at[0]) < 1e-9 and abs(at[1] - 1) < 1e-9, at
+    result = meshio.read(vtu)
+    centroid = centroidHoop(result)
+    agree = abs(hoop[0] / centroid - 1) <= AGREE
+    print("  femtool solve, %d nodes (%.1f s): nodal sigma_x %.5f, from the centroids %.5f (%s: %s within %g%%)"
+          % (len(result.points), seconds, hoop[0], centroid, difference(hoop[0], centroid),
+             "they agree" if agree else "they do NOT agree", 100 * AGREE))
+    return hoop[0], centroid
+
+
 def plateWithAHole(femtool, work):
     """the hoop stress at the top of the hole, femtool solve (recovered nodal sigma_x and the
     centroid extrapolation) beside FreeFem++ P2 on the same geometry and Heywood's strip value,
     for the example's square quarter plate and for a strip three times as long."""
     heywood = (2 + (1 - 0.1) ** 3) / (1 - 0.1)  # Kirsch's 3 for a strip of d/W = 0.1, on the gross section
     rows = []
-    for length, what in ((10, "the example's square plate"), (30, "a strip three times as long")):
+    for length, name, what in ((10, "square, x = 10", "the example's square plate"),
+                               (30, "strip, x = 30", "a strip three times as long")):
         print("plate with a hole, %s (loaded at x = %d)" % (what, length))
-        msh = mesh("plate_fine.geo", "plate.msh", work, l=length)
-        seconds, peak, _ = solve(femtool, msh, "plate_fine.toml", "plate", work)
-        vtu = os.path.join(work, "plate.vtu")
-        hoop, at = nodeValue(vtu, "nodal_sigma_x", 0, 1)
-        assert abs(at[0]) < 1e-9 and abs(at[1] - 1) < 1e-9, at
-        result = meshio.read(vtu)
-        centroid = centroidHoop(result)
-        print("  femtool solve, %d nodes (%.1f s): nodal sigma_x %.5f, from the centroids %.5f (%s)"
-              % (len(result.points), seconds, hoop[0], centroid, difference(hoop[0], centroid)))
-        rows.append((what, length, hoop[0], centroid, peerHoop(length, work)))
+        rows.append((name,) + femtoolHoop(femtool, length, work) + (peerHoop(length, work),))
     print("hoop stress at (0, 1)  femtool  centroids  FreeFem++ P2  Heywood   femtool-FF  centroids-FF"
           "  femtool-Heywood  FF-Heywood")
-    for what, length, ours, centroid, peer in rows:
+    for name, ours, centroid, peer in rows:
         print("  %-19s %.4f   %.4f     %-6s     %.4f    %-10s  %-12s  %-15s  %s"
-              % ("square, x = 10" if length == 10 else "strip, x = 30", ours, centroid,
-                 "%.4f" % peer if peer is not None else "absent", heywood, difference(ours, peer),
-                 difference(centroid, peer), difference(ours, heywood), difference(peer, heywood)))
+              % (name, ours, centroid, "%.4f" % peer if peer is not None else "absent", heywood,
+                 difference(ours, peer), difference(centroid, peer), difference(ours, heywood),
+                 difference(peer, heywood)))
     print("  goal, femtool within 0.5%% of Heywood's: %s" % ", ".join(
-        "%s %s" % ("square" if length == 10 else "strip", "met" if abs(ours / heywood - 1) <= 0.005 else "NOT MET")
-        for _, length, ours, _, _ in rows))
+        "%s %s" % (name.split(",")[0], "met" if abs(ours / heywood - 1) <= 0.005 else "NOT MET")
+        for name, ours, _, _ in rows))
 
 
 def cantilever(femtool, work):
