@@ -209,7 +209,7 @@ def peerHoop(length, work):
 
 
 def difference(a, b):
-    return "%+.2f%%" % (100 * (a / b - 1)) if a is not None and b is not None else "-"
+    return "%+.3f%%" % (100 * (a / b - 1)) if a is not None and b is not None else "-"
 
 
 AGREE = 1e-3  # the two extractions of femtool's hoop stress agree within a fifth of the goal's 0.5%
