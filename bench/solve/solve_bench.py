@@ -249,9 +249,16 @@ def plateWithAHole(femtool, work):
               % (name, ours, centroid, "%.4f" % peer if peer is not None else "absent", heywood,
                  difference(ours, peer), difference(centroid, peer), difference(ours, heywood),
                  difference(peer, heywood)))
-    print("  goal, femtool within 0.5%% of Heywood's: %s" % ", ".join(
-        "%s %s" % (name.split(",")[0], "met" if abs(ours / heywood - 1) <= 0.005 else "NOT MET")
-        for name, ours, _, _ in rows))
+    print("  goal, femtool within 0.5%% of FreeFem++ P2 on the same geometry: %s" % ", ".join(
+        "%s %s" % (name.split(",")[0], within(ours, peer, 0.005)) for name, ours, _, peer in rows))
+    print("  goal, femtool within 0.5%% of Heywood's strip value: %s" % ", ".join(
+        "%s %s" % (name.split(",")[0], within(ours, heywood, 0.005)) for name, ours, _, _ in rows))
+
+
+def within(value, reference, tolerance):
+    if reference is None:
+        return "- (absent)"
+    return "%s (%+.3f%%)" % ("met" if abs(value / reference - 1) <= tolerance else "NOT MET", 100 * (value / reference - 1))
 
 
 def cantilever(femtool, work):
