@@ -41,10 +41,12 @@ struct Xml {
   size_t at = 0;
 };
 
-bool literal(Xml& x, std::string_view s) {
-  if (x.text.substr(x.at, s.size()) != s) return false;
-  x.at += s.size();
-  return true;
+bool literal(Xml& x, std::string_view s) {  // on a difference the cursor stops at it
+  const std::string_view here = x.text.substr(x.at, s.size());
+  size_t same = 0;
+  while (same < here.size() && here[same] == s[same]) ++same;
+  x.at += same;
+  return same == s.size();
 }
 
 bool quoted(Xml& x, std::string& value) {  // the text up to the next quote, which stays
