@@ -42,7 +42,7 @@ std::string korvelField(const PlotCommand& c, const Model& m) {
     if (known == name) return name;
   std::string names;
   for (const std::string& known : stressFieldNames(m.NTYPE)) names += " " + known;
-  std::cerr << "femtool: --field " << c.field << ": no such result of " << (c.resultsFile ? "results " : "a deck ")
+  std::cerr << "femtool: --field " << c.field << ": no such result of " << (c.resultsFile ? "these results " : "a deck ")
             << (m.NTYPE == 3 ? "about the axis" : "in the plane") << "; its results:" << names << '\n';
   return "";
 }
