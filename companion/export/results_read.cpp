@@ -10,6 +10,7 @@
 #include <vector>      // std::vector
 
 #include "companion/export/vtu_read.h"
+#include "companion/model/derived.h"
 #include "companion/model/results_program.h"
 
 namespace femtool {
@@ -91,6 +92,11 @@ bool readResultsFile(const std::string& path, const std::string& program, Model&
   const bool series = endsWith(path, ".pvd");
   if (!(series ? readSeries(path, m, why) : readVtuFile(path, m, why))) return false;
   if (!tellResultsProgram(m, program, why)) return why = path + ": " + why, false;
+  const char* primary = m.program == Program::Korvel ? kDisplacement : kValue;  // what the picture is of
+  const Field* f = findField(m.results.front().nodeFields, primary);
+  if (!f || f->components != m.components)
+    return why = path + ": holds no node field " + primary + ", which " + std::string(programName(m.program)) +
+                 "'s results picture draws", false;
   if (series && (m.program != Program::Umbrik || m.NTYPE != 0))
     return why = path + ": a series of printed times is umbrik's transient results, not " +
                  std::string(programName(m.program)) + "'s", false;

@@ -49,9 +49,13 @@ bool literal(Xml& x, std::string_view s) {  // on a difference the cursor stops 
   return same == s.size();
 }
 
-bool quoted(Xml& x, std::string& value) {  // the text up to the next quote, which stays
-  size_t end = x.text.find('"', x.at);
-  if (end == std::string_view::npos || end == x.at) return false;
+// quoted - a name up to the next quote, which stays: letters, digits and underscores, as the
+// writer's types and the fields' lower_snake names are (so a message that names it is one line).
+bool quoted(Xml& x, std::string& value) {
+  size_t end = x.at;
+  auto named = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
+  while (end < x.text.size() && named(x.text[end])) ++end;
+  if (end == x.at || end == x.text.size() || x.text[end] != '"') return x.at = end, false;
   value.assign(x.text.substr(x.at, end - x.at));
   x.at = end;
   return true;

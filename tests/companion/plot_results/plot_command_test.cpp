@@ -186,6 +186,8 @@ TEST(PlotResults, RefusesWhatIsNotSolvesResults) {
                          "headers, zlib): its XML differs at line 2\n"},
       {"plot mesh.vtu", "femtool: mesh.vtu: cannot tell the program of these results from their fields; give "
                         "--program korvel|tessan|umbrik\n"},
+      {"plot mesh.vtu --program tessan", "femtool: mesh.vtu: holds no node field value, which tessan's results "
+                                         "picture draws\n"},
       {"plot R.vtu --program tessan", "femtool: R.vtu: its fields are korvel's, not tessan's\n"},
       {"plot R.vtu --field sigma_r", "femtool: --field sigma_r: no such result of these results in the plane; its "
                                      "results: sigma_x sigma_y tau_xy sigma_1 sigma_2 angle sigma_z von_mises "

@@ -4,7 +4,8 @@
 // with its line; the program and type told from the fields' names.
 #include <gtest/gtest.h>
 
-#include <cstring>  // std::memcpy
+#include <algorithm>  // std::count
+#include <cstring>    // std::memcpy
 #include <sstream>  // std::ostringstream
 
 #include "companion/export/vtu.h"
@@ -89,7 +90,10 @@ TEST(VtuRead, RefusesWhatSolveDoesNotWrite) {
   shortField.results[0].elementFields[0].values.pop_back();  // one value for two cells
   std::ostringstream ascii;
   writeVtu(m, &m.results[0], ascii);
-  std::string hugeBlocks = good, badBlock = good, otherBlockSize = good;
+  std::string hugeBlocks = good, badBlock = good, otherBlockSize = good, brokenName = good;
+  const size_t name = good.find("Name=\"sigma_x\"") + 9;  // a name of two lines (a fuzz finding)
+  brokenName.insert(name, "\n");
+  const std::string nameLine = std::to_string(std::count(good.begin(), good.begin() + name, '\n') + 1);
   const std::uint64_t blocks = 1ull << 60, size = 4096;
   std::memcpy(hugeBlocks.data() + data, &blocks, 8);
   std::memcpy(otherBlockSize.data() + data + 8, &size, 8);
@@ -102,6 +106,8 @@ TEST(VtuRead, RefusesWhatSolveDoesNotWrite) {
                     "differs at line 1"},
       {"ascii of export", ascii.str(), "not a VTU as femtool solve writes it (binary, appended raw, UInt64 headers, "
                                        "zlib): its XML differs at line 2"},
+      {"name of two lines", brokenName, "not a VTU as femtool solve writes it (binary, appended raw, UInt64 "
+                                        "headers, zlib): its XML differs at line " + nameLine},
       {"cut in the data", good.substr(0, data + offsets + 30), "the file does not end as femtool solve ends it (cut short?)"},
       {"cut, end kept", good.substr(0, data + offsets + 30) + "\n  </AppendedData>\n</VTKFile>\n",
        "the file ends inside array offsets (cut short)"},
