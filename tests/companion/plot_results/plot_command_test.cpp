@@ -113,6 +113,24 @@ TEST(PlotResults, ASeriesDrawsEveryPrintedTime) {
   EXPECT_GT(differingPixels(f.path / "solve.png", f.path / "series.png", 0), 0);  // the axis' name
 }
 
+// A bar of 20,001 nodes (examples/umbrik/bar.dat, its chain generated to node 20001) has no node
+// numbers and no ticks above its box, whose top is 20 points below the title band at x = 90:
+// the band above it is blank; the legend says why.
+TEST(PlotResults, ALongChainHasNoNodeNumbers) {
+  Folder f;
+  std::ofstream(f.path / "long.dat") << "LONG BAR\n20001 1 1 1 1 2 0\n200.0 0.0 0.0 2.0\n1 1 0.0 0.0\n"
+                                        "20001 0 3.0 10.0\n1 1 2 1\n20000 20000 20001 1\n1\n0.5\n1 4.0\n";
+  ASSERT_EQ(femtool(f, "solve long.dat -o L --quiet"), 0) << text(f.path / "err");
+  ASSERT_EQ(femtool(f, "plot L.vtu -o long.png"), 0) << text(f.path / "err");
+  Png png(f.path / "long.png");
+  ASSERT_TRUE(png.ok());
+  const int top = static_cast<int>(kTitleBand) + 20;
+  int marked = 0;
+  for (int y = top - 14; y < top - 1; ++y)
+    for (int x = 92; x < 370; ++x) marked += png.at(x, y)[0] != 255 || png.at(x, y)[1] != 255 || png.at(x, y)[2] != 255;
+  EXPECT_EQ(marked, 0);
+}
+
 // --field nodal_von_mises on the strip: each element shaded between the colours of its corners,
 // so at the middle of a deformed element the mean of its four corners' colours (the value over
 // the field's range); the deformation scale makes the largest displacement 8 % of the strip's
