@@ -51,6 +51,14 @@ int femtool(const Folder& f, const std::string& arguments) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// errors - what the last command wrote to standard error, less the list of suppressions that
+// the leak checker of the sanitizer build ends it with (a font library's caches).
+std::string errors(const Folder& f) {
+  const std::string err = text(f.path / "err");
+  const size_t list = err.find("\nSuppressions used:");
+  return list == std::string::npos ? err : err.substr(0, err.rfind('\n', list - 1) + 1);
+}
+
 // A PNG's pixels, the picture's points at one pixel each.
 struct Png {
   cairo_surface_t* s;
@@ -95,7 +103,7 @@ TEST(PlotResults, TheVtuDrawsAsSolveDrewIt) {
     ASSERT_EQ(femtool(f, "solve " + c.input + " -o R --plot solve.png --quiet"), 0) << text(f.path / "err");
     ASSERT_EQ(femtool(f, "plot R.vtu"), 0) << text(f.path / "err");
     EXPECT_EQ(text(f.path / "out"), "R_results.png\n");  // a results file draws a .png by default
-    EXPECT_EQ(text(f.path / "err"), "");
+    EXPECT_EQ(errors(f), "");
     EXPECT_EQ(differingPixels(f.path / "solve.png", f.path / "R_results.png"), 0);
   }
 }
@@ -215,7 +223,7 @@ TEST(PlotResults, RefusesWhatIsNotSolvesResults) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
     EXPECT_EQ(femtool(f, c.arguments + " -o refused.png"), 1);
-    EXPECT_EQ(text(f.path / "err"), c.err);
+    EXPECT_EQ(errors(f), c.err);
     EXPECT_EQ(text(f.path / "out"), "");
     EXPECT_FALSE(fs::exists(f.path / "refused.png"));
   }
