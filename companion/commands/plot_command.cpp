@@ -54,7 +54,7 @@ void ignoredOptions(const PlotCommand& c, const std::vector<Model>& models) {
     std::cerr << "femtool: warning: --field, --scale and --no-principal apply to the results: ignored without --results\n";
   else if (!models.empty() && models.front().program != Program::Korvel)
     std::cerr << "femtool: warning: --field, --scale and --no-principal apply to korvel's results: ignored for a "
-              << programName(models.front().program) << " deck\n";
+              << programName(models.front().program) << (c.resultsFile ? " results file\n" : " deck\n");
 }
 
 // loadResultsFile - the model of solve's results file; false, with the message, when there is none.
