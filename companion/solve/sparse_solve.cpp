@@ -43,11 +43,19 @@ constexpr Ordering kDefaultOrdering = Ordering::Amd;
 // its parallel copies for a fixed count of threads whatever omp_set_num_threads says, and the
 // idle ones spin between the thousands of them (most of the instructions of a profiled run):
 // with one thread no region is made active at all (OpenMP's active levels set to 0).
+// With one thread OpenBLAS's own workers are then set down as well: OpenBLAS ends them before
+// every fork (the mesh's reading child), openblas_set_num_threads starts them all again (14 on
+// the benchmark's 15 cores), and they spin (sched_yield) for their first tens of milliseconds,
+// 0.2 s of processor time at the start of the ordering, beside the threads that run with it.
+// A later call for more threads starts them again.
 void setThreads(int threads) {
   using SetThreads = void (*)(int);
+  using Shutdown = void (*)();
   for (const char* name : {"openblas_set_num_threads", "omp_set_num_threads"})
     if (void* f = dlsym(RTLD_DEFAULT, name)) reinterpret_cast<SetThreads>(f)(threads);
   if (void* f = dlsym(RTLD_DEFAULT, "omp_set_max_active_levels")) reinterpret_cast<SetThreads>(f)(threads > 1 ? 1 : 0);
+  if (threads == 1)
+    if (void* f = dlsym(RTLD_DEFAULT, "blas_thread_shutdown_")) reinterpret_cast<Shutdown>(f)();
 }
 
 double secondsSince(std::chrono::steady_clock::time_point t) {
