@@ -36,8 +36,9 @@ constexpr int kDefaultThreads = 1;
 constexpr Ordering kDefaultOrdering = Ordering::Amd;
 
 // CHOLMOD's relaxed amalgamation keeps its defaults (nrelax 4, 16, 48; zrelax 0.8, 0.1, 0.05).
-// Larger supernodes (nrelax 8, 32, 64) factorised in 0.96, 3.6 and 21 s rather than 1.02, 4.4
-// and 26 s, but raised the peak to 492 MB (455) at 320,800 and 6.4 GB (5.9) at 4.0 million, and
+// Larger supernodes (nrelax 8, 32, 64) factorised in 0.96 and 3.6 s rather than 1.02 and 4.4 s
+// at 320,800 and 1.0 million, at 4.0 million in 21 and 31 s against 26 and 25 s (two pairs of
+// runs), but raised the peak to 492 MB (455) at 320,800 and 6.4 GB (5.9) at 4.0 million, and
 // any other partition of the supernodes changes the last bits of every result; fewer padding
 // zeros were slower (2, 8, 24 with 0.5, 0.05, 0.02: 1.3 s; none: 2.4 s). The supernodal
 // switch is moot (supernodal is asked for).
