@@ -51,11 +51,13 @@ constexpr Ordering kDefaultOrdering = Ordering::Amd;
 // with one thread no region is made active at all (OpenMP's active levels set to 0).
 // With one thread OpenBLAS's own workers are then set down as well: OpenBLAS ends them before
 // every fork (the mesh's reading child), openblas_set_num_threads starts them all again (14 on
-// the benchmark's 15 cores), and they spin (sched_yield) for their first tens of milliseconds,
-// 0.2 to 0.5 s of processor time at the start of the ordering, beside the threads that run with
-// it. Set down, the benchmark square ran in 3.49 s rather than 3.83 s at a load of 25 to 30
-// (order 0.36 s rather than 0.44, factor 1.18 rather than 1.42, processor 3.9 s rather than
-// 4.4; medians of 6 alternating runs). A later call for more threads starts them again.
+// the benchmark's 15 cores), and they spin (sched_yield) for their first tens of milliseconds
+// at the start of the ordering, beside the threads that run with it. Set down, the benchmark
+// square took 3.5 s of processor time rather than 4.2 (0.45 s less of it the system's) and 2.75
+// s rather than 2.79 at a load of 14; 3.49 s rather than 3.83 at a load of 25 to 30 (order 0.36
+// s rather than 0.44, factor 1.18 rather than 1.42); medians of 6 alternating runs. Those the
+// library starts when it is loaded cost 0.05 s of processor time before the fork ends them. A
+// later call for more threads starts them again.
 void setThreads(int threads) {
   using SetThreads = void (*)(int);
   using Shutdown = void (*)();
