@@ -34,6 +34,7 @@ struct Writer {
     out += t;
   }
   void block(const void* bytes, std::size_t size) {
+    if (size == 0) return;
     if (fd < 0) return out.append(static_cast<const char*>(bytes), size), void();
     flush();
     send(bytes, size);
@@ -76,6 +77,11 @@ struct Reader {
     at += n;
     return true;
   }
+  // block - `size` bytes (counted against the remaining ones already) into `to`.
+  void block(void* to, std::size_t size) {
+    if (size > 0) std::memcpy(to, in.data() + at, size);
+    at += size;
+  }
   bool mark(const char (&m)[4]) {
     if (in.size() - at < 4 || std::memcmp(in.data() + at, m, 4) != 0) return false;
     at += 4;
@@ -99,10 +105,8 @@ bool getNodes(Reader& r, ImportedMesh& m) {
   if (!r.count(n, sizeof(std::uint64_t) + sizeof(MeshNode))) return false;
   std::vector<std::size_t> tags(n);
   std::vector<MeshNode> nodes(n);
-  std::memcpy(tags.data(), r.in.data() + r.at, n * sizeof(std::size_t));
-  r.at += n * sizeof(std::size_t);
-  std::memcpy(nodes.data(), r.in.data() + r.at, n * sizeof(MeshNode));
-  r.at += n * sizeof(MeshNode);
+  r.block(tags.data(), n * sizeof(std::size_t));
+  r.block(nodes.data(), n * sizeof(MeshNode));
   for (std::size_t k = 1; k < n; ++k)
     if (tags[k] <= tags[k - 1]) return false;
   m.nodes.adopt(std::move(tags), std::move(nodes));
@@ -120,8 +124,7 @@ bool getCells(Reader& r, ImportedMesh& m) {
   std::size_t n = 0;
   if (!r.count(n, sizeof(MeshCell))) return false;
   m.cells.resize(n);
-  std::memcpy(static_cast<void*>(m.cells.data()), r.in.data() + r.at, n * sizeof(MeshCell));
-  r.at += n * sizeof(MeshCell);
+  r.block(m.cells.data(), n * sizeof(MeshCell));
   for (const MeshCell& c : m.cells)
     if (c.corners < 2 || c.corners > 4) return false;
   return true;
