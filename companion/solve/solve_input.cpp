@@ -151,8 +151,7 @@ bool modelsFromMesh(const std::string& meshPath, Program program, const std::str
   // umbrik joins element e to nodes e and e + 1: its chain is numbered along itself
   mesh::NumberedMesh numbered =
       program == Program::Umbrik ? chainNumbering(imported, placed) : fileNumbering(imported, placed);
-  bool okk = modelsOf(program, setup, placed, numbered, models, errors);
-  return okk;
+  return modelsOf(program, setup, placed, numbered, models, errors);
 }
 
 bool modelsFromDeck(const std::string& deckPath, const std::string& programOption,
