@@ -46,10 +46,12 @@ bool compressArrays(const std::vector<ByteArray>& arrays, int threads, std::vect
 bool compressBlocks(const void* data, std::size_t size, int threads, std::vector<unsigned char>& chunk);
 
 // compressionThreads - the threads a writer uses by default: the cores there are, at most
-// kMaxCompressionThreads. results_bench's million cells on the shared 15 cores: 2.2 s on one
-// thread, 0.61-0.79 s on four, 0.45-0.67 s on eight, 0.45-0.77 s on twelve (the rest is the
-// laying out and the writing of 71 MB, and the other builds' load).
+// kMaxCompressionThreads. results_bench's million cells on the shared 15 cores, at a load of
+// 12 to 22: 2.2 s on one thread, 0.61-0.79 s on four, 0.45-0.67 s on eight, 0.45-0.77 s on
+// twelve; at a load of 4: 0.61-0.68 s, 0.36-0.43 s and 0.28-0.33 s (the rest is the laying out
+// and the writing of 71 MB). Twelve, then: as fast as eight within the noise of a loaded
+// machine, faster on a quiet one.
 int compressionThreads();
-inline constexpr unsigned kMaxCompressionThreads = 8;
+inline constexpr unsigned kMaxCompressionThreads = 12;
 
 }  // namespace femtool
