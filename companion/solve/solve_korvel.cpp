@@ -6,6 +6,7 @@
 #include <algorithm>  // std::copy, std::min
 #include <ostream>  // std::ostream
 #include <string>   // std::string
+#include <utility>  // std::move
 
 #include "companion/model/result_fields.h"
 #include "companion/model/element_threads.h"
@@ -197,13 +198,14 @@ int solveKorvel(Model& m, SolveContext& context, SolveReport& report, std::ostre
   if (!refuseTooLarge(nodes, elements, 2, 4, err)) return 1;
   progressLine(context.progress, "assembling " + std::to_string(elements) + " elements");
   SparseSystem s = korvelPattern(m);
-  if (!assemble(m, s, err)) return 2;
-  s.coupling.shrink_to_fit();
-  progressLine(context.progress, "ordering " + std::to_string(s.map.unknowns) + " unknowns, " +
-                                     std::to_string(s.rowIndex.size()) + " entries of the matrix");
   SolveOptions solver = context.solver;
   solver.progress = &context.progress;
-  const SparseSolution x = solveSparseReleasing(s, solver);
+  StartedAnalysis analysis = startAnalysis(s, solver);  // the ordering needs the pattern only
+  progressLine(context.progress, "ordering " + std::to_string(s.map.unknowns) + " unknowns, " +
+                                     std::to_string(s.rowIndex.size()) + " entries of the matrix");
+  if (!assemble(m, s, err)) return 2;
+  s.coupling.shrink_to_fit();
+  const SparseSolution x = solveAnalysedReleasing(std::move(analysis), s);
   addFigures(report, s.map.unknowns, x);
   if (!x.ok && x.failingNode > 0) {
     err << "femtool solve: singular system: no stiffness left at node " << x.failingNode << ", "

@@ -6,6 +6,10 @@
 #include <algorithm>  // std::max
 #include <chrono>     // std::chrono::steady_clock
 #include <cmath>      // std::fabs
+#include <numeric>    // std::iota
+#include <functional>   // std::ref
+#include <system_error>  // std::system_error
+#include <thread>     // std::thread
 
 #include <cholmod.h>
 #include <dlfcn.h>   // dlsym
@@ -255,10 +259,127 @@ void release(SparseSystem& s) {
   malloc_trim(0);
 }
 
-// solveWith - solveSparse; with `releasing`, the matrix of that system (s itself) is freed before
-// the factorisation.
-SparseSolution solveWith(const SparseSystem& s, SparseSystem* releasing, const SolveOptions& options,
-                         const NextRightHandSide& next) {
+// startCommon - the threads of the factorisation (they are the calling thread's: OpenMP's
+// settings are per thread) and CHOLMOD's settings for both stages.
+void startCommon(cholmod_common& c, const SolveOptions& options) {
+  setThreads(options.threads > 0 ? options.threads : kDefaultThreads);
+  cholmod_l_start(&c);
+  c.print = 0;  // every failure is named here
+  c.supernodal = CHOLMOD_SUPERNODAL;
+}
+
+}  // namespace
+
+// SparseAnalysis - the first stage and what it found. Its cholmod_common is the analysis
+// thread's alone while that runs and the numeric stage's after the join (a cholmod_common is no
+// state to share between threads); the factor is made in it, so its memory is counted in one
+// place.
+struct SparseAnalysis {
+  const SparseSystem& s;
+  SolveOptions options;
+  cholmod_common c;
+  cholmod_factor* L = nullptr;
+  cholmod_sparse* permuted = nullptr;  // P K P', each entry's value the position it comes from
+  SparseSolution found;  // the ordering's name, or why it failed
+  std::thread thread;
+  bool done = false;
+  SparseAnalysis(const SparseSystem& system, const SolveOptions& o) : s(system), options(o) {}
+};
+
+namespace {
+
+// permutedPattern - P K P' as the factorisation takes it, made before the values are complete:
+// CHOLMOD's permuted transpose of the pattern with each entry's own position as its value, so
+// that each entry of the result holds the position of the value it takes (fillPermuted puts the
+// values there). A transpose of a real matrix only moves its values, so the result is the one
+// that cholmod_l_ptranspose makes of the values themselves; made after the assembly it took
+// 0.07 s of the benchmark square's critical path (its 51 MB faulted in), the filling 0.01 s.
+cholmod_sparse* permutedPattern(const SparseSystem& s, cholmod_factor* L, cholmod_common& c) {
+  std::vector<double> position(s.rowIndex.size());
+  std::iota(position.begin(), position.end(), 0.0);  // exact: fewer than 2^53 entries
+  cholmod_sparse A = view(s);
+  A.x = position.data();
+  return cholmod_l_ptranspose(&A, 2, static_cast<int64_t*>(L->Perm), nullptr, 0, &c);
+}
+
+// fillPermuted - each entry of the permuted copy given the value at the position it holds.
+void fillPermuted(cholmod_sparse& P, const std::vector<double>& values) {
+  auto* x = static_cast<double*>(P.x);
+  const int64_t entries = static_cast<const int64_t*>(P.p)[P.ncol];
+  for (int64_t k = 0; k < entries; ++k) x[k] = values[static_cast<size_t>(x[k])];
+}
+
+// analyseHere - the ordering, the symbolic factor and the permuted pattern, from the pattern
+// alone (CHOLMOD reads no values for them), on whichever thread runs it.
+void analyseHere(SparseAnalysis& a) {
+  cholmod_sparse A = view(a.s);
+  A.xtype = CHOLMOD_PATTERN;
+  A.x = nullptr;
+  a.L = analyse(a.s, A, a.options.ordering, a.c, a.found);
+  if (a.L) a.permuted = permutedPattern(a.s, a.L, a.c);
+  if (a.L && !a.permuted) a.found.message = "out of memory in the ordering";
+  a.done = true;
+}
+
+// awaitAnalysis - the analysis finished: its thread joined, or, where there was none, done here.
+void awaitAnalysis(SparseAnalysis& a) {
+  if (a.thread.joinable()) a.thread.join();
+  if (!a.done) analyseHere(a);
+}
+
+}  // namespace
+
+void EndAnalysis::operator()(SparseAnalysis* a) const {
+  if (a->thread.joinable()) a->thread.join();
+  if (a->permuted) cholmod_l_free_sparse(&a->permuted, &a->c);
+  if (a->L) cholmod_l_free_factor(&a->L, &a->c);
+  cholmod_l_finish(&a->c);
+  delete a;
+}
+
+namespace {
+
+// unstarted - the analysis of s set up, for solveAnalysed to do in turn.
+StartedAnalysis unstarted(const SparseSystem& s, const SolveOptions& options) {
+  StartedAnalysis a(new SparseAnalysis(s, options));
+  startCommon(a->c, options);
+  return a;
+}
+
+}  // namespace
+
+StartedAnalysis startAnalysis(const SparseSystem& s, const SolveOptions& options) {
+  StartedAnalysis a = unstarted(s, options);
+  if (s.map.unknowns == 0) return a;  // nothing to order
+  try {
+    a->thread = std::thread(analyseHere, std::ref(*a));
+  } catch (const std::system_error&) {  // no thread to be had: solveAnalysed analyses in turn
+  }
+  return a;
+}
+
+namespace {
+
+// takePermuted - the analysis awaited and its permuted copy of the matrix filled with the
+// values of s, the caller's to free (nullptr, with the reason in out, when the analysis failed);
+// with `releasing`, the matrix of that system (s itself) is freed then.
+Permuted takePermuted(SparseAnalysis& a, const SparseSystem& s, SparseSystem* releasing, SparseSolution& out) {
+  awaitAnalysis(a);
+  out.figures.ordering = a.found.figures.ordering;
+  out.message = a.found.message;
+  Permuted P;
+  if (!a.permuted) return P;
+  P.A = a.permuted;
+  P.perm = static_cast<const int64_t*>(a.L->Perm);
+  a.permuted = nullptr;
+  fillPermuted(*P.A, s.values);
+  if (releasing) release(*releasing);
+  return P;
+}
+
+// numericStage - the permuted copy of the analysed matrix, the factorisation and the solves.
+SparseSolution numericStage(SparseAnalysis& a, const SparseSystem& s, SparseSystem* releasing,
+                            const NextRightHandSide& next) {
   SparseSolution out;
   if (s.map.unknowns == 0) {  // every value prescribed: each right-hand side solves to nothing
     std::vector<double> rhs;
@@ -266,30 +387,20 @@ SparseSolution solveWith(const SparseSystem& s, SparseSystem* releasing, const S
     out.ok = true;
     return out;
   }
-  setThreads(options.threads > 0 ? options.threads : kDefaultThreads);
-  cholmod_common c;
-  cholmod_l_start(&c);
-  c.print = 0;  // every failure is named here
-  c.supernodal = CHOLMOD_SUPERNODAL;
-  cholmod_sparse A = view(s);
   auto t = std::chrono::steady_clock::now();
-  cholmod_factor* L = analyse(s, A, options.ordering, c, out);
-  Permuted P;
-  if (L) {
-    P.perm = static_cast<const int64_t*>(L->Perm);
-    P.A = cholmod_l_ptranspose(&A, 2, static_cast<int64_t*>(L->Perm), nullptr, 0, &c);
-    if (!P.A) out.message = "out of memory in the ordering";
-  }
-  if (P.A && releasing) release(*releasing);
+  Permuted P = takePermuted(a, s, releasing, out);
   out.figures.analyseSeconds = secondsSince(t);
-  if (P.A && options.progress)
-    progressLine(*options.progress, "factorising (" + out.figures.ordering + "): the factor will hold " +
-                                        std::to_string(static_cast<int64_t>(c.lnz)) + " nonzeros, " +
-                                        std::to_string(static_cast<int64_t>(c.fl / 1e9)) + " Gflop");
+  cholmod_common& c = a.c;
+  cholmod_factor* L = a.L;
+  const Progress* progress = a.options.progress;
+  if (P.A && progress)
+    progressLine(*progress, "factorising (" + out.figures.ordering + "): the factor will hold " +
+                                std::to_string(static_cast<int64_t>(c.lnz)) + " nonzeros, " +
+                                std::to_string(static_cast<int64_t>(c.fl / 1e9)) + " Gflop");
   t = std::chrono::steady_clock::now();
   bool ok = P.A && factorise(s, P, L, c, out);
   out.figures.factorSeconds = secondsSince(t);
-  if (ok && options.progress) progressLine(*options.progress, "solving");
+  if (ok && progress) progressLine(*progress, "solving");
   if (L) {
     out.figures.factorNonzeros = static_cast<int64_t>(c.lnz);
     out.figures.flops = c.fl;
@@ -301,20 +412,26 @@ SparseSolution solveWith(const SparseSystem& s, SparseSystem* releasing, const S
   out.figures.solveSeconds = secondsSince(t);
   out.figures.peakBytes = static_cast<double>(c.memory_usage);
   cholmod_l_free_sparse(&P.A, &c);
-  cholmod_l_free_factor(&L, &c);
-  cholmod_l_finish(&c);
   out.ok = ok;
   return out;
 }
 
 }  // namespace
 
-SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next) {
-  return solveWith(s, nullptr, options, next);
+SparseSolution solveAnalysed(StartedAnalysis analysis, const SparseSystem& s, const NextRightHandSide& next) {
+  return numericStage(*analysis, s, nullptr, next);
 }
 
-SparseSolution solveSparseReleasing(SparseSystem& s, const SolveOptions& options) {
-  return solveWith(s, &s, options, {});
+SparseSolution solveAnalysedReleasing(StartedAnalysis analysis, SparseSystem& s, const NextRightHandSide& next) {
+  return numericStage(*analysis, s, &s, next);
+}
+
+SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next) {
+  return solveAnalysed(unstarted(s, options), s, next);
+}
+
+SparseSolution solveSparseReleasing(SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next) {
+  return solveAnalysedReleasing(unstarted(s, options), s, next);
 }
 
 }  // namespace femtool::solve

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>  // int64_t
 #include <functional>  // std::function
+#include <memory>   // std::unique_ptr
 #include <string>   // std::string
 #include <vector>   // std::vector
 
@@ -115,16 +116,43 @@ struct SparseSolution {
 // with the solution of the last one, it sets the next in rhs, or returns false when there is none.
 using NextRightHandSide = std::function<bool(const std::vector<double>& x, std::vector<double>& rhs)>;
 
-// solveSparse - factorises and solves s; the system itself is left as it is. With next, the one
-// factor then solves every further right-hand side next gives; x is the last solution and
-// residual the worst of them.
+// The solve in two stages, so that the ordering is found while the elements are added: the
+// analysis (the fill-reducing ordering and CHOLMOD's symbolic factor) needs only the map and the
+// pattern, which makeSparseSystem fixes, and runs on a thread of its own; the numeric stage then
+// takes the assembled values: the permuted copy of the matrix, the factorisation and the solves.
+// Between the two the caller may add into values, rhs, coupling and loadAtPrescribed, but must
+// leave map, colStart and rowIndex as they are (the analysis reads them). The results are those
+// of solveSparse, bit for bit: the same ordering, factor and sums, only earlier.
+struct SparseAnalysis;
+struct EndAnalysis {
+  void operator()(SparseAnalysis* analysis) const;  // waits for its thread, frees what it holds
+};
+using StartedAnalysis = std::unique_ptr<SparseAnalysis, EndAnalysis>;
+
+// startAnalysis - the analysis of s's pattern begun on a thread of its own (or, where no thread
+// can be had, left for solveAnalysed to do). s must outlive it. Dropping it unsolved (a fault of
+// an element found meanwhile) waits for the thread.
+StartedAnalysis startAnalysis(const SparseSystem& s, const SolveOptions& options);
+
+// solveAnalysed - waits for the analysis of s, then factorises and solves as solveSparse does.
+// figures.analyseSeconds is the time the ordering added after the caller's own work: the wait
+// for the analysis and the permuted copy of the matrix.
+SparseSolution solveAnalysed(StartedAnalysis analysis, const SparseSystem& s, const NextRightHandSide& next = {});
+
+// solveAnalysedReleasing - solveAnalysed that frees the matrix of s (rowIndex and values, left
+// empty) once the factorisation holds its own permuted copy, so that the peak holds one copy of
+// the matrix, not two (the further right-hand sides and the residuals use that copy too); s
+// keeps its map, right-hand side and coupling, all that the reactions need.
+SparseSolution solveAnalysedReleasing(StartedAnalysis analysis, SparseSystem& s,
+                                      const NextRightHandSide& next = {});
+
+// solveSparse - factorises and solves s, both stages at once; the system itself is left as it
+// is. With next, the one factor then solves every further right-hand side next gives; x is the
+// last solution and residual the worst of them.
 SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next = {});
 
-// solveSparseReleasing - solveSparse of one right-hand side that frees the matrix of s (rowIndex
-// and values, left empty) once the factorisation holds its own permuted copy, so that the peak
-// holds one copy of the matrix, not two; s keeps its map, right-hand side and coupling, all that
-// the reactions need.
-SparseSolution solveSparseReleasing(SparseSystem& s, const SolveOptions& options);
+// solveSparseReleasing - solveSparse that frees the matrix of s as solveAnalysedReleasing does.
+SparseSolution solveSparseReleasing(SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next = {});
 
 // fullSolution - every dof's value: the unknowns from x, the prescribed values where held.
 std::vector<double> fullSolution(const DofMap& map, const std::vector<double>& x);
