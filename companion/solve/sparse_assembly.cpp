@@ -56,6 +56,12 @@ SparseSystem makeSparseSystem(const DofMap& map, const std::vector<int>& element
                               int nodesPerElement) {
   SparseSystem s;
   s.map = map;
+  makePattern(s, elementNodes, nodesPerElement);
+  return s;
+}
+
+void makePattern(SparseSystem& s, const std::vector<int>& elementNodes, int nodesPerElement) {
+  const DofMap& map = s.map;
   std::vector<int64_t> start;
   std::vector<int> near;
   nodeNeighbours(map.nodes, elementNodes, nodesPerElement, start, near);
@@ -83,7 +89,6 @@ SparseSystem makeSparseSystem(const DofMap& map, const std::vector<int>& element
   s.values.assign(s.rowIndex.size(), 0.0);
   s.rhs.assign(static_cast<size_t>(map.unknowns), 0.0);
   s.loadAtPrescribed.assign(map.unknown.size(), 0.0);
-  return s;
 }
 
 void addElement(SparseSystem& s, const int* nodes, int count, const double* ke, const double* fe) {

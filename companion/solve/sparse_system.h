@@ -63,6 +63,9 @@ struct SparseSystem {
 SparseSystem makeSparseSystem(const DofMap& map, const std::vector<int>& elementNodes,
                               int nodesPerElement);
 
+// makePattern - makeSparseSystem into s, whose map is set.
+void makePattern(SparseSystem& s, const std::vector<int>& elementNodes, int nodesPerElement);
+
 // addElement - adds the element matrix ke (size m x m, m = count * components, row-major, local
 // dof k * components + c for node nodes[k] and component c) and, when fe is given, the element
 // load vector fe (m entries). Columns at prescribed components go to the right-hand side times
@@ -116,27 +119,32 @@ struct SparseSolution {
 // with the solution of the last one, it sets the next in rhs, or returns false when there is none.
 using NextRightHandSide = std::function<bool(const std::vector<double>& x, std::vector<double>& rhs)>;
 
-// The solve in two stages, so that the ordering is found while the elements are added: the
-// analysis (the fill-reducing ordering and CHOLMOD's symbolic factor) needs only the map and the
-// pattern, which makeSparseSystem fixes, and runs on a thread of its own; the numeric stage then
-// takes the assembled values: the permuted copy of the matrix, the factorisation and the solves.
-// Between the two the caller may add into values, rhs, coupling and loadAtPrescribed, but must
-// leave map, colStart and rowIndex as they are (the analysis reads them). The results are those
-// of solveSparse, bit for bit: the same ordering, factor and sums, only earlier.
+// The solve in two stages, so that the ordering is found while the pattern is made and the
+// elements are added: the analysis (the fill-reducing ordering of the node graph, then CHOLMOD's
+// symbolic factor of the pattern) needs only the map, the elements' nodes and the pattern, and
+// runs on a thread of its own; the numeric stage then takes the assembled values: the permuted
+// copy of the matrix, the factorisation and the solves. Between the two the caller adds into
+// values, rhs, coupling and loadAtPrescribed, but leaves map, colStart and rowIndex as they are
+// (the analysis reads them). The results are the same, bit for bit, as with the stages one
+// after the other: the same ordering, factor and sums, only earlier.
 struct SparseAnalysis;
 struct EndAnalysis {
   void operator()(SparseAnalysis* analysis) const;  // waits for its thread, frees what it holds
 };
 using StartedAnalysis = std::unique_ptr<SparseAnalysis, EndAnalysis>;
 
-// startAnalysis - the analysis of s's pattern begun on a thread of its own (or, where no thread
-// can be had, left for solveAnalysed to do). s must outlive it. Dropping it unsolved (a fault of
-// an element found meanwhile) waits for the thread.
-StartedAnalysis startAnalysis(const SparseSystem& s, const SolveOptions& options);
+// startSystem - makeSparseSystem(map, elementNodes, nodesPerElement) into s, with its analysis
+// begun beside it on a thread of its own (or, where no thread can be had, left for
+// solveAnalysed to do). s must stay where it is until the analysis ends. Dropping the analysis
+// unsolved (a fault of an element found meanwhile) waits for its thread.
+StartedAnalysis startSystem(SparseSystem& s, const DofMap& map, std::vector<int> elementNodes, int nodesPerElement,
+                            const SolveOptions& options);
 
-// solveAnalysed - waits for the analysis of s, then factorises and solves as solveSparse does.
-// figures.analyseSeconds is the time the ordering added after the caller's own work: the wait
-// for the analysis and the permuted copy of the matrix.
+// solveAnalysed - waits for the analysis of s, then factorises and solves s; the system itself
+// is left as it is. With next, the one factor then solves every further right-hand side next
+// gives; x is the last solution and residual the worst of them. figures.analyseSeconds is the
+// time the ordering added after the caller's own work: the wait for the analysis and the
+// filling of the permuted copy.
 SparseSolution solveAnalysed(StartedAnalysis analysis, const SparseSystem& s, const NextRightHandSide& next = {});
 
 // solveAnalysedReleasing - solveAnalysed that frees the matrix of s (rowIndex and values, left
@@ -145,14 +153,6 @@ SparseSolution solveAnalysed(StartedAnalysis analysis, const SparseSystem& s, co
 // keeps its map, right-hand side and coupling, all that the reactions need.
 SparseSolution solveAnalysedReleasing(StartedAnalysis analysis, SparseSystem& s,
                                       const NextRightHandSide& next = {});
-
-// solveSparse - factorises and solves s, both stages at once; the system itself is left as it
-// is. With next, the one factor then solves every further right-hand side next gives; x is the
-// last solution and residual the worst of them.
-SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next = {});
-
-// solveSparseReleasing - solveSparse that frees the matrix of s as solveAnalysedReleasing does.
-SparseSolution solveSparseReleasing(SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next = {});
 
 // fullSolution - every dof's value: the unknowns from x, the prescribed values where held.
 std::vector<double> fullSolution(const DofMap& map, const std::vector<double>& x);

@@ -149,10 +149,10 @@ int solveTessan(Model& m, SolveContext& context, SolveReport& report, std::ostre
   const DofMap map = makeDofMap(NUMNP, 1, roundedSupports(m));
   progressLine(context.progress, "tessan " + problemName(m) + ": assembling " +
                                      std::to_string(m.elements.size()) + " elements");
-  SparseSystem s = makeSparseSystem(map, cornerNodes(m), 4);
   SolveOptions solver = context.solver;
   solver.progress = &context.progress;
-  StartedAnalysis analysis = startAnalysis(s, solver);  // the ordering needs the pattern only
+  SparseSystem s;
+  StartedAnalysis analysis = startSystem(s, map, cornerNodes(m), 4, solver);
   progressLine(context.progress, "tessan " + problemName(m) + ": ordering " + std::to_string(map.unknowns) +
                                      " unknowns, " + std::to_string(s.rowIndex.size()) + " entries of the matrix");
   const auto t = makeTessanElement();

@@ -114,11 +114,11 @@ void reportSingular(int node, std::ostream& err) {
       << " (no prescribed value or support, or a zero material constant)\n";
 }
 
-// startOrdering - the analysis of s's pattern begun, to run while its elements are added.
-StartedAnalysis startOrdering(const SparseSystem& s, SolveContext& context) {
+// startChain - the chain's unknowns and pattern into s, its analysis begun beside it.
+StartedAnalysis startChain(const Model& m, SolveContext& context, SparseSystem& s) {
   SolveOptions solver = context.solver;
   solver.progress = &context.progress;
-  return startAnalysis(s, solver);
+  return startSystem(s, makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2, solver);
 }
 
 // solved - the solution (with next, of every further right-hand side), or false with its
@@ -200,8 +200,8 @@ ResultSet steadyResults(const Model& m, const std::vector<double>& u) {
 }
 
 int solveSteady(Model& m, SolveContext& context, SolveReport& report, std::ostream& err) {
-  SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2);
-  StartedAnalysis analysis = startOrdering(s, context);
+  SparseSystem s;
+  StartedAnalysis analysis = startChain(m, context, s);
   Capacity C;
   if (!assembleChain(m, s, C, err)) return 2;
   progressLine(context.progress, "umbrik: ordering " + std::to_string(s.map.unknowns) + " unknowns");
@@ -290,8 +290,8 @@ bool nextStep(Stepping& s, const std::vector<double>& x, std::vector<double>& rh
 // values of the step before (the initial values first), until nextStep ends the stepping.
 int solveTransient(Model& m, SolveContext& context, SolveReport& report, std::ostream& err) {
   if (!acceptTimeData(m, err)) return 2;
-  SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2);
-  StartedAnalysis analysis = startOrdering(s, context);
+  SparseSystem s;
+  StartedAnalysis analysis = startChain(m, context, s);
   Capacity C;
   if (!assembleChain(m, s, C, err)) return 2;
   Stepping stepping{m, umbrikTime(m), s.rhs, s.map, C, context.progress, 1, std::vector<double>(m.nodes.size()), {}, {}};
