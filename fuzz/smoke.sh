@@ -11,7 +11,7 @@ cd "$root"
 command -v clang++ > /dev/null || { echo "smoke.sh: clang++ not found" >&2; exit 2; }
 cmake --preset fuzz > /dev/null
 targets="format_write_fuzz quick_write_fuzz read_formatted_fuzz read_list_fuzz korvel_fuzz tessan_fuzz umbrik_fuzz"
-targets="$targets femtool_check_fuzz femtool_export_fuzz femtool_mesh_fuzz"
+targets="$targets femtool_check_fuzz femtool_export_fuzz femtool_mesh_fuzz femtool_vtu_read_fuzz"
 # shellcheck disable=SC2086
 cmake --build --preset fuzz --target $targets > "$root/build/fuzz-build.log" 2>&1 ||
   { echo "smoke.sh: the fuzz build failed" >&2; tail -n 40 "$root/build/fuzz-build.log" >&2; exit 2; }
@@ -22,6 +22,7 @@ for target in $targets; do
   dict=fuzz/suite.dict extra=
   # femtool mesh: the library's allocations in its reading child are the child's, capped there
   [ "$target" = femtool_mesh_fuzz ] && dict=fuzz/mesh.dict extra=-malloc_limit_mb=1048576
+  [ "$target" = femtool_vtu_read_fuzz ] && dict=fuzz/vtu.dict
   # shellcheck disable=SC2086
   if ! "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 $extra \
       -dict="$dict" -artifact_prefix="$work/$target/" "$work/$target" "fuzz/corpus/$target" \

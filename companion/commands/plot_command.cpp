@@ -1,5 +1,6 @@
 // companion/commands/plot_command.cpp - femtool plot DECK [-o FILE.svg|.png|.pdf]: the mesh, or with
-// --results the results, of every problem of the deck.
+// --results the results, of every problem of the deck; femtool plot RESULTS.vtu (or .pvd): the
+// results that femtool solve wrote, drawn as a deck's results are.
 #include <cmath>     // std::isfinite
 #include <iostream>  // std::cerr
 
@@ -7,8 +8,12 @@
 #include "companion/model/derived.h"
 #include "companion/deck/load_models.h"
 #include "companion/model/result_fields.h"
+#include "companion/solve/solve_plot.h"  // kLargePicture (a header alone: solve need not be built)
 #ifdef FEMTOOL_HAVE_CAIRO
 #include "companion/draw/plot.h"
+#endif
+#ifdef FEMTOOL_HAVE_RESULTS_READ
+#include "companion/export/results_read.h"
 #endif
 
 namespace femtool {
@@ -20,7 +25,12 @@ struct PlotCommand {
   bool results = false, noNumbers = false, noPrincipal = false;
   double scale = 0;
   bool korvelOptions = false;  // --field, --scale or --no-principal given
+  bool resultsFile = false;    // the input is solve's .vtu or .pvd: its results are drawn
 };
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 #ifdef FEMTOOL_HAVE_CAIRO
 
@@ -32,7 +42,7 @@ std::string korvelField(const PlotCommand& c, const Model& m) {
     if (known == name) return name;
   std::string names;
   for (const std::string& known : stressFieldNames(m.NTYPE)) names += " " + known;
-  std::cerr << "femtool: --field " << c.field << ": no such result of a deck "
+  std::cerr << "femtool: --field " << c.field << ": no such result of " << (c.resultsFile ? "these results " : "a deck ")
             << (m.NTYPE == 3 ? "about the axis" : "in the plane") << "; its results:" << names << '\n';
   return "";
 }
@@ -40,16 +50,37 @@ std::string korvelField(const PlotCommand& c, const Model& m) {
 // ignoredOptions - the options for korvel's results say so when they cannot apply.
 void ignoredOptions(const PlotCommand& c, const std::vector<Model>& models) {
   if (!c.korvelOptions) return;
-  if (!c.results)
+  if (!c.results && !c.resultsFile)
     std::cerr << "femtool: warning: --field, --scale and --no-principal apply to the results: ignored without --results\n";
   else if (!models.empty() && models.front().program != Program::Korvel)
     std::cerr << "femtool: warning: --field, --scale and --no-principal apply to korvel's results: ignored for a "
-              << programName(models.front().program) << " deck\n";
+              << programName(models.front().program) << (c.resultsFile ? " results file\n" : " deck\n");
+}
+
+// loadResultsFile - the model of solve's results file; false, with the message, when there is none.
+bool loadResultsFile(const PlotCommand& c, std::vector<Model>& models) {
+#ifdef FEMTOOL_HAVE_RESULTS_READ
+  std::string why;
+  if (readResultsFile(c.deck, c.program, models.emplace_back(), why)) return true;
+  std::cerr << "femtool: " << why << '\n';
+#else
+  (void)models;
+  std::cerr << "femtool: plot of " << c.deck << " needs femtool built with zlib; install zlib1g-dev and rebuild\n";
+#endif
+  return false;
+}
+
+// adviseFormat - a picture of many elements as SVG or PDF holds a path for each: say a .png is better.
+void adviseFormat(const Model& m, const std::string& path) {
+  if (m.elements.size() > solve::kLargePicture && !endsWith(path, ".png"))
+    std::cerr << "femtool: warning: " << m.elements.size() << " elements make a large " << path
+              << "; a .png is drawn faster and smaller\n";
 }
 
 // runPlot - the pictures of the command; its exit status.
 int runPlot(const PlotCommand& c) {
-  PlotOptions o{c.results, !c.noNumbers, c.field, c.scale, !c.noPrincipal, {}};
+  const bool results = c.results || c.resultsFile;
+  PlotOptions o{results, !c.noNumbers, c.field, c.scale, !c.noPrincipal, {}};
   std::string bad;
   if (!c.window.empty() && !parseWindow(c.window, o.window, bad)) {
     std::cerr << "femtool plot: " << bad << "\nRun with --help for more information.\n";
@@ -58,7 +89,9 @@ int runPlot(const PlotCommand& c) {
   std::vector<Model> models;
   int failStatus = 1;
   const Needed needed = c.results ? Needed::Results : Needed::Mesh;
-  if (!loadModels(c.deck, c.program, needed, models, std::cerr, failStatus)) return failStatus;
+  if (c.resultsFile ? !loadResultsFile(c, models)
+                    : !loadModels(c.deck, c.program, needed, models, std::cerr, failStatus))
+    return failStatus;
   ignoredOptions(c, models);
   if (c.field == "tau") std::cerr << "femtool: warning: --field tau is now tau_xy (tau_rz about the axis)\n";
   if (o.window.set() && !models.empty() && models.front().program == Program::Umbrik)
@@ -66,15 +99,17 @@ int runPlot(const PlotCommand& c) {
   std::vector<PlotOptions> options;
   for (Model& m : models) {
     PlotOptions each = o;
-    if (c.results) addDerivedResults(m, Refinement::None);
-    if (c.results && m.program == Program::Korvel && (each.field = korvelField(c, m)).empty())
+    if (c.results && !c.resultsFile) addDerivedResults(m, Refinement::None);  // a results file holds them
+    if (results && m.program == Program::Korvel && (each.field = korvelField(c, m)).empty())
       return 1;  // before any picture is drawn
     options.push_back(each);
   }
-  std::string base = c.output.empty() ? defaultOutput(c.deck, c.results ? "_results.svg" : "_mesh.svg") : c.output;
+  const char* suffix = c.resultsFile ? "_results.png" : c.results ? "_results.svg" : "_mesh.svg";
+  std::string base = c.output.empty() ? defaultOutput(c.deck, suffix) : c.output;
   for (size_t k = 0; k < models.size(); ++k) {
     std::string path = models.size() > 1 ? numberedPath(base, models[k].problem) : base;
     std::string why;
+    adviseFormat(models[k], path);
     if (!drawPicture(models[k], options[k], path, why)) {
       std::cerr << "femtool: " << why << '\n';
       return 1;
@@ -95,9 +130,11 @@ int runPlot(const PlotCommand&) {
 void addPlotCommand(CLI::App& app, int& status) {
   auto c = std::make_shared<PlotCommand>();
   CLI::App* cmd = app.add_subcommand("plot", "draw the mesh, or the results, as SVG, PNG or PDF");
-  addDeckArgument(cmd, c->deck);
-  cmd->add_option("-o,--output", c->output, "picture file: .svg, .png or .pdf (default DECK_mesh.svg); "
-                  "a deck of several problems gives one file per problem, numbered");
+  cmd->add_option("deck", c->deck, "the deck, or the results femtool solve wrote: RESULTS.vtu, or RESULTS.pvd "
+                  "(umbrik's printed times), always drawn as with --results")->required();
+  cmd->add_option("-o,--output", c->output, "picture file: .svg, .png or .pdf (default DECK_mesh.svg, "
+                  "DECK_results.svg, RESULTS_results.png); a deck of several problems gives one file per problem, "
+                  "numbered");
   addProgramOption(cmd, c->program);
   cmd->add_flag("--results", c->results, "draw the results instead of the mesh");
   cmd->add_flag("--no-numbers", c->noNumbers, "leave out node and element numbers");
@@ -120,6 +157,7 @@ void addPlotCommand(CLI::App& app, int& status) {
                   "korvel and tessan results), with the numbers that fit in it");
   cmd->callback([c, cmd, &status] {
     c->korvelOptions = cmd->count("--field") + cmd->count("--scale") + cmd->count("--no-principal") > 0;
+    c->resultsFile = endsWith(c->deck, ".vtu") || endsWith(c->deck, ".pvd");
     status = runPlot(*c);
   });
 }

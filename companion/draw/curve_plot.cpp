@@ -160,9 +160,14 @@ void elementPanel(cairo_t* cr, const Model& m, const Field& f, Axes a) {
   cairo_stroke(cr);
 }
 
-// nodeNumbers - the node numbers along the top of the box at their Y, where they do not overlap.
+// nodeNumbers - the node numbers along the top of the box at their Y, where they do not overlap;
+// none above kMostNumberedNodes nodes (a chain of femtool solve), whose ticks would be a bar.
 Labels nodeNumbers(cairo_t* cr, const Model& m, const Axes& a) {
   Labels labels = labelsIn(Box{a.left - 10, a.top - 14, a.left + a.width + 10, a.top});
+  if (m.nodes.size() > static_cast<size_t>(kMostNumberedNodes)) {
+    labels.crowded = static_cast<int>(m.nodes.size());
+    return labels;
+  }
   cairo_set_source_rgb(cr, 0.1, 0.25, 0.7);
   for (size_t n = 0; n < m.nodes.size(); ++n) {
     double x = a.px(m.nodes[n].y);
@@ -193,9 +198,15 @@ void drawCurves(Canvas& canvas, const Model& m, const PlotOptions& o) {
   Legend legend = startLegend(kTitleBand + 30);
   valueCurves(cr, m, a, legend);
   if (o.numbers) {
+    const Labels numbers = nodeNumbers(cr, m, a);
     legend.y += 6;
-    legendText(cr, legend, "above the box: node numbers");
-    noteNumbersLeftOut(cr, legend, nodeNumbers(cr, m, a));
+    if (numbers.crowded > 0) {  // umbrik's picture has no window to zoom in with
+      legendText(cr, legend, "no node numbers: " + std::to_string(numbers.crowded) + " nodes, more than " +
+                                 std::to_string(kMostNumberedNodes));
+    } else {
+      legendText(cr, legend, "above the box: node numbers");
+      noteNumbersLeftOut(cr, legend, numbers);
+    }
   }
   if (consolidation) {
     Axes c{left + width + 100, top, width, height, -3, 1, 0, 1, true};

@@ -10,6 +10,7 @@
 #include <string>     // std::to_string
 
 #include "companion/model/derived.h"
+#include "companion/model/result_fields.h"
 #include "companion/draw/axes.h"
 #include "companion/draw/dense_mesh.h"
 #include "companion/draw/plot.h"
@@ -194,9 +195,11 @@ ArrowScale drawPairs(cairo_t* cr, const Model& m, const View& v, const Field& vx
   return a;
 }
 
-// pairName - what the centroid pair of output table 2 is for the problem type.
-std::string pairName(int NTYPE) {
-  switch (NTYPE) {
+// pairName - what the centroid pair of output table 2 is for the problem type (of results read
+// back from a file, which do not tell it, the pair's names).
+std::string pairName(const Model& m) {
+  if (!m.typeKnown) return "centroid pair (vx, vy)";
+  switch (m.NTYPE) {
     case 1: return "shear stress (tau_xz, tau_yz)";
     case 2: return "velocity (dphi/dx, dphi/dy)";
     case 3: return "velocity (-dpsi/dy, dpsi/dx)";
@@ -206,8 +209,8 @@ std::string pairName(int NTYPE) {
   }
 }
 
-void arrowLegend(cairo_t* cr, Legend& l, const ArrowScale& a, int NTYPE) {
-  legendText(cr, l, "arrows: " + pairName(NTYPE));
+void arrowLegend(cairo_t* cr, Legend& l, const ArrowScale& a, const Model& m) {
+  legendText(cr, l, "arrows: " + pairName(m));
   if (!(a.largest > 0)) return;
   double length = a.reference / a.largest * a.length;
   drawArrow(cr, kBarLeft + length, l.y, length, 0, Rgb{0, 0, 0}, 1.0);
@@ -254,11 +257,12 @@ void drawField(Canvas& canvas, const Model& m, const PlotOptions& o) {
   const Field* f = findField(r.nodeFields, kValue);
   if (!f) return;
   static const char* names[] = {"", "stress function", "velocity potential", "stream function", "head", "temperature"};
-  std::string name = m.NTYPE >= 1 && m.NTYPE <= 5 ? names[m.NTYPE] : "value";
-  const Field* vx = findField(r.elementFields, "vx");
-  const Field* vy = findField(r.elementFields, "vy");
-  drawTitle(canvas, "PROBLEM " + std::to_string(m.problem) + ": " + trimmed(showable(m.title)),
-            name + ": colour map and contours" + (vx && vy ? "; arrows: " + pairName(m.NTYPE) : ""));
+  std::string name = m.typeKnown && m.NTYPE >= 1 && m.NTYPE <= 5 ? names[m.NTYPE] : "value";
+  const Field* vx = findField(r.elementFields, kPairX);
+  const Field* vy = findField(r.elementFields, kPairY);
+  std::string problem = m.problem > 0 ? "PROBLEM " + std::to_string(m.problem) + ": " : "";  // 0: read from results
+  drawTitle(canvas, problem + trimmed(showable(m.title)),
+            name + ": colour map and contours" + (vx && vy ? "; arrows: " + pairName(m) : ""));
   View v = fitDrawingArea(m.nodes, 0.08, o.window);
   auto [low, high] = std::minmax_element(f->values.begin(), f->values.end());
   double vmin = *low, vmax = *high > *low ? *high : *low + 1;
@@ -280,7 +284,7 @@ void drawField(Canvas& canvas, const Model& m, const PlotOptions& o) {
   Legend legend = startLegend(kBelowBar);
   legendText(cr, legend, "contours every " + formatNumber(step));
   for (size_t l = 0; l < m.flowLines.size(); ++l) legendText(cr, legend, "flow " + flowText(m, l));
-  if (vx && vy) arrowLegend(cr, legend, arrows, m.NTYPE);
+  if (vx && vy) arrowLegend(cr, legend, arrows, m);
   for (const auto& [key, value] : r.scalars)
     if (key == "torque" || key == "torque_constant") legendText(cr, legend, key + " " + formatNumber(value));
   if (o.numbers) noteNumbersLeftOut(cr, legend, labels);

@@ -136,6 +136,7 @@ struct Model {
   int timesLine = 0;                // deck line of the output times
   double DT = 0, TTOTAL = 0;        // umbrik
   std::vector<ResultSet> results;
+  bool typeKnown = true;  // false: results read back from a file whose fields do not tell NTYPE
   LinearSystem system;  // the assembled system in double, before the prescribed values; n = 0: none
 };
 

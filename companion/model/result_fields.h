@@ -37,6 +37,14 @@ inline constexpr StressField kStressFields[] = {
      "energy norm of the recovered minus the element stress over the element"},
 };
 
+// tessan's and umbrik's results beside their node field "value" (kValue, derived.h): tessan's
+// centroid pair per element, umbrik's element result of its steady types (stress-deformation,
+// steady flow); umbrik's transient types have none.
+inline constexpr const char* kPairX = "vx";
+inline constexpr const char* kPairY = "vy";
+inline constexpr const char* kUmbrikStress = "stress";      // NTYPE 1
+inline constexpr const char* kUmbrikVelocity = "velocity";  // NTYPE 2
+
 // stressName - the name of the stress in the idealisation NTYPE; nullptr when it has none.
 const char* stressName(int NTYPE, Stress s);
 

@@ -29,20 +29,26 @@ namespace femtool::solve {
 
 namespace {
 
-// Measured on the benchmark's squares (docs/femtool-solve.md, Figures): more BLAS threads were no
-// faster at these fronts and far slower on a loaded machine. AMD orders faster at every size
-// (0.4 s against 1.0 s at 320,800 unknowns, 6 s against 17 s at 4.0 million, as CHOLMOD ran it on
-// the graph of the unknowns; on the node graph 0.07 s at 320,800, with the same factor) for a
-// factor of the same work (at 4.0 million 536 against 533 Gflop); nested dissection of the node
-// graph halved the work at 1.0 million (64 against 120 Gflop), a gain its longer ordering took
-// back.
+// Measured on the benchmark's squares (the first factorisation of a run, as solve makes it; a
+// shared machine at a load of 5 to 30): AMD of the node graph orders 320,800, 1.0 million and
+// 4.0 million unknowns in 0.12, 0.35 and 1.5 s for factors of 12.0, 64.4 and 520 Gflop (1.02,
+// 4.4 and 26 s on one thread). METIS's nested dissection of the node graph takes 0.87, 3.0 and
+// 14 s for 10.8, 64.8 and 530 Gflop (1.05, 4.0 and 24 s); none of its options paid for its
+// ordering (2 separators 1.4 s for 9.9 Gflop; other refinement, imbalance, coarsening or no
+// weights 0.75 to 1.2 s for 10.6 to 17.9 Gflop), nor did CHOLMOD's own nested dissection (1.6
+// and 6.3 s of analysis at 320,800 and 1.0 million). More BLAS threads factorised 320,800 in
+// 0.85 to 0.90 s at a load of 8 but thrashed under load (2, 4, 8 threads: 39, 12 and 4.9 s at
+// 1.0 million, 86 and 162 s for 4 and 8 at 4.0 million), and each count gives other last bits.
 constexpr int kDefaultThreads = 1;
 constexpr Ordering kDefaultOrdering = Ordering::Amd;
 
-// CHOLMOD's relaxed amalgamation keeps its defaults (zrelax 0.8, 0.1, 0.05): a quarter of its
-// padding zeros held the benchmark square's peak at 447 MB against 466 MB, but factorised it in
-// 1.2 s against 1.0 s, and with the system's matrix released before the factorisation
-// (solveSparseReleasing) the peak is within its goal either way.
+// CHOLMOD's relaxed amalgamation keeps its defaults (nrelax 4, 16, 48; zrelax 0.8, 0.1, 0.05).
+// Larger supernodes (nrelax 8, 32, 64) factorised in 0.96 and 3.6 s rather than 1.02 and 4.4 s
+// at 320,800 and 1.0 million, at 4.0 million in 21 and 31 s against 26 and 25 s (two pairs of
+// runs), but raised the peak to 492 MB (455) at 320,800 and 6.4 GB (5.9) at 4.0 million, and
+// any other partition of the supernodes changes the last bits of every result; fewer padding
+// zeros were slower (2, 8, 24 with 0.5, 0.05, 0.02: 1.3 s; none: 2.4 s). The supernodal
+// switch is moot (supernodal is asked for).
 
 // setThreads - the threads of OpenBLAS (when it is the BLAS that CHOLMOD was given) and of
 // OpenMP (under which CHOLMOD's supernodal factorisation copies, when it was built with it),
@@ -50,11 +56,23 @@ constexpr Ordering kDefaultOrdering = Ordering::Amd;
 // its parallel copies for a fixed count of threads whatever omp_set_num_threads says, and the
 // idle ones spin between the thousands of them (most of the instructions of a profiled run):
 // with one thread no region is made active at all (OpenMP's active levels set to 0).
+// With one thread OpenBLAS's own workers are then set down as well: OpenBLAS ends them before
+// every fork (the mesh's reading child), openblas_set_num_threads starts them all again (14 on
+// the benchmark's 15 cores), and they spin (sched_yield) for their first tens of milliseconds
+// at the start of the ordering, beside the threads that run with it. Set down, the benchmark
+// square took 3.5 s of processor time rather than 4.2 (0.45 s less of it the system's) and 2.75
+// s rather than 2.79 at a load of 14; 3.49 s rather than 3.83 at a load of 25 to 30 (order 0.36
+// s rather than 0.44, factor 1.18 rather than 1.42); medians of 6 alternating runs. Those the
+// library starts when it is loaded cost 0.05 s of processor time before the fork ends them. A
+// later call for more threads starts them again.
 void setThreads(int threads) {
   using SetThreads = void (*)(int);
+  using Shutdown = void (*)();
   for (const char* name : {"openblas_set_num_threads", "omp_set_num_threads"})
     if (void* f = dlsym(RTLD_DEFAULT, name)) reinterpret_cast<SetThreads>(f)(threads);
   if (void* f = dlsym(RTLD_DEFAULT, "omp_set_max_active_levels")) reinterpret_cast<SetThreads>(f)(threads > 1 ? 1 : 0);
+  if (threads == 1)
+    if (void* f = dlsym(RTLD_DEFAULT, "blas_thread_shutdown_")) reinterpret_cast<Shutdown>(f)();
 }
 
 double secondsSince(std::chrono::steady_clock::time_point t) {
