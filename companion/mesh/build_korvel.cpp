@@ -21,34 +21,37 @@ struct NodeState {
   bool fixX = false, fixY = false;
   double UX = 0.0, UY = 0.0;      // displacement when held, load otherwise
   bool loadX = false, loadY = false;
-  std::string byX, byY;           // group that held or loaded the component
+  // the group that held or loaded the component (the setup's name: 160,801 nodes cleared two
+  // strings each in 4 ms)
+  const std::string* byX = nullptr;
+  const std::string* byY = nullptr;
 };
 
 // One component of one node: held at `value`, or loaded by `value`.
 bool setComponent(bool hold, double value, const std::string& group, bool& fixed, bool& loaded,
-                  double& slot, std::string& by, int node, char axis, const Setup& setup,
+                  double& slot, const std::string*& by, int node, char axis, const Setup& setup,
                   std::vector<std::string>& errors) {
   const std::string where = setup.file + ": node " + std::to_string(node) + ", " + axis + ": ";
   if (hold) {
     if (loaded) {
-      errors.push_back(where + "held by \"" + group + "\" and loaded by \"" + by + "\"");
+      errors.push_back(where + "held by \"" + group + "\" and loaded by \"" + *by + "\"");
       return false;
     }
     if (fixed && slot != value) {
-      errors.push_back(where + "held at two displacements, by \"" + by + "\" and \"" + group + "\"");
+      errors.push_back(where + "held at two displacements, by \"" + *by + "\" and \"" + group + "\"");
       return false;
     }
     fixed = true;
     slot = value;
   } else {
     if (fixed) {
-      errors.push_back(where + "loaded by \"" + group + "\" and held by \"" + by + "\"");
+      errors.push_back(where + "loaded by \"" + group + "\" and held by \"" + *by + "\"");
       return false;
     }
     loaded = true;
     slot += value;
   }
-  by = group;
+  by = &group;
   return true;
 }
 

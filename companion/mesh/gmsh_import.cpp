@@ -1,8 +1,9 @@
 // companion/mesh/gmsh_import.cpp - reads a mesh file through Gmsh's own library.
 // The library reads every MSH version and both encodings; this file only sorts what it returns
 // into the body, the line elements of curves, the nodes of points and the physical groups.
-// Gmsh is started and finished inside readWithLibrary, so no state survives a call; it runs in
-// the child process of import_child.cpp.
+// Gmsh is started inside readWithLibrary and never finished: it runs in the child process of
+// import_child.cpp, which ends once it has sent the mesh (finishing the library's model took
+// 7 ms of a 160,000-cell mesh before the mesh could go).
 #include "companion/mesh/gmsh_import.h"
 
 #include <gmsh.h>
@@ -82,8 +83,7 @@ void readNodes(ImportedMesh& mesh) {
   std::vector<std::size_t> tags;
   std::vector<double> coord, parametric;
   gmsh::model::mesh::getNodes(tags, coord, parametric, -1, -1, false, false);
-  for (std::size_t i = 0; i < tags.size(); ++i)
-    mesh.nodes.insert_or_assign(mesh.nodes.end(), tags[i], MeshNode{coord[3 * i], coord[3 * i + 1], coord[3 * i + 2]});
+  mesh.nodes.assign(tags, coord);
 }
 
 // The elements of one entity: body cells, line elements of a curve, the node of a point.
@@ -105,6 +105,7 @@ bool readEntity(const std::string& path, int dim, int tag, ImportedMesh& mesh,
                                               "4-node quadrilaterals"));
         return false;
       }
+      mesh.cells.reserve(mesh.cells.size() + count);
       for (std::size_t e = 0; e < count; ++e) {
         MeshCell cell{kind.nodes, {0, 0, 0, 0}, tag};
         for (int c = 0; c < kind.nodes; ++c) cell.node[c] = nodes[e * kind.nodes + c];
@@ -186,7 +187,6 @@ bool readWithLibrary(const std::string& path, int bodyDim, ImportedMesh& mesh,
                      (message.empty() ? "the mesher's library could not load it and gives no reason" : message));
   }
   gmsh::logger::stop();
-  gmsh::finalize();
   return ok;
 }
 

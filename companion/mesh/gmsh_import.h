@@ -25,7 +25,8 @@ struct ImportLimits {
 bool importMesh(const std::string& path, int bodyDim, ImportedMesh& mesh,
                 std::vector<std::string>& errors, const ImportLimits& limits = {});
 
-// readWithLibrary - the library's read of the file, in the calling process (the child's part).
+// readWithLibrary - the library's read of the file, in the calling process (the child's part),
+// which is to end after it: the library is left started, with the file's model.
 bool readWithLibrary(const std::string& path, int bodyDim, ImportedMesh& mesh,
                      std::vector<std::string>& errors);
 

@@ -9,11 +9,9 @@
 #include <string>   // std::string
 #include <vector>   // std::vector
 
-namespace femtool::mesh {
+#include "companion/mesh/node_list.h"
 
-struct MeshNode {
-  double x, y, z;          // coordinates as the mesh file gives them
-};
+namespace femtool::mesh {
 
 struct MeshCell {
   int corners;                        // 2 line, 3 triangle, 4 quadrilateral
@@ -30,7 +28,7 @@ struct MeshGroup {
 
 struct ImportedMesh {
   int bodyDim = 2;                                   // dimension of the cells
-  std::map<std::size_t, MeshNode> nodes;             // every node of the file, by tag
+  NodeList nodes;                                    // every node of the file, by tag
   std::vector<MeshCell> cells;                       // the body, in file order
   std::map<int, std::vector<std::array<std::size_t, 2>>> segments;  // by curve: its line elements
   std::map<int, std::vector<std::size_t>> points;    // by point entity: its node

@@ -5,9 +5,12 @@
 // is checked against the bytes that remain before anything is reserved for it.
 #include "companion/mesh/mesh_wire.h"
 
-#include <algorithm>  // std::binary_search
-#include <cstdint>  // std::uint64_t, std::int32_t
-#include <cstring>  // std::memcpy
+#include <unistd.h>  // write
+
+#include <cerrno>       // errno, EINTR
+#include <cstdint>      // std::uint64_t, std::int32_t
+#include <cstring>      // std::memcpy
+#include <type_traits>  // std::is_trivially_copyable_v
 
 namespace femtool::mesh {
 namespace {
@@ -15,8 +18,14 @@ namespace {
 constexpr char kMark[4] = {'F', 'M', 'W', '1'};
 constexpr char kEnd[4] = {'E', 'N', 'D', '.'};
 
+// Writer - the bytes into `out`, or, given a file, the small items gathered in `out` and the
+// large blocks written straight from the mesh: a 12 MB copy of the mesh in the reading child took
+// 20 ms more, mostly in faulting in fresh pages.
 struct Writer {
   std::string& out;
+  int fd = -1;
+  bool failed = false;
+
   template <class T>
   void put(const T& v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
   void count(std::size_t n) { put(static_cast<std::uint64_t>(n)); }
@@ -24,10 +33,28 @@ struct Writer {
     count(t.size());
     out += t;
   }
+  void block(const void* bytes, std::size_t size) {
+    if (size == 0) return;
+    if (fd < 0) return out.append(static_cast<const char*>(bytes), size), void();
+    flush();
+    send(bytes, size);
+  }
+  void flush() {
+    if (fd >= 0) send(out.data(), out.size());
+    if (fd >= 0) out.clear();
+  }
+  void send(const void* bytes, std::size_t size) {
+    for (std::size_t done = 0; done < size && !failed;) {
+      const ssize_t n = ::write(fd, static_cast<const char*>(bytes) + done, size - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) failed = true;
+      else done += static_cast<std::size_t>(n);
+    }
+  }
 };
 
 struct Reader {
-  const std::string& in;
+  std::string_view in;
   std::size_t at = 0;
   template <class T>
   bool get(T& v) {
@@ -46,9 +73,14 @@ struct Reader {
   bool text(std::string& t) {
     std::size_t n = 0;
     if (!count(n, 1)) return false;
-    t.assign(in, at, n);
+    t.assign(in.substr(at, n));
     at += n;
     return true;
+  }
+  // block - `size` bytes (counted against the remaining ones already) into `to`.
+  void block(void* to, std::size_t size) {
+    if (size > 0) std::memcpy(to, in.data() + at, size);
+    at += size;
   }
   bool mark(const char (&m)[4]) {
     if (in.size() - at < 4 || std::memcmp(in.data() + at, m, 4) != 0) return false;
@@ -57,58 +89,44 @@ struct Reader {
   }
 };
 
+// The nodes as two blocks: the tags, then their coordinates.
+static_assert(sizeof(std::size_t) == sizeof(std::uint64_t) && sizeof(MeshNode) == 3 * sizeof(double));
+static_assert(std::is_trivially_copyable_v<MeshCell>);
+
 void putNodes(Writer& w, const ImportedMesh& m) {
   w.count(m.nodes.size());
-  for (const auto& [tag, n] : m.nodes) w.put(static_cast<std::uint64_t>(tag));
-  for (const auto& [tag, n] : m.nodes) w.put(n);
+  w.block(m.nodes.tags().data(), m.nodes.size() * sizeof(std::size_t));
+  w.block(m.nodes.nodes().data(), m.nodes.size() * sizeof(MeshNode));
 }
 
-// getNodes - the nodes, their tags also into `tags` (ascending, each once, or false).
-bool getNodes(Reader& r, ImportedMesh& m, std::vector<std::size_t>& tags) {
+// getNodes - the nodes, their tags ascending and each once (or false).
+bool getNodes(Reader& r, ImportedMesh& m) {
   std::size_t n = 0;
   if (!r.count(n, sizeof(std::uint64_t) + sizeof(MeshNode))) return false;
-  const std::size_t first = r.at;
-  r.at += n * sizeof(std::uint64_t);
-  tags.resize(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    std::uint64_t tag = 0;
-    MeshNode node{};
-    std::memcpy(&tag, r.in.data() + first + k * sizeof tag, sizeof tag);
-    std::memcpy(&node, r.in.data() + r.at + k * sizeof node, sizeof node);
-    tags[k] = static_cast<std::size_t>(tag);
-    if (k > 0 && tags[k] <= tags[k - 1]) return false;
-    m.nodes.emplace_hint(m.nodes.end(), tags[k], node);
-  }
-  r.at += n * sizeof(MeshNode);
+  std::vector<std::size_t> tags(n);
+  std::vector<MeshNode> nodes(n);
+  r.block(tags.data(), n * sizeof(std::size_t));
+  r.block(nodes.data(), n * sizeof(MeshNode));
+  for (std::size_t k = 1; k < n; ++k)
+    if (tags[k] <= tags[k - 1]) return false;
+  m.nodes.adopt(std::move(tags), std::move(nodes));
   return true;
 }
 
+// The cells as one block in their own layout: 160,000 cells field by field took 12 ms to put
+// and as long to get.
 void putCells(Writer& w, const ImportedMesh& m) {
   w.count(m.cells.size());
-  for (const MeshCell& c : m.cells) {
-    w.put(static_cast<std::int32_t>(c.corners));
-    w.put(static_cast<std::int32_t>(c.entity));
-    for (std::size_t n : c.node) w.put(static_cast<std::uint64_t>(n));
-  }
+  w.block(m.cells.data(), m.cells.size() * sizeof(MeshCell));
 }
 
 bool getCells(Reader& r, ImportedMesh& m) {
   std::size_t n = 0;
-  if (!r.count(n, 2 * sizeof(std::int32_t) + 4 * sizeof(std::uint64_t))) return false;
+  if (!r.count(n, sizeof(MeshCell))) return false;
   m.cells.resize(n);
-  for (MeshCell& c : m.cells) {
-    std::int32_t corners = 0, entity = 0;
-    r.get(corners);
-    r.get(entity);
-    if (corners < 2 || corners > 4) return false;
-    c.corners = corners;
-    c.entity = entity;
-    for (std::size_t& node : c.node) {
-      std::uint64_t v = 0;
-      r.get(v);
-      node = static_cast<std::size_t>(v);
-    }
-  }
+  r.block(m.cells.data(), n * sizeof(MeshCell));
+  for (const MeshCell& c : m.cells)
+    if (c.corners < 2 || c.corners > 4) return false;
   return true;
 }
 
@@ -171,14 +189,9 @@ bool getGroups(Reader& r, ImportedMesh& m) {
   return true;
 }
 
-// Every node an element, a line element or a point names is a node of the mesh (one of the
-// ascending tags: found by its place when they run without a gap, by a search otherwise).
-bool nodesKnown(const ImportedMesh& m, const std::vector<std::size_t>& tags) {
-  const bool dense = !tags.empty() && tags.back() - tags.front() + 1 == tags.size();
-  auto known = [&tags, dense](std::size_t tag) {
-    if (dense) return tag >= tags.front() && tag <= tags.back();
-    return std::binary_search(tags.begin(), tags.end(), tag);
-  };
+// Every node an element, a line element or a point names is a node of the mesh.
+bool nodesKnown(const ImportedMesh& m) {
+  auto known = [&m](std::size_t tag) { return m.nodes.place(tag) != NodeList::npos; };
   for (const MeshCell& c : m.cells)
     for (int k = 0; k < c.corners; ++k)
       if (!known(c.node[k])) return false;
@@ -193,12 +206,11 @@ bool nodesKnown(const ImportedMesh& m, const std::vector<std::size_t>& tags) {
 
 }  // namespace
 
-std::string encodeImport(const ImportResult& r) {
-  std::string out;
+namespace {
+
+void encode(Writer& w, const ImportResult& r) {
   const ImportedMesh& m = r.mesh;
-  out.reserve(64 + m.nodes.size() * 32 + m.cells.size() * 40);
-  Writer w{out};
-  out.append(kMark, 4);
+  w.out.append(kMark, 4);
   w.count(r.errors.size());
   for (const std::string& e : r.errors) w.text(e);
   w.put(static_cast<std::int32_t>(m.bodyDim));
@@ -208,11 +220,28 @@ std::string encodeImport(const ImportResult& r) {
   putLists(w, m.points);
   putGroups(w, m);
   w.put(static_cast<std::int32_t>(r.ok ? 1 : 0));
-  out.append(kEnd, 4);
+  w.out.append(kEnd, 4);
+}
+
+}  // namespace
+
+std::string encodeImport(const ImportResult& r) {
+  std::string out;
+  out.reserve(64 + r.mesh.nodes.size() * 32 + r.mesh.cells.size() * sizeof(MeshCell));
+  Writer w{out};
+  encode(w, r);
   return out;
 }
 
-bool decodeImport(const std::string& text, ImportResult& r) {
+bool writeImport(int fd, const ImportResult& r) {
+  std::string small;
+  Writer w{small, fd};
+  encode(w, r);
+  w.flush();
+  return !w.failed;
+}
+
+bool decodeImport(std::string_view text, ImportResult& r) {
   r = ImportResult{};
   Reader in{text};
   std::size_t errors = 0;
@@ -224,12 +253,11 @@ bool decodeImport(const std::string& text, ImportResult& r) {
   std::int32_t dim = 0, ok = 0;
   if (!in.get(dim)) return false;
   m.bodyDim = dim;
-  std::vector<std::size_t> tags;
-  if (!getNodes(in, m, tags) || !getCells(in, m) || !getLists(in, m.segments) || !getLists(in, m.points) ||
+  if (!getNodes(in, m) || !getCells(in, m) || !getLists(in, m.segments) || !getLists(in, m.points) ||
       !getGroups(in, m) || !in.get(ok) || !in.mark(kEnd) || in.at != text.size())
     return false;  // cut short: the child stopped half-way
   r.ok = ok == 1;
-  return nodesKnown(m, tags);
+  return nodesKnown(m);
 }
 
 }  // namespace femtool::mesh

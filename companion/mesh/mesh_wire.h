@@ -2,7 +2,8 @@
 // that read the file to femtool. Reals travel as their bits, texts and lists with their
 // length, and the bytes end in a mark, so a child that died half-way is told from one that ended.
 #pragma once
-#include <string>  // std::string
+#include <string>       // std::string
+#include <string_view>  // std::string_view
 #include <vector>  // std::vector
 
 #include "companion/mesh/mesh_model.h"
@@ -18,8 +19,12 @@ struct ImportResult {
 
 std::string encodeImport(const ImportResult& result);
 
+// writeImport - the bytes of encodeImport written to the file `fd`, the mesh's arrays straight
+// from their memory; false when a write failed.
+bool writeImport(int fd, const ImportResult& result);
+
 // decodeImport - false when `text` is cut short or malformed, or when an element, a line or a
 // point names a node the mesh does not hold (the mesh is then unusable).
-bool decodeImport(const std::string& text, ImportResult& result);
+bool decodeImport(std::string_view text, ImportResult& result);
 
 }  // namespace femtool::mesh

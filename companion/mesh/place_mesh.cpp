@@ -62,28 +62,15 @@ bool assignMaterials(const std::string& meshFile, const ImportedMesh& mesh, cons
   return ok;
 }
 
-// NodeTable - the mesh's nodes in tag order, each found by its tag without a walk down the map:
-// by its place when the tags run without a gap (as Gmsh numbers them), by a search otherwise.
-// Every tag looked up is a node of the mesh (the import checked it).
+// NodeTable - the mesh's nodes found by their tags; every tag looked up is a node of the mesh
+// (the import checked it).
 struct NodeTable {
-  std::vector<std::size_t> tags;
-  std::vector<const MeshNode*> nodes;
-  bool dense = false;
+  const std::vector<std::size_t>& tags;
+  const NodeList& list;
 
-  explicit NodeTable(const ImportedMesh& mesh) {
-    tags.reserve(mesh.nodes.size());
-    nodes.reserve(mesh.nodes.size());
-    for (const auto& [tag, node] : mesh.nodes) {
-      tags.push_back(tag);
-      nodes.push_back(&node);
-    }
-    dense = !tags.empty() && tags.back() - tags.front() + 1 == tags.size();
-  }
-  std::size_t place(std::size_t tag) const {
-    if (dense) return tag - tags.front();
-    return static_cast<std::size_t>(std::lower_bound(tags.begin(), tags.end(), tag) - tags.begin());
-  }
-  const MeshNode& operator[](std::size_t tag) const { return *nodes[place(tag)]; }
+  explicit NodeTable(const ImportedMesh& mesh) : tags(mesh.nodes.tags()), list(mesh.nodes) {}
+  std::size_t place(std::size_t tag) const { return list.place(tag); }
+  const MeshNode& operator[](std::size_t tag) const { return list.nodes()[place(tag)]; }
 };
 
 double signedArea(const NodeTable& table, const MeshCell& cell) {

@@ -4,7 +4,7 @@
 // table limits. A deck whose reader finds an error is not solved.
 #include "companion/solve/solve_input.h"
 
-#include <algorithm>   // std::max
+#include <algorithm>   // std::max, std::lower_bound, std::binary_search
 #include <filesystem>  // std::filesystem::file_size
 #include <map>         // std::map
 
@@ -24,20 +24,20 @@ namespace {
 
 // fileNumbering - the placed mesh numbered as the file numbers it: nodes by ascending tag,
 // elements in file order. The tags are ascending, so each node's number is its place among them
-// (its tag's distance from the first when they run without a gap, as Gmsh numbers them).
+// (its tag's distance from the first when they run without a gap, as Gmsh numbers them). The
+// map of numbers holds the nodes of the boundaries, the only ones the program's tables look up
+// by tag (all 160,801 nodes of a large mesh took 8 ms to map).
 mesh::NumberedMesh fileNumbering(const mesh::ImportedMesh& imported, const mesh::PlacedMesh& placed) {
   mesh::NumberedMesh n;
   const std::size_t count = placed.nodes.size();
   n.x.reserve(count);
   n.y.reserve(count);
   n.z.reserve(count);
-  auto at = imported.nodes.begin();
-  for (std::size_t tag : placed.nodes) {
-    while (at->first < tag) ++at;  // both ascending; every placed tag is a node
-    n.x.push_back(at->second.x);
-    n.y.push_back(at->second.y);
-    n.z.push_back(at->second.z);
-    n.number.emplace_hint(n.number.end(), tag, static_cast<int>(n.x.size()));
+  for (std::size_t tag : placed.nodes) {  // every placed tag is a node
+    const mesh::MeshNode& p = imported.nodes.nodes()[imported.nodes.place(tag)];
+    n.x.push_back(p.x);
+    n.y.push_back(p.y);
+    n.z.push_back(p.z);
   }
   const bool dense = count > 0 && placed.nodes.back() - placed.nodes.front() + 1 == count;
   auto numberOf = [&placed, dense](std::size_t tag) {
@@ -45,6 +45,9 @@ mesh::NumberedMesh fileNumbering(const mesh::ImportedMesh& imported, const mesh:
     const auto at = std::lower_bound(placed.nodes.begin(), placed.nodes.end(), tag);
     return static_cast<int>(at - placed.nodes.begin()) + 1;
   };
+  for (const mesh::PlacedBoundary& b : placed.boundaries)
+    for (std::size_t tag : b.nodes)  // a line of flow's own nodes need no number
+      if (std::binary_search(placed.nodes.begin(), placed.nodes.end(), tag)) n.number[tag] = numberOf(tag);
   n.cells.reserve(placed.cells.size());
   for (const mesh::PlacedCell& c : placed.cells) {
     mesh::NumberedCell cell{c.corners, {}, c.material};
