@@ -355,9 +355,11 @@ void analysePattern(SparseAnalysis& a) {
 }
 
 // analyseBeside - the analysis thread: the node graph's ordering while the pattern is made (it
-// needs the map and the elements only), then the rest once the pattern is complete. Measured on
-// the benchmark square the node ordering took 0.07 s, the pattern 0.09 s, the symbolic factor
-// 0.23 s and the permuted pattern 0.03 s, the elements' assembly 0.13 s beside them.
+// needs the map and the elements only), then the rest once the pattern is complete. On the
+// benchmark square the node ordering takes 0.07 s beside the pattern's 0.07 s, then the symbolic
+// factor 0.23 s and the permuted pattern 0.03 s beside the elements' assembly (0.13 s): korvel's
+// assembly and ordering went from 0.65 s to 0.56 s (medians of 9 alternating runs), at 1.0
+// million unknowns from 2.12 s to 1.71 s, at 4.0 million from 9.4 s to 7.4 s.
 void analyseBeside(SparseAnalysis& a, std::future<void> pattern) {
   a.order = orderNodes(a.s.map, a.elementNodes, a.nodesPerElement, a.options.ordering);
   pattern.wait();
