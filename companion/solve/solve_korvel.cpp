@@ -149,13 +149,19 @@ bool assemble(const Model& m, SparseSystem& s, std::ostream& err) {
   return true;
 }
 
+// kStressThreads - the threads of the stresses, which nothing of solve's runs beside: on the
+// benchmark square (15 cores, a load of 5 to 8) they took 0.10 s on 4 threads, 0.076 s on 8 and
+// 0.067 s on 12 (at a load of 15 to 25, 0.09 s on 4 and 0.09 to 0.12 s on 8). The elements'
+// matrices keep 4: they are formed beside the ordering, which they would only slow.
+constexpr int kStressThreads = 8;
+
 // keepResults - the steady result set from the full displacements u.
 void keepResults(Model& m, const SparseSystem& s, const std::vector<double>& u) {
   ResultSet r;
   r.label = "steady";
   r.nodeFields.push_back({"displacement", 2, u});
   std::vector<std::unique_ptr<KorvelElement>> work;
-  for (int t = 0; t < elementThreads(); ++t) work.push_back(makeKorvelElement(m));
+  for (int t = 0; t < elementThreads(kStressThreads); ++t) work.push_back(makeKorvelElement(m));
   const std::vector<int> none;
   std::vector<std::vector<double>> sig(7, std::vector<double>(m.elements.size()));
   r.shadow.gaussStresses.resize(m.elements.size());
