@@ -1,7 +1,7 @@
 // companion/model/element_threads.cpp - chunks of an element loop taken in turn by a few threads.
 #include "companion/model/element_threads.h"
 
-#include <algorithm>     // std::min, std::clamp
+#include <algorithm>     // std::min, std::max, std::clamp
 #include <atomic>        // std::atomic
 #include <system_error>  // std::system_error
 #include <thread>        // std::thread
@@ -9,9 +9,9 @@
 
 namespace femtool {
 
-int elementThreads() {
+int elementThreads(int most) {
   const unsigned cores = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(cores, 1u, 4u));
+  return static_cast<int>(std::clamp(cores, 1u, static_cast<unsigned>(std::max(most, 1))));
 }
 
 void forEachElement(std::size_t count, std::size_t chunk, int threads,

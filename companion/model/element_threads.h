@@ -8,9 +8,9 @@
 
 namespace femtool {
 
-// elementThreads - the threads of the element loops: four at most, as the machine has (the
-// result writers' count).
-int elementThreads();
+// elementThreads - the threads of the element loops: `most` at most (four, the result writers'
+// count, unless a loop measured better with more), as the machine has.
+int elementThreads(int most = 4);
 
 // forEachElement - work(begin, end, worker) over 0 .. count - 1 in chunks of `chunk`, taken in
 // turn by up to `threads` workers (worker 0 the caller, each worker's number below `threads`).

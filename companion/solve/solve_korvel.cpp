@@ -6,6 +6,7 @@
 #include <algorithm>  // std::copy, std::min
 #include <ostream>  // std::ostream
 #include <string>   // std::string
+#include <utility>  // std::move
 
 #include "companion/model/result_fields.h"
 #include "companion/model/element_threads.h"
@@ -148,13 +149,19 @@ bool assemble(const Model& m, SparseSystem& s, std::ostream& err) {
   return true;
 }
 
+// kStressThreads - the threads of the stresses, which nothing of solve's runs beside: on the
+// benchmark square (15 cores, a load of 5 to 8) they took 0.10 s on 4 threads, 0.076 s on 8 and
+// 0.067 s on 12 (at a load of 15 to 25, 0.09 s on 4 and 0.09 to 0.12 s on 8). The elements'
+// matrices keep 4: they are formed beside the ordering, which they would only slow.
+constexpr int kStressThreads = 8;
+
 // keepResults - the steady result set from the full displacements u.
 void keepResults(Model& m, const SparseSystem& s, const std::vector<double>& u) {
   ResultSet r;
   r.label = "steady";
   r.nodeFields.push_back({"displacement", 2, u});
   std::vector<std::unique_ptr<KorvelElement>> work;
-  for (int t = 0; t < elementThreads(); ++t) work.push_back(makeKorvelElement(m));
+  for (int t = 0; t < elementThreads(kStressThreads); ++t) work.push_back(makeKorvelElement(m));
   const std::vector<int> none;
   std::vector<std::vector<double>> sig(7, std::vector<double>(m.elements.size()));
   r.shadow.gaussStresses.resize(m.elements.size());
@@ -177,15 +184,14 @@ void keepResults(Model& m, const SparseSystem& s, const std::vector<double>& u) 
   m.results.push_back(std::move(r));
 }
 
-// korvelPattern - the unknowns (the prescribed values as korvel holds them, in 32 bits) and the
-// pattern of the elements' corners.
-SparseSystem korvelPattern(const Model& m) {
+// korvelSystem - the unknowns (the prescribed values as korvel holds them, in 32 bits) and the
+// pattern of the elements' corners into s, the analysis begun beside it.
+StartedAnalysis korvelSystem(const Model& m, const SolveOptions& solver, SparseSystem& s) {
   std::vector<int> corners;
   corners.reserve(m.elements.size() * 4);
   for (const Element& el : m.elements) corners.insert(corners.end(), el.corners.begin(), el.corners.end());
-  std::vector<Support> held = m.supports;
-  for (Support& h : held) h.value = static_cast<float>(h.value);
-  return makeSparseSystem(makeDofMap(static_cast<int>(m.nodes.size()), 2, held), corners, 4);
+  return startSystem(s, makeDofMap(static_cast<int>(m.nodes.size()), 2, roundedSupports(m)), std::move(corners), 4,
+                     solver);
 }
 
 }  // namespace
@@ -196,14 +202,15 @@ int solveKorvel(Model& m, SolveContext& context, SolveReport& report, std::ostre
   const int64_t elements = static_cast<int64_t>(m.elements.size());
   if (!refuseTooLarge(nodes, elements, 2, 4, err)) return 1;
   progressLine(context.progress, "assembling " + std::to_string(elements) + " elements");
-  SparseSystem s = korvelPattern(m);
-  if (!assemble(m, s, err)) return 2;
-  s.coupling.shrink_to_fit();
-  progressLine(context.progress, "ordering " + std::to_string(s.map.unknowns) + " unknowns, " +
-                                     std::to_string(s.rowIndex.size()) + " entries of the matrix");
   SolveOptions solver = context.solver;
   solver.progress = &context.progress;
-  const SparseSolution x = solveSparseReleasing(s, solver);
+  SparseSystem s;
+  StartedAnalysis analysis = korvelSystem(m, solver, s);
+  progressLine(context.progress, "ordering " + std::to_string(s.map.unknowns) + " unknowns, " +
+                                     std::to_string(s.rowIndex.size()) + " entries of the matrix");
+  if (!assemble(m, s, err)) return 2;
+  s.coupling.shrink_to_fit();
+  const SparseSolution x = solveAnalysedReleasing(std::move(analysis), s);
   addFigures(report, s.map.unknowns, x);
   if (!x.ok && x.failingNode > 0) {
     err << "femtool solve: singular system: no stiffness left at node " << x.failingNode << ", "

@@ -3,9 +3,16 @@
 // graph, or AMD), factorised supernodally (L L^T), solved, and its residual measured. A pivot at
 // most bandsolve::kSingularTolerance of its diagonal as assembled, or one CHOLMOD finds not
 // positive, names its column as singular, as the programs' band solver does.
-#include <algorithm>  // std::max
-#include <chrono>     // std::chrono::steady_clock
-#include <cmath>      // std::fabs
+#include <algorithm>     // std::max
+#include <chrono>        // std::chrono::steady_clock
+#include <cmath>         // std::fabs
+#include <functional>    // std::ref
+#include <future>        // std::promise, std::future
+#include <numeric>       // std::iota
+#include <string>        // std::string
+#include <system_error>  // std::system_error
+#include <thread>        // std::thread
+#include <utility>       // std::move
 
 #include <cholmod.h>
 #include <dlfcn.h>   // dlsym
@@ -163,28 +170,32 @@ double residualOf(const Permuted& P, const std::vector<double>& rhs, const std::
   return scale > 0 ? rn / scale : 0.0;
 }
 
-// analyse - the ordering and the symbolic factor; nullptr with the reason in out.message.
-cholmod_factor* analyse(const SparseSystem& s, cholmod_sparse& A, Ordering ordering,
-                        cholmod_common& c, SparseSolution& out) {
+// NodeOrder - the fill-reducing ordering of the node graph, found before the pattern is made:
+// the unknowns in elimination order and the ordering's name, or empty where it failed (or METIS
+// is not there), for CHOLMOD's own AMD of the unknowns to take its place.
+struct NodeOrder {
+  std::vector<int64_t> perm;
+  std::string name;
+};
+
+NodeOrder orderNodes(const DofMap& map, const std::vector<int>& elementNodes, int nodesPerElement,
+                     Ordering ordering) {
   if (ordering == Ordering::Default) ordering = kDefaultOrdering;
+  const NodeGraph g = nodeGraph(map, elementNodes, nodesPerElement);
+  if (ordering == Ordering::Metis) return {nodeNestedDissection(map, g), "metis"};
+  return {nodeMinimumDegree(map, g), "amd"};
+}
+
+// symbolic - the symbolic factor of the pattern A in the node order (or CHOLMOD's AMD where
+// that failed); nullptr with the reason in out.message.
+cholmod_factor* symbolic(cholmod_sparse& A, NodeOrder& order, cholmod_common& c, SparseSolution& out) {
   c.nmethods = 1;
   c.postorder = 1;
   cholmod_factor* L = nullptr;
-  if (ordering == Ordering::Metis) {
-    std::vector<int64_t> order = nodeNestedDissection(s);
-    if (!order.empty()) {
-      c.method[0].ordering = CHOLMOD_GIVEN;
-      L = cholmod_l_analyze_p(&A, order.data(), nullptr, 0, &c);
-      out.figures.ordering = "metis";
-    }
-  }
-  if (!L && ordering == Ordering::Amd) {
-    std::vector<int64_t> order = nodeMinimumDegree(s);
-    if (!order.empty()) {
-      c.method[0].ordering = CHOLMOD_GIVEN;
-      L = cholmod_l_analyze_p(&A, order.data(), nullptr, 0, &c);
-      out.figures.ordering = "amd";
-    }
+  if (!order.perm.empty()) {
+    c.method[0].ordering = CHOLMOD_GIVEN;
+    L = cholmod_l_analyze_p(&A, order.perm.data(), nullptr, 0, &c);
+    out.figures.ordering = order.name;
   }
   if (!L) {
     c.method[0].ordering = CHOLMOD_AMD;
@@ -273,10 +284,147 @@ void release(SparseSystem& s) {
   malloc_trim(0);
 }
 
-// solveWith - solveSparse; with `releasing`, the matrix of that system (s itself) is freed before
-// the factorisation.
-SparseSolution solveWith(const SparseSystem& s, SparseSystem* releasing, const SolveOptions& options,
-                         const NextRightHandSide& next) {
+// startCommon - the threads of the factorisation (they are the calling thread's: OpenMP's
+// settings are per thread) and CHOLMOD's settings for both stages.
+void startCommon(cholmod_common& c, const SolveOptions& options) {
+  setThreads(options.threads > 0 ? options.threads : kDefaultThreads);
+  cholmod_l_start(&c);
+  c.print = 0;  // every failure is named here
+  c.supernodal = CHOLMOD_SUPERNODAL;
+}
+
+}  // namespace
+
+// SparseAnalysis - the first stage and what it found. Its cholmod_common is the analysis
+// thread's alone while that runs and the numeric stage's after the join (a cholmod_common is no
+// state to share between threads); the factor is made in it, so its memory is counted in one
+// place.
+struct SparseAnalysis {
+  const SparseSystem& s;
+  SolveOptions options;
+  std::vector<int> elementNodes;  // the node graph's elements
+  int nodesPerElement;
+  cholmod_common c;
+  NodeOrder order;
+  std::promise<void> patternMade;  // s's pattern is complete: the symbolic analysis may read it
+  bool patternGiven = false;
+  cholmod_factor* L = nullptr;
+  cholmod_sparse* permuted = nullptr;  // P K P', each entry's value the position it comes from
+  SparseSolution found;  // the ordering's name, or why it failed
+  std::thread thread;
+  bool done = false;
+  SparseAnalysis(const SparseSystem& system, const SolveOptions& o, std::vector<int> nodes, int perElement)
+      : s(system), options(o), elementNodes(std::move(nodes)), nodesPerElement(perElement) {}
+};
+
+namespace {
+
+// permutedPattern - P K P' as the factorisation takes it, made before the values are complete:
+// CHOLMOD's permuted transpose of the pattern with each entry's own position as its value, so
+// that each entry of the result holds the position of the value it takes (fillPermuted puts the
+// values there). A transpose of a real matrix only moves its values, so the result is the one
+// that cholmod_l_ptranspose makes of the values themselves; made after the assembly it took
+// 0.07 s of the benchmark square's critical path (its 51 MB faulted in), the filling 0.01 s.
+cholmod_sparse* permutedPattern(const SparseSystem& s, cholmod_factor* L, cholmod_common& c) {
+  std::vector<double> position(s.rowIndex.size());
+  std::iota(position.begin(), position.end(), 0.0);  // exact: fewer than 2^53 entries
+  cholmod_sparse A = view(s);
+  A.x = position.data();
+  return cholmod_l_ptranspose(&A, 2, static_cast<int64_t*>(L->Perm), nullptr, 0, &c);
+}
+
+// fillPermuted - each entry of the permuted copy given the value at the position it holds.
+void fillPermuted(cholmod_sparse& P, const std::vector<double>& values) {
+  auto* x = static_cast<double*>(P.x);
+  const int64_t entries = static_cast<const int64_t*>(P.p)[P.ncol];
+  for (int64_t k = 0; k < entries; ++k) x[k] = values[static_cast<size_t>(x[k])];
+}
+
+// analysePattern - the symbolic factor and the permuted pattern, from the pattern alone (CHOLMOD
+// reads no values for them).
+void analysePattern(SparseAnalysis& a) {
+  cholmod_sparse A = view(a.s);
+  A.xtype = CHOLMOD_PATTERN;
+  A.x = nullptr;
+  a.L = symbolic(A, a.order, a.c, a.found);
+  std::vector<int64_t>().swap(a.order.perm);  // the factor holds it now; not kept through the factorisation
+  std::vector<int>().swap(a.elementNodes);
+  if (a.L) a.permuted = permutedPattern(a.s, a.L, a.c);
+  if (a.L && !a.permuted) a.found.message = "out of memory in the ordering";
+  a.done = true;
+}
+
+// analyseBeside - the analysis thread: the node graph's ordering while the pattern is made (it
+// needs the map and the elements only), then the rest once the pattern is complete. On the
+// benchmark square the node ordering takes 0.07 s beside the pattern's 0.07 s, then the symbolic
+// factor 0.23 s and the permuted pattern 0.03 s beside the elements' assembly (0.13 s): korvel's
+// assembly and ordering went from 0.65 s to 0.56 s (medians of 9 alternating runs), at 1.0
+// million unknowns from 2.12 s to 1.71 s, at 4.0 million from 9.4 s to 7.4 s.
+void analyseBeside(SparseAnalysis& a, std::future<void> pattern) {
+  a.order = orderNodes(a.s.map, a.elementNodes, a.nodesPerElement, a.options.ordering);
+  pattern.wait();
+  if (a.patternGiven) analysePattern(a);
+}
+
+// awaitAnalysis - the analysis finished: its thread joined, or, where there was none, done here.
+void awaitAnalysis(SparseAnalysis& a) {
+  if (a.thread.joinable()) a.thread.join();
+  if (a.done) return;
+  a.order = orderNodes(a.s.map, a.elementNodes, a.nodesPerElement, a.options.ordering);
+  analysePattern(a);
+}
+
+}  // namespace
+
+void EndAnalysis::operator()(SparseAnalysis* a) const {
+  if (!a->patternGiven) a->patternMade.set_value();  // the thread ends without the pattern
+  if (a->thread.joinable()) a->thread.join();
+  if (a->permuted) cholmod_l_free_sparse(&a->permuted, &a->c);
+  if (a->L) cholmod_l_free_factor(&a->L, &a->c);
+  cholmod_l_finish(&a->c);
+  delete a;
+}
+
+StartedAnalysis startSystem(SparseSystem& s, const DofMap& map, std::vector<int> elementNodes, int nodesPerElement,
+                            const SolveOptions& options) {
+  s = SparseSystem{};
+  s.map = map;
+  StartedAnalysis a(new SparseAnalysis(s, options, std::move(elementNodes), nodesPerElement));
+  startCommon(a->c, options);
+  if (map.unknowns > 0) {
+    try {
+      a->thread = std::thread(analyseBeside, std::ref(*a), a->patternMade.get_future());
+    } catch (const std::system_error&) {  // no thread to be had: solveAnalysed analyses in turn
+    }
+  }
+  makePattern(s, a->elementNodes, nodesPerElement);
+  a->patternGiven = true;
+  a->patternMade.set_value();
+  return a;
+}
+
+namespace {
+
+// takePermuted - the analysis awaited and its permuted copy of the matrix filled with the
+// values of s, the caller's to free (nullptr, with the reason in out, when the analysis failed);
+// with `releasing`, the matrix of that system (s itself) is freed then.
+Permuted takePermuted(SparseAnalysis& a, const SparseSystem& s, SparseSystem* releasing, SparseSolution& out) {
+  awaitAnalysis(a);
+  out.figures.ordering = a.found.figures.ordering;
+  out.message = a.found.message;
+  Permuted P;
+  if (!a.permuted) return P;
+  P.A = a.permuted;
+  P.perm = static_cast<const int64_t*>(a.L->Perm);
+  a.permuted = nullptr;
+  fillPermuted(*P.A, s.values);
+  if (releasing) release(*releasing);
+  return P;
+}
+
+// numericStage - the permuted copy of the analysed matrix, the factorisation and the solves.
+SparseSolution numericStage(SparseAnalysis& a, const SparseSystem& s, SparseSystem* releasing,
+                            const NextRightHandSide& next) {
   SparseSolution out;
   if (s.map.unknowns == 0) {  // every value prescribed: each right-hand side solves to nothing
     std::vector<double> rhs;
@@ -284,30 +432,20 @@ SparseSolution solveWith(const SparseSystem& s, SparseSystem* releasing, const S
     out.ok = true;
     return out;
   }
-  setThreads(options.threads > 0 ? options.threads : kDefaultThreads);
-  cholmod_common c;
-  cholmod_l_start(&c);
-  c.print = 0;  // every failure is named here
-  c.supernodal = CHOLMOD_SUPERNODAL;
-  cholmod_sparse A = view(s);
   auto t = std::chrono::steady_clock::now();
-  cholmod_factor* L = analyse(s, A, options.ordering, c, out);
-  Permuted P;
-  if (L) {
-    P.perm = static_cast<const int64_t*>(L->Perm);
-    P.A = cholmod_l_ptranspose(&A, 2, static_cast<int64_t*>(L->Perm), nullptr, 0, &c);
-    if (!P.A) out.message = "out of memory in the ordering";
-  }
-  if (P.A && releasing) release(*releasing);
+  Permuted P = takePermuted(a, s, releasing, out);
   out.figures.analyseSeconds = secondsSince(t);
-  if (P.A && options.progress)
-    progressLine(*options.progress, "factorising (" + out.figures.ordering + "): the factor will hold " +
-                                        std::to_string(static_cast<int64_t>(c.lnz)) + " nonzeros, " +
-                                        std::to_string(static_cast<int64_t>(c.fl / 1e9)) + " Gflop");
+  cholmod_common& c = a.c;
+  cholmod_factor* L = a.L;
+  const Progress* progress = a.options.progress;
+  if (P.A && progress)
+    progressLine(*progress, "factorising (" + out.figures.ordering + "): the factor will hold " +
+                                std::to_string(static_cast<int64_t>(c.lnz)) + " nonzeros, " +
+                                std::to_string(static_cast<int64_t>(c.fl / 1e9)) + " Gflop");
   t = std::chrono::steady_clock::now();
   bool ok = P.A && factorise(s, P, L, c, out);
   out.figures.factorSeconds = secondsSince(t);
-  if (ok && options.progress) progressLine(*options.progress, "solving");
+  if (ok && progress) progressLine(*progress, "solving");
   if (L) {
     out.figures.factorNonzeros = static_cast<int64_t>(c.lnz);
     out.figures.flops = c.fl;
@@ -319,20 +457,18 @@ SparseSolution solveWith(const SparseSystem& s, SparseSystem* releasing, const S
   out.figures.solveSeconds = secondsSince(t);
   out.figures.peakBytes = static_cast<double>(c.memory_usage);
   cholmod_l_free_sparse(&P.A, &c);
-  cholmod_l_free_factor(&L, &c);
-  cholmod_l_finish(&c);
   out.ok = ok;
   return out;
 }
 
 }  // namespace
 
-SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next) {
-  return solveWith(s, nullptr, options, next);
+SparseSolution solveAnalysed(StartedAnalysis analysis, const SparseSystem& s, const NextRightHandSide& next) {
+  return numericStage(*analysis, s, nullptr, next);
 }
 
-SparseSolution solveSparseReleasing(SparseSystem& s, const SolveOptions& options) {
-  return solveWith(s, &s, options, {});
+SparseSolution solveAnalysedReleasing(StartedAnalysis analysis, SparseSystem& s, const NextRightHandSide& next) {
+  return numericStage(*analysis, s, &s, next);
 }
 
 }  // namespace femtool::solve

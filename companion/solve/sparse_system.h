@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>  // int64_t
 #include <functional>  // std::function
+#include <memory>   // std::unique_ptr
 #include <string>   // std::string
 #include <vector>   // std::vector
 
@@ -62,6 +63,9 @@ struct SparseSystem {
 SparseSystem makeSparseSystem(const DofMap& map, const std::vector<int>& elementNodes,
                               int nodesPerElement);
 
+// makePattern - makeSparseSystem into s, whose map is set.
+void makePattern(SparseSystem& s, const std::vector<int>& elementNodes, int nodesPerElement);
+
 // addElement - adds the element matrix ke (size m x m, m = count * components, row-major, local
 // dof k * components + c for node nodes[k] and component c) and, when fe is given, the element
 // load vector fe (m entries). Columns at prescribed components go to the right-hand side times
@@ -115,16 +119,40 @@ struct SparseSolution {
 // with the solution of the last one, it sets the next in rhs, or returns false when there is none.
 using NextRightHandSide = std::function<bool(const std::vector<double>& x, std::vector<double>& rhs)>;
 
-// solveSparse - factorises and solves s; the system itself is left as it is. With next, the one
-// factor then solves every further right-hand side next gives; x is the last solution and
-// residual the worst of them.
-SparseSolution solveSparse(const SparseSystem& s, const SolveOptions& options, const NextRightHandSide& next = {});
+// The solve in two stages, so that the ordering is found while the pattern is made and the
+// elements are added: the analysis (the fill-reducing ordering of the node graph, then CHOLMOD's
+// symbolic factor of the pattern) needs only the map, the elements' nodes and the pattern, and
+// runs on a thread of its own; the numeric stage then takes the assembled values: the permuted
+// copy of the matrix, the factorisation and the solves. Between the two the caller adds into
+// values, rhs, coupling and loadAtPrescribed, but leaves map, colStart and rowIndex as they are
+// (the analysis reads them). The results are the same, bit for bit, as with the stages one
+// after the other: the same ordering, factor and sums, only earlier.
+struct SparseAnalysis;
+struct EndAnalysis {
+  void operator()(SparseAnalysis* analysis) const;  // waits for its thread, frees what it holds
+};
+using StartedAnalysis = std::unique_ptr<SparseAnalysis, EndAnalysis>;
 
-// solveSparseReleasing - solveSparse of one right-hand side that frees the matrix of s (rowIndex
-// and values, left empty) once the factorisation holds its own permuted copy, so that the peak
-// holds one copy of the matrix, not two; s keeps its map, right-hand side and coupling, all that
-// the reactions need.
-SparseSolution solveSparseReleasing(SparseSystem& s, const SolveOptions& options);
+// startSystem - makeSparseSystem(map, elementNodes, nodesPerElement) into s, with its analysis
+// begun beside it on a thread of its own (or, where no thread can be had, left for
+// solveAnalysed to do). s must stay where it is until the analysis ends. Dropping the analysis
+// unsolved (a fault of an element found meanwhile) waits for its thread.
+StartedAnalysis startSystem(SparseSystem& s, const DofMap& map, std::vector<int> elementNodes, int nodesPerElement,
+                            const SolveOptions& options);
+
+// solveAnalysed - waits for the analysis of s, then factorises and solves s; the system itself
+// is left as it is. With next, the one factor then solves every further right-hand side next
+// gives; x is the last solution and residual the worst of them. figures.analyseSeconds is the
+// time the ordering added after the caller's own work: the wait for the analysis and the
+// filling of the permuted copy.
+SparseSolution solveAnalysed(StartedAnalysis analysis, const SparseSystem& s, const NextRightHandSide& next = {});
+
+// solveAnalysedReleasing - solveAnalysed that frees the matrix of s (rowIndex and values, left
+// empty) once the factorisation holds its own permuted copy, so that the peak holds one copy of
+// the matrix, not two (the further right-hand sides and the residuals use that copy too); s
+// keeps its map, right-hand side and coupling, all that the reactions need.
+SparseSolution solveAnalysedReleasing(StartedAnalysis analysis, SparseSystem& s,
+                                      const NextRightHandSide& next = {});
 
 // fullSolution - every dof's value: the unknowns from x, the prescribed values where held.
 std::vector<double> fullSolution(const DofMap& map, const std::vector<double>& x);

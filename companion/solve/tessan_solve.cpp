@@ -6,6 +6,7 @@
 #include <cstddef>  // size_t
 #include <ostream>  // std::ostream
 #include <string>   // std::string, std::to_string
+#include <utility>  // std::move
 #include <vector>   // std::vector
 
 #include "companion/solve/solve_programs.h"
@@ -148,14 +149,15 @@ int solveTessan(Model& m, SolveContext& context, SolveReport& report, std::ostre
   const DofMap map = makeDofMap(NUMNP, 1, roundedSupports(m));
   progressLine(context.progress, "tessan " + problemName(m) + ": assembling " +
                                      std::to_string(m.elements.size()) + " elements");
-  SparseSystem s = makeSparseSystem(map, cornerNodes(m), 4);
-  const auto t = makeTessanElement();
-  if (!assembleElements(m, s, *t, err)) return 2;
-  progressLine(context.progress, "tessan " + problemName(m) + ": ordering " + std::to_string(map.unknowns) +
-                                     " unknowns, " + std::to_string(s.rowIndex.size()) + " entries of the matrix");
   SolveOptions solver = context.solver;
   solver.progress = &context.progress;
-  const SparseSolution solution = solveSparse(s, solver);
+  SparseSystem s;
+  StartedAnalysis analysis = startSystem(s, map, cornerNodes(m), 4, solver);
+  progressLine(context.progress, "tessan " + problemName(m) + ": ordering " + std::to_string(map.unknowns) +
+                                     " unknowns, " + std::to_string(s.rowIndex.size()) + " entries of the matrix");
+  const auto t = makeTessanElement();
+  if (!assembleElements(m, s, *t, err)) return 2;
+  const SparseSolution solution = solveAnalysedReleasing(std::move(analysis), s);  // the reactions keep what they need
   if (!solution.ok) {
     if (solution.failingNode == 0) {
       err << "femtool solve: " << problemName(m) << ": " << solution.message << "\n";

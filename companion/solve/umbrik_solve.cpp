@@ -8,6 +8,7 @@
 #include <cstdio>   // std::snprintf
 #include <ostream>  // std::ostream
 #include <string>   // std::string, std::to_string
+#include <utility>  // std::move
 #include <vector>   // std::vector
 
 #include "companion/solve/solve_programs.h"
@@ -113,13 +114,20 @@ void reportSingular(int node, std::ostream& err) {
       << " (no prescribed value or support, or a zero material constant)\n";
 }
 
-// solved - the solution (with next, of every further right-hand side), or false with its message: a singular system (status 2) or a failure
-// of the machine (status 1).
-bool solved(const SparseSystem& s, SolveContext& context, SolveReport& report, SparseSolution& out,
-            int& status, std::ostream& err, const NextRightHandSide& next = {}) {
+// startChain - the chain's unknowns and pattern into s, its analysis begun beside it.
+StartedAnalysis startChain(const Model& m, SolveContext& context, SparseSystem& s) {
   SolveOptions solver = context.solver;
   solver.progress = &context.progress;
-  out = solveSparse(s, solver, next);
+  return startSystem(s, makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2, solver);
+}
+
+// solved - the solution (with next, of every further right-hand side), or false with its
+// message: a singular system (status 2) or a failure of the machine (status 1). The matrix of s
+// is freed once the factorisation holds its copy: what follows needs the map, the right-hand
+// side and the coupling only.
+bool solved(StartedAnalysis analysis, SparseSystem& s, SolveReport& report, SparseSolution& out, int& status,
+            std::ostream& err, const NextRightHandSide& next = {}) {
+  out = solveAnalysedReleasing(std::move(analysis), s, next);
   if (out.ok) {
     addFigures(report, s.map.unknowns, out);
     return true;
@@ -192,13 +200,14 @@ ResultSet steadyResults(const Model& m, const std::vector<double>& u) {
 }
 
 int solveSteady(Model& m, SolveContext& context, SolveReport& report, std::ostream& err) {
-  SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2);
+  SparseSystem s;
+  StartedAnalysis analysis = startChain(m, context, s);
   Capacity C;
   if (!assembleChain(m, s, C, err)) return 2;
   progressLine(context.progress, "umbrik: ordering " + std::to_string(s.map.unknowns) + " unknowns");
   SparseSolution solution;
   int status = 0;
-  if (!solved(s, context, report, solution, status, err)) return status;
+  if (!solved(std::move(analysis), s, report, solution, status, err)) return status;
   const std::vector<double> u = fullSolution(s.map, solution.x);
   ResultSet r = steadyResults(m, u);
   r.reactions = reactionsOf(s, u);
@@ -281,7 +290,8 @@ bool nextStep(Stepping& s, const std::vector<double>& x, std::vector<double>& rh
 // values of the step before (the initial values first), until nextStep ends the stepping.
 int solveTransient(Model& m, SolveContext& context, SolveReport& report, std::ostream& err) {
   if (!acceptTimeData(m, err)) return 2;
-  SparseSystem s = makeSparseSystem(makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2);
+  SparseSystem s;
+  StartedAnalysis analysis = startChain(m, context, s);
   Capacity C;
   if (!assembleChain(m, s, C, err)) return 2;
   Stepping stepping{m, umbrikTime(m), s.rhs, s.map, C, context.progress, 1, std::vector<double>(m.nodes.size()), {}, {}};
@@ -298,7 +308,7 @@ int solveTransient(Model& m, SolveContext& context, SolveReport& report, std::os
   const NextRightHandSide next = [&stepping](const std::vector<double>& x, std::vector<double>& rhs) {
     return nextStep(stepping, x, rhs);
   };
-  if (!solved(s, context, report, solution, status, err, next)) return status;
+  if (!solved(std::move(analysis), s, report, solution, status, err, next)) return status;
   if (!stepping.failure.empty()) {
     err << stepping.failure;
     return 2;
