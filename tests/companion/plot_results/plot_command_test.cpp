@@ -51,6 +51,13 @@ int femtool(const Folder& f, const std::string& arguments) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// solveStrip - the strip mesh of the solve tests solved by korvel into f.path/R.vtu.
+int solveStrip(const Folder& f) {
+  const fs::path meshes = kSource / "tests/companion/solve/meshes";
+  return femtool(f, "solve " + (meshes / "strip.msh").string() + " --program korvel --setup " +
+                        (meshes / "strip.toml").string() + " -o R --quiet");
+}
+
 // errors - what the last command wrote to standard error, less the list of suppressions that
 // the leak checker of the sanitizer build ends it with (a font library's caches).
 std::string errors(const Folder& f) {
@@ -145,10 +152,7 @@ TEST(PlotResults, ALongChainHasNoNodeNumbers) {
 // length.
 TEST(PlotResults, ANodalFieldIsShadedBetweenTheCorners) {
   Folder f;
-  const fs::path meshes = kSource / "tests/companion/solve/meshes";
-  ASSERT_EQ(femtool(f, "solve " + (meshes / "strip.msh").string() + " --program korvel --setup " +
-                           (meshes / "strip.toml").string() + " -o R --quiet"), 0)
-      << text(f.path / "err");
+  ASSERT_EQ(solveStrip(f), 0) << text(f.path / "err");
   ASSERT_EQ(femtool(f, "plot R.vtu --field nodal_von_mises --no-principal --no-numbers -o nodal.png"), 0)
       << text(f.path / "err");
   Model m;
@@ -190,10 +194,7 @@ TEST(PlotResults, ANodalFieldIsShadedBetweenTheCorners) {
 // What plot refuses of a results file: one line on standard error, status 1, no picture.
 TEST(PlotResults, RefusesWhatIsNotSolvesResults) {
   Folder f;
-  const fs::path meshes = kSource / "tests/companion/solve/meshes";
-  ASSERT_EQ(femtool(f, "solve " + (meshes / "strip.msh").string() + " --program korvel --setup " +
-                           (meshes / "strip.toml").string() + " -o R --quiet"), 0)
-      << text(f.path / "err");
+  ASSERT_EQ(solveStrip(f), 0) << text(f.path / "err");
   ASSERT_EQ(femtool(f, "export " + (kSource / "examples/korvel/plate.dat").string() + " --vtu ascii.vtu"), 0);
   const std::string good = text(f.path / "R.vtu");
   std::ofstream(f.path / "cut.vtu", std::ios::binary) << good.substr(0, good.find("\n    _") + 106);  // in the data
