@@ -168,7 +168,13 @@ std::string libraryErrors() {
 
 }  // namespace
 
-bool readWithLibrary(const std::string& path, int bodyDim, ImportedMesh& mesh,
+std::string memoryText(std::size_t bytes) {
+  constexpr std::size_t kMB = std::size_t(1) << 20, kGB = std::size_t(1) << 30;
+  if (bytes >= kGB && bytes % kGB == 0) return std::to_string(bytes / kGB) + " GB";
+  return std::to_string((bytes + kMB - 1) / kMB) + " MB";
+}
+
+bool readWithLibrary(const std::string& path, int bodyDim, std::size_t memoryLimit, ImportedMesh& mesh,
                      std::vector<std::string>& errors) {
   mesh = ImportedMesh{};
   mesh.bodyDim = bodyDim;
@@ -180,7 +186,8 @@ bool readWithLibrary(const std::string& path, int bodyDim, ImportedMesh& mesh,
     gmsh::open(path);
     ok = readMesh(path, mesh, errors);
   } catch (const std::bad_alloc&) {
-    errors.push_back(path + ": not a readable mesh: the mesher's library needed more than 1 GB of memory for it");
+    errors.push_back(path + ": not a readable mesh: the mesher's library needed more than " +
+                     memoryText(memoryLimit) + " of memory for it");
   } catch (...) {  // the library reports a file it cannot read by throwing its message
     const std::string message = libraryErrors();
     errors.push_back(path + ": not a readable mesh: " +

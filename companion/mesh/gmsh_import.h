@@ -21,13 +21,17 @@ struct ImportLimits {
   std::size_t bytes = std::size_t(1) << 30;     // and in far less memory than this
 };
 
+// memoryText - a limit of memory as its messages give it: whole GB, or else MB (rounded up).
+std::string memoryText(std::size_t bytes);
+
 // importMesh - fills `mesh` from the file at `path`; false with messages in `errors` on failure.
 bool importMesh(const std::string& path, int bodyDim, ImportedMesh& mesh,
                 std::vector<std::string>& errors, const ImportLimits& limits = {});
 
 // readWithLibrary - the library's read of the file, in the calling process (the child's part),
-// which is to end after it: the library is left started, with the file's model.
-bool readWithLibrary(const std::string& path, int bodyDim, ImportedMesh& mesh,
+// which is to end after it: the library is left started, with the file's model. memoryLimit is
+// the process's memory limit (bytes), which a failed allocation names.
+bool readWithLibrary(const std::string& path, int bodyDim, std::size_t memoryLimit, ImportedMesh& mesh,
                      std::vector<std::string>& errors);
 
 }  // namespace femtool::mesh

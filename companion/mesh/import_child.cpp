@@ -3,6 +3,7 @@
 // file, and the child's end of a pipe closing says it is there. A crash, an abort, a timeout or
 // an exhausted allocator of the library ends the child, not femtool.
 #include <signal.h>        // sigaction, kill, SIG_DFL
+#include <new>  // std::bad_alloc
 #include <sys/resource.h>  // setrlimit
 #include <sys/wait.h>      // waitpid
 #include <sys/mman.h>      // memfd_create, mmap, munmap
@@ -102,7 +103,11 @@ struct Reading {
   alarm(limits.seconds);
   ImportResult result;
   try {
-    result.ok = readWithLibrary(path, bodyDim, result.mesh, result.errors);
+    result.ok = readWithLibrary(path, bodyDim, limits.bytes, result.mesh, result.errors);
+  } catch (const std::bad_alloc&) {  // the library's start, outside its read, may need it too
+    result.ok = false;
+    result.errors.push_back(path + ": not a readable mesh: the mesher's library needed more than " +
+                            memoryText(limits.bytes) + " of memory for it");
   } catch (...) {
     result.ok = false;
     result.errors.push_back(path + ": not a readable mesh: the mesher's library failed on it");
@@ -120,7 +125,7 @@ std::string childEnd(int status, const ImportLimits& limits) {
     return "the mesher's library stopped on it (signal " + std::to_string(sig) + ", " + strsignal(sig) + ")";
   }
   if (WEXITSTATUS(status) == kOutOfMemory)
-    return "the mesher's library needed more than " + std::to_string(limits.bytes >> 30) + " GB of memory for it";
+    return "the mesher's library needed more than " + memoryText(limits.bytes) + " of memory for it";
   return "the mesher's library stopped on it (status " + std::to_string(WEXITSTATUS(status)) + ")";
 }
 
