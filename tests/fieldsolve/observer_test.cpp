@@ -4,23 +4,15 @@
 // same status as the run that nobody watches.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>   // open
-#include <unistd.h>  // close
-
-#include <filesystem>  // temp_directory_path, remove_all
-#include <fstream>     // std::ifstream, std::ofstream
-#include <iterator>    // std::istreambuf_iterator
-#include <random>      // std::random_device
 #include <string>
 #include <vector>
 
 #include "fieldsolve/driver.h"
 #include "fieldsolve/observer.h"
-#include "recordio/in_process.h"
+#include "tests/recordio/deck_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using fieldsolve::DeckStatus;
 using fieldsolve::SolveStatus;
 
@@ -71,34 +63,6 @@ int watchedRun(int, char** argv) {
   return fieldsolve::runObserved(1, argv, recorder(), &files);
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Outcome - what one run left: the report, the console, standard error and the status.
-struct Outcome {
-  std::string report, console, errors;
-  int status;
-};
-
-Outcome runDeck(const std::string& deck, recordio::ProgramRun run) {
-  const fs::path folder = fs::temp_directory_path() / ("observer_" + std::to_string(std::random_device{}()));
-  fs::create_directories(folder);
-  std::ofstream(folder / "deck.dat", std::ios::binary) << deck;
-  std::string name = "tessan", deckName = (folder / "deck.dat").string(), report = (folder / "deck.out").string();
-  char* argv[] = {name.data(), deckName.data(), report.data(), nullptr};
-  recordio::ConsoleFiles console;
-  console.input = open("/dev/null", O_RDONLY);
-  console.output = open((folder / "console").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  console.error = open((folder / "errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const int status = recordio::runInProcess(run, 3, argv, console);
-  for (int fd : {console.input, console.output, console.error}) close(fd);
-  Outcome o{readFile(folder / "deck.out"), readFile(folder / "console"), readFile(folder / "errors"), status};
-  fs::remove_all(folder);
-  return o;
-}
-
 struct ObservedCase {
   const char* name;
   std::string deck;
@@ -121,9 +85,9 @@ TEST(ObservedRunTest, CallsComeBetweenTheStagesAndChangeNoByte) {
   for (const ObservedCase& c : cases) {
     SCOPED_TRACE(c.name);
     calls.clear();
-    const Outcome watched = runDeck(c.deck, watchedRun);
+    const recordio::DeckRun watched = recordio::runOnDeck("tessan", c.deck, watchedRun);
     EXPECT_EQ(calls, c.calls);
-    const Outcome alone = runDeck(c.deck, fieldsolve::run);
+    const recordio::DeckRun alone = recordio::runOnDeck("tessan", c.deck, fieldsolve::run);
     EXPECT_EQ(watched.report, alone.report);
     EXPECT_EQ(watched.console, alone.console);
     EXPECT_EQ(watched.errors, alone.errors);
