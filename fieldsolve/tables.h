@@ -54,7 +54,9 @@ struct ShadowSystem {
 
   bandsolve::Band<double> matrix() { return bandsolve::Band<double>{BAND, MAXNP, MAXBW}; }
   // entry - matrix().at(i, j), read from a system that is only looked at.
-  double entry(int i, int j) const { return BAND[(i - 1) * MAXBW + (j - 1)]; }
+  double entry(int i, int j) const {
+    return bandsolve::Band<const double>{BAND, MAXNP, MAXBW}.at(i, j);
+  }
 };
 
 // The banded system of one problem and its double shadow.

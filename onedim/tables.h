@@ -84,7 +84,9 @@ struct BandSystem {
   bandsolve::Band<Real> capacity() { return bandsolve::Band<Real>{CPBAND, MAXNP, MAXBW}; }
   bandsolve::Band<Real> work() { return bandsolve::Band<Real>{WKBAND, MAXNP, MAXBW}; }
   // stiffnessEntry - stiffness().at(r, b), read from a system that is only looked at.
-  Real stiffnessEntry(int r, int b) const { return SKBAND[(r - 1) * MAXBW + (b - 1)]; }
+  Real stiffnessEntry(int r, int b) const {
+    return bandsolve::Band<const Real>{SKBAND, MAXNP, MAXBW}.at(r, b);
+  }
 };
 
 // The system of the report (32-bit) and its double shadow: the same system formed, imposed and
