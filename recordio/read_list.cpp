@@ -47,14 +47,11 @@ bool nextUnitRecord(void* source, std::string_view& record) {
   return getRecord(u.unit, u.storage, record);
 }
 
-// recordStorage - kept from statement to statement for its storage, in the unit table.
-std::string& recordStorage() { return statementScratch().listRecord; }
-
 enum class ItemKind { Value, Null, Slash };
 
 // One item of the input: a value or a null, with its repeat count, or the slash. The text of a
-// value lies in the record, or for a quoted value in quotedStorage(); either stays until the
-// scanner takes the next item. at is where it stood (ValuePosition).
+// value lies in the record, or for a quoted value in the statement scratch (its quoted); either
+// stays until the scanner takes the next item. at is where it stood (ValuePosition).
 struct Item {
   ItemKind kind = ItemKind::Null;
   int repeat = 1;
@@ -62,8 +59,6 @@ struct Item {
   bool quoted = false;
   ValuePosition at;
 };
-
-std::string& quotedStorage() { return statementScratch().quoted; }
 
 bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
 bool endsValue(char ch) { return isBlank(ch) || ch == ',' || ch == '/'; }
@@ -103,7 +98,7 @@ bool nextRecord(Scanner& s) {
 // character. A value left open at the record end ends there.
 std::string_view readQuoted(Scanner& s) {
   char delimiter = s.record[s.pos++];
-  std::string& text = quotedStorage();
+  std::string& text = statementScratch().quoted;
   text.clear();
   while (s.pos < s.record.size()) {
     char ch = s.record[s.pos++];
@@ -335,7 +330,7 @@ ListReport scanList(NextRecord next, void* source, std::span<const Target> targe
 
 void readList(int unit, std::span<const Target> targets, std::span<bool> given,
               std::span<ValuePosition> positions) {
-  UnitSource source{unit, recordStorage()};
+  UnitSource source{unit, statementScratch().listRecord};
   const ListReport report = scanList(nextUnitRecord, &source, targets, given, positions);
   if (report.error != 0) reportRuntimeError(report.error, StatementKind::Read, unitName(unit));
 }
