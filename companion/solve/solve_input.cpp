@@ -22,6 +22,13 @@ namespace femtool::solve {
 
 namespace {
 
+// addPoint - the next node's coordinates.
+void addPoint(mesh::NumberedMesh& n, const mesh::MeshNode& p) {
+  n.x.push_back(p.x);
+  n.y.push_back(p.y);
+  n.z.push_back(p.z);
+}
+
 // fileNumbering - the placed mesh numbered as the file numbers it: nodes by ascending tag,
 // elements in file order. The tags are ascending, so each node's number is its place among them
 // (its tag's distance from the first when they run without a gap, as Gmsh numbers them). The
@@ -33,12 +40,8 @@ mesh::NumberedMesh fileNumbering(const mesh::ImportedMesh& imported, const mesh:
   n.x.reserve(count);
   n.y.reserve(count);
   n.z.reserve(count);
-  for (std::size_t tag : placed.nodes) {  // every placed tag is a node
-    const mesh::MeshNode& p = imported.nodes.nodes()[imported.nodes.place(tag)];
-    n.x.push_back(p.x);
-    n.y.push_back(p.y);
-    n.z.push_back(p.z);
-  }
+  for (std::size_t tag : placed.nodes)  // every placed tag is a node
+    addPoint(n, imported.nodes.nodes()[imported.nodes.place(tag)]);
   const bool dense = count > 0 && placed.nodes.back() - placed.nodes.front() + 1 == count;
   auto numberOf = [&placed, dense](std::size_t tag) {
     if (dense) return static_cast<int>(tag - placed.nodes.front()) + 1;
@@ -96,10 +99,7 @@ mesh::NumberedMesh chainNumbering(const mesh::ImportedMesh& imported, const mesh
   if (!walkChain(placed, tags, cells)) return fileNumbering(imported, placed);
   mesh::NumberedMesh n;
   for (std::size_t tag : tags) {
-    const mesh::MeshNode& p = imported.nodes.at(tag);
-    n.x.push_back(p.x);
-    n.y.push_back(p.y);
-    n.z.push_back(p.z);
+    addPoint(n, imported.nodes.at(tag));
     n.number[tag] = static_cast<int>(n.x.size());
   }
   for (std::size_t c : cells) {

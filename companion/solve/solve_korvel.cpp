@@ -187,10 +187,7 @@ void keepResults(Model& m, const SparseSystem& s, const std::vector<double>& u) 
 // korvelSystem - the unknowns (the prescribed values as korvel holds them, in 32 bits) and the
 // pattern of the elements' corners into s, the analysis begun beside it.
 StartedAnalysis korvelSystem(const Model& m, const SolveOptions& solver, SparseSystem& s) {
-  std::vector<int> corners;
-  corners.reserve(m.elements.size() * 4);
-  for (const Element& el : m.elements) corners.insert(corners.end(), el.corners.begin(), el.corners.end());
-  return startSystem(s, makeDofMap(static_cast<int>(m.nodes.size()), 2, roundedSupports(m)), std::move(corners), 4,
+  return startSystem(s, makeDofMap(static_cast<int>(m.nodes.size()), 2, roundedSupports(m)), cornerNodes(m), 4,
                      solver);
 }
 
@@ -202,10 +199,8 @@ int solveKorvel(Model& m, SolveContext& context, SolveReport& report, std::ostre
   const int64_t elements = static_cast<int64_t>(m.elements.size());
   if (!refuseTooLarge(nodes, elements, 2, 4, err)) return 1;
   progressLine(context.progress, "assembling " + std::to_string(elements) + " elements");
-  SolveOptions solver = context.solver;
-  solver.progress = &context.progress;
   SparseSystem s;
-  StartedAnalysis analysis = korvelSystem(m, solver, s);
+  StartedAnalysis analysis = korvelSystem(m, solverOf(context), s);
   progressLine(context.progress, "ordering " + std::to_string(s.map.unknowns) + " unknowns, " +
                                      std::to_string(s.rowIndex.size()) + " entries of the matrix");
   if (!assemble(m, s, err)) return 2;

@@ -28,6 +28,21 @@ struct SolveContext {
   Progress progress;
 };
 
+// solverOf - the context's solver options, their progress lines on the context's progress.
+inline SolveOptions solverOf(SolveContext& context) {
+  SolveOptions solver = context.solver;
+  solver.progress = &context.progress;
+  return solver;
+}
+
+// cornerNodes - the four corners of every element, element by element, as startSystem takes them.
+inline std::vector<int> cornerNodes(const Model& m) {
+  std::vector<int> nodes;
+  nodes.reserve(m.elements.size() * 4);
+  for (const Element& e : m.elements) nodes.insert(nodes.end(), e.corners.begin(), e.corners.end());
+  return nodes;
+}
+
 // SolveReport - the figures of the whole command, summed over its problems and time steps:
 // unknowns and factor nonzeros of the largest system, the worst residual, time per phase.
 struct SolveReport {

@@ -4,6 +4,7 @@
 // components.
 #include <algorithm>  // std::lower_bound, std::sort
 
+#include "companion/solve/node_cells.h"
 #include "companion/solve/sparse_system.h"
 
 namespace femtool::solve {
@@ -14,15 +15,9 @@ namespace {
 // ascending: compressed rows start[n - 1] .. start[n] of the returned list.
 void nodeNeighbours(int nodes, const std::vector<int>& elementNodes, int perElement,
                     std::vector<int64_t>& start, std::vector<int>& list) {
-  const size_t elements = elementNodes.size() / static_cast<size_t>(perElement);
-  std::vector<int64_t> firstCell(static_cast<size_t>(nodes) + 1, 0);
-  for (int n : elementNodes) ++firstCell[static_cast<size_t>(n)];
-  for (int n = 1; n <= nodes; ++n) firstCell[static_cast<size_t>(n)] += firstCell[static_cast<size_t>(n) - 1];
-  std::vector<int> cells(elementNodes.size());
-  std::vector<int64_t> fill(firstCell.begin(), firstCell.end() - 1);
-  for (size_t e = 0; e < elements; ++e)
-    for (int k = 0; k < perElement; ++k)
-      cells[static_cast<size_t>(fill[static_cast<size_t>(elementNodes[e * perElement + k] - 1)]++)] = static_cast<int>(e);
+  std::vector<int64_t> firstCell;
+  std::vector<int> cells;
+  nodeCells(nodes, elementNodes, perElement, firstCell, cells);
   std::vector<int> mark(static_cast<size_t>(nodes) + 1, 0);
   start.assign(static_cast<size_t>(nodes) + 1, 0);
   list.clear();

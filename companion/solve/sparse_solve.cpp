@@ -187,22 +187,21 @@ NodeOrder orderNodes(const DofMap& map, const std::vector<int>& elementNodes, in
 }
 
 // symbolic - the symbolic factor of the pattern A in the node order (or CHOLMOD's AMD where
-// that failed); nullptr with the reason in out.message.
-cholmod_factor* symbolic(cholmod_sparse& A, NodeOrder& order, cholmod_common& c, SparseSolution& out) {
+// that failed, order.name then "amd"); nullptr with the reason in failure.
+cholmod_factor* symbolic(cholmod_sparse& A, NodeOrder& order, cholmod_common& c, std::string& failure) {
   c.nmethods = 1;
   c.postorder = 1;
   cholmod_factor* L = nullptr;
   if (!order.perm.empty()) {
     c.method[0].ordering = CHOLMOD_GIVEN;
     L = cholmod_l_analyze_p(&A, order.perm.data(), nullptr, 0, &c);
-    out.figures.ordering = order.name;
   }
   if (!L) {
     c.method[0].ordering = CHOLMOD_AMD;
     L = cholmod_l_analyze(&A, &c);
-    out.figures.ordering = "amd";
+    order.name = "amd";
   }
-  if (!L) out.message = c.status == CHOLMOD_OUT_OF_MEMORY ? "out of memory in the ordering" : "the ordering failed";
+  if (!L) failure = c.status == CHOLMOD_OUT_OF_MEMORY ? "out of memory in the ordering" : "the ordering failed";
   return L;
 }
 
@@ -301,7 +300,8 @@ void startCommon(cholmod_common& c, const SolveOptions& options) {
 // place.
 struct SparseAnalysis {
   const SparseSystem& s;
-  SolveOptions options;
+  Ordering ordering;
+  const Progress* progress;       // the numeric stage's progress lines, or null
   std::vector<int> elementNodes;  // the node graph's elements
   int nodesPerElement;
   cholmod_common c;
@@ -310,11 +310,11 @@ struct SparseAnalysis {
   bool patternGiven = false;
   cholmod_factor* L = nullptr;
   cholmod_sparse* permuted = nullptr;  // P K P', each entry's value the position it comes from
-  SparseSolution found;  // the ordering's name, or why it failed
-  std::thread thread;
-  bool done = false;
+  std::string failure;  // why the analysis failed, or empty
+  std::thread thread;  // started where a thread could be had; it then does the whole analysis
   SparseAnalysis(const SparseSystem& system, const SolveOptions& o, std::vector<int> nodes, int perElement)
-      : s(system), options(o), elementNodes(std::move(nodes)), nodesPerElement(perElement) {}
+      : s(system), ordering(o.ordering), progress(o.progress), elementNodes(std::move(nodes)),
+        nodesPerElement(perElement) {}
 };
 
 namespace {
@@ -346,12 +346,11 @@ void analysePattern(SparseAnalysis& a) {
   cholmod_sparse A = view(a.s);
   A.xtype = CHOLMOD_PATTERN;
   A.x = nullptr;
-  a.L = symbolic(A, a.order, a.c, a.found);
+  a.L = symbolic(A, a.order, a.c, a.failure);
   std::vector<int64_t>().swap(a.order.perm);  // the factor holds it now; not kept through the factorisation
   std::vector<int>().swap(a.elementNodes);
   if (a.L) a.permuted = permutedPattern(a.s, a.L, a.c);
-  if (a.L && !a.permuted) a.found.message = "out of memory in the ordering";
-  a.done = true;
+  if (a.L && !a.permuted) a.failure = "out of memory in the ordering";
 }
 
 // analyseBeside - the analysis thread: the node graph's ordering while the pattern is made (it
@@ -361,16 +360,19 @@ void analysePattern(SparseAnalysis& a) {
 // assembly and ordering went from 0.65 s to 0.56 s (medians of 9 alternating runs), at 1.0
 // million unknowns from 2.12 s to 1.71 s, at 4.0 million from 9.4 s to 7.4 s.
 void analyseBeside(SparseAnalysis& a, std::future<void> pattern) {
-  a.order = orderNodes(a.s.map, a.elementNodes, a.nodesPerElement, a.options.ordering);
+  a.order = orderNodes(a.s.map, a.elementNodes, a.nodesPerElement, a.ordering);
   pattern.wait();
   if (a.patternGiven) analysePattern(a);
 }
 
-// awaitAnalysis - the analysis finished: its thread joined, or, where there was none, done here.
+// awaitAnalysis - the analysis finished: its thread joined (the pattern was given before any
+// caller waits), or, where there was none, done here.
 void awaitAnalysis(SparseAnalysis& a) {
-  if (a.thread.joinable()) a.thread.join();
-  if (a.done) return;
-  a.order = orderNodes(a.s.map, a.elementNodes, a.nodesPerElement, a.options.ordering);
+  if (a.thread.joinable()) {
+    a.thread.join();
+    return;
+  }
+  a.order = orderNodes(a.s.map, a.elementNodes, a.nodesPerElement, a.ordering);
   analysePattern(a);
 }
 
@@ -410,8 +412,8 @@ namespace {
 // with `releasing`, the matrix of that system (s itself) is freed then.
 Permuted takePermuted(SparseAnalysis& a, const SparseSystem& s, SparseSystem* releasing, SparseSolution& out) {
   awaitAnalysis(a);
-  out.figures.ordering = a.found.figures.ordering;
-  out.message = a.found.message;
+  out.figures.ordering = a.order.name;
+  out.message = a.failure;
   Permuted P;
   if (!a.permuted) return P;
   P.A = a.permuted;
@@ -437,7 +439,7 @@ SparseSolution numericStage(SparseAnalysis& a, const SparseSystem& s, SparseSyst
   out.figures.analyseSeconds = secondsSince(t);
   cholmod_common& c = a.c;
   cholmod_factor* L = a.L;
-  const Progress* progress = a.options.progress;
+  const Progress* progress = a.progress;
   if (P.A && progress)
     progressLine(*progress, "factorising (" + out.figures.ordering + "): the factor will hold " +
                                 std::to_string(static_cast<int64_t>(c.lnz)) + " nonzeros, " +

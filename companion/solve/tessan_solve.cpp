@@ -55,14 +55,6 @@ bool acceptProblem(const Model& m, std::ostream& err) {
   return true;
 }
 
-// cornerNodes - the four corners of every element, element by element.
-std::vector<int> cornerNodes(const Model& m) {
-  std::vector<int> nodes;
-  nodes.reserve(m.elements.size() * 4);
-  for (const Element& e : m.elements) nodes.insert(nodes.end(), e.corners.begin(), e.corners.end());
-  return nodes;
-}
-
 // assembleElements - every element's ESM and EF into s, in element order; false at the first
 // element of non-positive area, with tessan's message.
 bool assembleElements(const Model& m, SparseSystem& s, TessanElement& t, std::ostream& err) {
@@ -149,10 +141,8 @@ int solveTessan(Model& m, SolveContext& context, SolveReport& report, std::ostre
   const DofMap map = makeDofMap(NUMNP, 1, roundedSupports(m));
   progressLine(context.progress, "tessan " + problemName(m) + ": assembling " +
                                      std::to_string(m.elements.size()) + " elements");
-  SolveOptions solver = context.solver;
-  solver.progress = &context.progress;
   SparseSystem s;
-  StartedAnalysis analysis = startSystem(s, map, cornerNodes(m), 4, solver);
+  StartedAnalysis analysis = startSystem(s, map, cornerNodes(m), 4, solverOf(context));
   progressLine(context.progress, "tessan " + problemName(m) + ": ordering " + std::to_string(map.unknowns) +
                                      " unknowns, " + std::to_string(s.rowIndex.size()) + " entries of the matrix");
   const auto t = makeTessanElement();

@@ -116,9 +116,8 @@ void reportSingular(int node, std::ostream& err) {
 
 // startChain - the chain's unknowns and pattern into s, its analysis begun beside it.
 StartedAnalysis startChain(const Model& m, SolveContext& context, SparseSystem& s) {
-  SolveOptions solver = context.solver;
-  solver.progress = &context.progress;
-  return startSystem(s, makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2, solver);
+  return startSystem(s, makeDofMap(static_cast<int>(m.nodes.size()), 1, roundedSupports(m)), chainNodes(m), 2,
+                     solverOf(context));
 }
 
 // solved - the solution (with next, of every further right-hand side), or false with its

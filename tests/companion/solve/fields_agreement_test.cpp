@@ -12,7 +12,6 @@
 #include <cmath>       // std::fabs, std::hypot
 #include <cstdio>      // std::snprintf
 #include <filesystem>  // std::filesystem
-#include <fstream>     // std::ofstream
 #include <memory>      // std::make_unique
 #include <random>      // std::mt19937
 #include <sstream>     // std::ostringstream
@@ -23,6 +22,7 @@
 #include "companion/solve/solve_input.h"
 #include "companion/solve/solve_programs.h"
 #include "fieldsolve/results.h"
+#include "scratch.h"
 
 namespace femtool::solve {
 namespace {
@@ -286,17 +286,7 @@ TEST(UmbrikAgreement, ExamplesAndGoldenDecks) {
   EXPECT_GT(solved, 0);
 }
 
-// A scratch folder for generated decks, removed with the test.
-struct Scratch {
-  fs::path folder = fs::temp_directory_path() / ("solve_fields_" + std::to_string(::getpid()));
-  Scratch() { fs::create_directories(folder); }
-  ~Scratch() { fs::remove_all(folder); }
-  std::string write(const std::string& name, const std::string& text) const {
-    const fs::path p = folder / name;
-    std::ofstream(p) << text;
-    return p.string();
-  }
-};
+using test::Scratch;
 
 // tessanDeck - a distorted grid of nx by ny elements numbered up its columns (band ny + 3), two
 // materials of contrast up to 10, the left and right columns held (torsion: every edge at 0), and

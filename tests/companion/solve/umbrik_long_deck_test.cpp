@@ -7,12 +7,8 @@
 // form of its displacements.
 #include <gtest/gtest.h>
 
-#include <unistd.h>  // getpid
-
 #include <algorithm>   // std::max
 #include <cmath>       // std::fabs
-#include <filesystem>  // std::filesystem
-#include <fstream>     // std::ofstream
 #include <random>      // std::mt19937
 #include <sstream>     // std::ostringstream
 #include <string>      // std::string
@@ -21,22 +17,12 @@
 #include "companion/model/run_deck.h"
 #include "companion/solve/solve_input.h"
 #include "companion/solve/solve_programs.h"
+#include "scratch.h"
 
 namespace femtool::solve {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Scratch {
-  fs::path folder = fs::temp_directory_path() / ("solve_umbrik_long_" + std::to_string(::getpid()));
-  Scratch() { fs::create_directories(folder); }
-  ~Scratch() { fs::remove_all(folder); }
-  std::string write(const std::string& name, const std::string& text) const {
-    const fs::path p = folder / name;
-    std::ofstream(p) << text;
-    return p.string();
-  }
-};
+using test::Scratch;
 
 // A chain's cards, drawn once, written whole or cut after node `cut`.
 struct Chain {
