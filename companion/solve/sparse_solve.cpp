@@ -1,8 +1,9 @@
-// companion/solve/sparse_solve.cpp - solveSparse: the system handed to CHOLMOD as it is stored
-// (upper triangle, compressed columns, 64-bit indices), ordered (nested dissection of the node
-// graph, or AMD), factorised supernodally (L L^T), solved, and its residual measured. A pivot at
-// most bandsolve::kSingularTolerance of its diagonal as assembled, or one CHOLMOD finds not
-// positive, names its column as singular, as the programs' band solver does.
+// companion/solve/sparse_solve.cpp - the two stages of the solve (startSystem, solveAnalysed): the
+// system handed to CHOLMOD as it is stored (upper triangle, compressed columns, 64-bit indices),
+// ordered (nested dissection of the node graph, or AMD), factorised supernodally (L L^T), solved,
+// and its residual measured. A pivot at most bandsolve::kSingularTolerance of its diagonal as
+// assembled, or one CHOLMOD finds not positive, names its column as singular, as the programs'
+// band solver does.
 #include <algorithm>     // std::max
 #include <chrono>        // std::chrono::steady_clock
 #include <cmath>         // std::fabs
@@ -144,7 +145,7 @@ void nameColumn(const SparseSystem& s, int64_t u, SparseSolution& out) {
 }
 
 // residualOf - ||f - K x||inf / (||K||inf ||x||inf + ||f||inf) with K symmetric from the lower
-// half of P K P' and f the right-hand side rhs (s.rhs, or one of the further ones of solveSparse).
+// half of P K P' and f the right-hand side rhs (s.rhs, or one of solveAnalysed's further ones).
 double residualOf(const Permuted& P, const std::vector<double>& rhs, const std::vector<double>& x) {
   const size_t n = x.size();
   std::vector<double> r(rhs), rowSum(n, 0.0);
