@@ -63,7 +63,6 @@ void keepResults(const korvel::Deck& d, const korvel::System& S, const korvel::E
 
 // The observer's calls: each names the stage the run goes on to, so that a run that ends before
 // its results says where.
-Capture& captureOf(void* context) { return *static_cast<Capture*>(context); }
 
 void deckRead(void* context, const korvel::Deck& deck) {
   Capture& c = captureOf(context);
@@ -97,13 +96,12 @@ void resultsPrinted(void* context, const korvel::Deck& deck, const korvel::Syste
 
 int runKorvelCapture(int argc, char** argv) {
   Capture& c = capture();
-  korvel::Observer observer;
-  observer.context = &c;
-  observer.deckRead = deckRead;
-  observer.bandChecked = bandChecked;
-  observer.assembled = assembled;
-  observer.solved = solved;
-  observer.resultsPrinted = resultsPrinted;
+  const korvel::Observer observer{.context = &c,
+                                  .deckRead = deckRead,
+                                  .bandChecked = bandChecked,
+                                  .assembled = assembled,
+                                  .solved = solved,
+                                  .resultsPrinted = resultsPrinted};
   const korvel::Files files{c.deck, c.report, c.trace};
   c.stoppedAt = "the deck";
   return korvel::runObserved(argc, argv, observer, &files);

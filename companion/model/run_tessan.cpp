@@ -134,13 +134,12 @@ int runTessanCapture(int argc, char** argv) {
   Capture& c = capture();
   c.stoppedAt = "the deck";
   Watch watch{&c, true};
-  fieldsolve::Observer observer;
-  observer.context = &watch;
-  observer.deckRead = deckRead;
-  observer.assembled = assembled;
-  observer.imposed = imposed;
-  observer.solved = solved;
-  observer.problemEnded = problemEnded;
+  const fieldsolve::Observer observer{.context = &watch,
+                                      .deckRead = deckRead,
+                                      .assembled = assembled,
+                                      .imposed = imposed,
+                                      .solved = solved,
+                                      .problemEnded = problemEnded};
   const fieldsolve::Files files{c.deck, c.report};
   return fieldsolve::runObserved(argc, argv, observer, &files);
 }

@@ -61,8 +61,6 @@ ResultSet valuesOf(const onedim::Deck& d, const onedim::System& S, const std::st
   return r;
 }
 
-Capture& captureOf(void* context) { return *static_cast<Capture*>(context); }
-
 void deckRead(void* context, const onedim::Deck& deck) {
   Capture& c = captureOf(context);
   c.models.push_back(meshOf(deck));
@@ -106,12 +104,8 @@ void solved(void* context, const onedim::Deck& d, const onedim::System& S, const
 int runUmbrikCapture(int argc, char** argv) {
   Capture& c = capture();
   c.stoppedAt = "the deck";
-  onedim::Observer observer;
-  observer.context = &c;
-  observer.deckRead = deckRead;
-  observer.assembled = assembled;
-  observer.stepPrinted = stepPrinted;
-  observer.solved = solved;
+  const onedim::Observer observer{
+      .context = &c, .deckRead = deckRead, .assembled = assembled, .stepPrinted = stepPrinted, .solved = solved};
   const onedim::Files files{c.deck, c.report};
   return onedim::runObserved(argc, argv, observer, &files);
 }
