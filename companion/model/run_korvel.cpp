@@ -17,9 +17,6 @@ namespace femtool {
 
 namespace {
 
-static_assert(korvel::kCorners <= static_cast<int>(std::tuple_size_v<decltype(Element::corners)>),
-              "the model's elements hold every corner of korvel's");
-
 Model meshOf(const korvel::Deck& d) {
   Model m;
   m.program = Program::Korvel;

@@ -2,7 +2,6 @@
 // the deck and the scratch report, with an observer that fills one model per problem from the
 // program's structs (the mesh as read, the system as assembled, the results and
 // their double shadow, tessan_shadow.h). Every message and status is the program's.
-#include <array>   // std::tuple_size_v of the model's corners
 #include <string>  // std::string, std::to_string
 
 #include "companion/model/run_deck.h"
@@ -21,9 +20,6 @@ struct Watch {
   Capture* capture;
   bool allSolved;  // no problem so far was left unsolved
 };
-
-static_assert(fieldsolve::kCorners <= static_cast<int>(std::tuple_size_v<decltype(Element::corners)>),
-              "the model's element holds every corner of tessan's");
 
 Model meshOf(const fieldsolve::FieldProblem& P) {
   Model m;

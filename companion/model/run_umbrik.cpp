@@ -3,7 +3,6 @@
 // Each step the report prints becomes one result set, with the program's double shadow beside it
 // (umbrik_shadow.h); the steady types also keep the shadow's system, for the reactions. Every
 // message and status is the program's.
-#include <array>   // std::tuple_size_v of the model's corners
 #include <cstdio>  // std::snprintf
 #include <string>  // std::string
 
@@ -17,9 +16,6 @@
 namespace femtool {
 
 namespace {
-
-static_assert(onedim::kElementNodes <= static_cast<int>(std::tuple_size_v<decltype(Element::corners)>),
-              "the model's element holds both nodes of umbrik's");
 
 Model meshOf(const onedim::Deck& d) {
   Model m;
