@@ -5,6 +5,7 @@
 // program's, because they are its code; the observer only names the stage the run has reached.
 #include <string>  // std::string
 
+#include "companion/model/derived.h"
 #include "companion/model/korvel_shadow.h"
 #include "companion/model/node_codes.h"
 #include "companion/model/result_fields.h"
@@ -45,7 +46,7 @@ Model meshOf(const korvel::Deck& d) {
 void keepResults(const korvel::Deck& d, const korvel::System& S, const korvel::ElementWork& w, Model& m) {
   ResultSet r;
   r.label = "steady";
-  Field u{"displacement", 2, {}};
+  Field u{kDisplacement, 2, {}};
   for (int k = 1; k <= S.NEQ; ++k) u.values.push_back(S.R[k]);
   r.nodeFields.push_back(u);
   for (int k = 0; k < 7; ++k) {  // SIG 1 to 7 under the idealisation's names; no hoop stress in the plane

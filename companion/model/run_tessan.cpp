@@ -4,6 +4,8 @@
 // their double shadow, tessan_shadow.h). Every message and status is the program's.
 #include <string>  // std::string, std::to_string
 
+#include "companion/model/derived.h"
+#include "companion/model/result_fields.h"
 #include "companion/model/run_deck.h"
 #include "companion/model/tessan_shadow.h"
 #include "fieldsolve/driver.h"
@@ -62,7 +64,7 @@ ResultSet resultsOf(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSy
                     const fieldsolve::ElementWork& E, const fieldsolve::FieldResults& R, Model& m) {
   ResultSet r;
   r.label = "problem " + std::to_string(P.NPROB);
-  Field value{"value", 1, {}}, vx{"vx", 1, {}}, vy{"vy", 1, {}};
+  Field value{kValue, 1, {}}, vx{kPairX, 1, {}}, vy{kPairY, 1, {}};
   for (int n = 1; n <= P.NUMNP; ++n) value.values.push_back(S.RHS[n]);
   for (int e = 1; e <= P.NUMEL; ++e) {
     vx.values.push_back(R.VX[e]);

@@ -6,6 +6,7 @@
 #include <cstdio>  // std::snprintf
 #include <string>  // std::string
 
+#include "companion/model/derived.h"
 #include "companion/model/node_codes.h"
 #include "companion/model/run_deck.h"
 #include "companion/model/umbrik_shadow.h"
@@ -51,7 +52,7 @@ ResultSet valuesOf(const onedim::Deck& d, const onedim::System& S, const std::st
   ResultSet r;
   r.label = label;
   r.time = time;
-  Field u{"value", 1, {}};
+  Field u{kValue, 1, {}};
   for (int n = 1; n <= d.NUMNP; ++n) u.values.push_back(S.RHS[n]);
   r.nodeFields.push_back(u);
   return r;
