@@ -28,10 +28,6 @@ struct PlotCommand {
   bool resultsFile = false;    // the input is solve's .vtu or .pvd: its results are drawn
 };
 
-bool endsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 #ifdef FEMTOOL_HAVE_CAIRO
 
 // korvelField - the name of --field among the model's results, "tau" (the older name) taken as
@@ -72,7 +68,7 @@ bool loadResultsFile(const PlotCommand& c, std::vector<Model>& models) {
 
 // adviseFormat - a picture of many elements as SVG or PDF holds a path for each: say a .png is better.
 void adviseFormat(const Model& m, const std::string& path) {
-  if (m.elements.size() > solve::kLargePicture && !endsWith(path, ".png"))
+  if (m.elements.size() > solve::kLargePicture && !path.ends_with(".png"))
     std::cerr << "femtool: warning: " << m.elements.size() << " elements make a large " << path
               << "; a .png is drawn faster and smaller\n";
 }
@@ -157,7 +153,7 @@ void addPlotCommand(CLI::App& app, int& status) {
                   "korvel and tessan results), with the numbers that fit in it");
   cmd->callback([c, cmd, &status] {
     c->korvelOptions = cmd->count("--field") + cmd->count("--scale") + cmd->count("--no-principal") > 0;
-    c->resultsFile = endsWith(c->deck, ".vtu") || endsWith(c->deck, ".pvd");
+    c->resultsFile = c->deck.ends_with(".vtu") || c->deck.ends_with(".pvd");
     status = runPlot(*c);
   });
 }

@@ -11,24 +11,16 @@
 
 namespace femtool {
 
-namespace {
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-}  // namespace
-
 bool openCanvas(const std::string& path, Canvas& canvas) {
   canvas = Canvas{};
   canvas.path = path;
   canvas.temporary = path + ".part" + std::to_string(::getpid());
   const char* file = canvas.temporary.c_str();
-  if (endsWith(path, ".svg")) {
+  if (path.ends_with(".svg")) {
     canvas.surface = cairo_svg_surface_create(file, kPageWidth, kPageHeight);
-  } else if (endsWith(path, ".pdf")) {
+  } else if (path.ends_with(".pdf")) {
     canvas.surface = cairo_pdf_surface_create(file, kPageWidth, kPageHeight);
-  } else if (endsWith(path, ".png")) {
+  } else if (path.ends_with(".png")) {
     canvas.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kPageWidth), int(kPageHeight));
     canvas.png = true;
   } else {

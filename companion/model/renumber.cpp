@@ -166,9 +166,8 @@ Numbering renumberModel(const Model& m) {
   const int count = static_cast<int>(m.nodes.size());
   std::vector<std::vector<int>> cells;
   for (const Element& e : m.elements) {
-    const int corners = m.program == Program::Umbrik ? e.cornerCount : 4;
     std::vector<int> cell;
-    for (int k = 0; k < corners && k < 4; ++k)
+    for (int k = 0; k < cornersListed(m.program); ++k)
       if (e.corners[k] >= 1 && e.corners[k] <= count) cell.push_back(e.corners[k] - 1);
     if (!cell.empty()) cells.push_back(cell);
   }

@@ -33,6 +33,9 @@ struct Capture {
 };
 Capture& capture();
 
+// captureOf - the capture an in-process run's observer was handed as its context.
+inline Capture& captureOf(void* context) { return *static_cast<Capture*>(context); }
+
 // The runs, one per program, in the shape recordio::runInProcess calls.
 int runKorvelCapture(int argc, char** argv);
 int runTessanCapture(int argc, char** argv);

@@ -5,6 +5,7 @@
 // program's, because they are its code; the observer only names the stage the run has reached.
 #include <string>  // std::string
 
+#include "companion/model/derived.h"
 #include "companion/model/korvel_shadow.h"
 #include "companion/model/node_codes.h"
 #include "companion/model/result_fields.h"
@@ -16,9 +17,6 @@
 namespace femtool {
 
 namespace {
-
-static_assert(korvel::kCorners <= static_cast<int>(std::tuple_size_v<decltype(Element::corners)>),
-              "the model's elements hold every corner of korvel's");
 
 Model meshOf(const korvel::Deck& d) {
   Model m;
@@ -48,7 +46,7 @@ Model meshOf(const korvel::Deck& d) {
 void keepResults(const korvel::Deck& d, const korvel::System& S, const korvel::ElementWork& w, Model& m) {
   ResultSet r;
   r.label = "steady";
-  Field u{"displacement", 2, {}};
+  Field u{kDisplacement, 2, {}};
   for (int k = 1; k <= S.NEQ; ++k) u.values.push_back(S.R[k]);
   r.nodeFields.push_back(u);
   for (int k = 0; k < 7; ++k) {  // SIG 1 to 7 under the idealisation's names; no hoop stress in the plane
@@ -63,7 +61,6 @@ void keepResults(const korvel::Deck& d, const korvel::System& S, const korvel::E
 
 // The observer's calls: each names the stage the run goes on to, so that a run that ends before
 // its results says where.
-Capture& captureOf(void* context) { return *static_cast<Capture*>(context); }
 
 void deckRead(void* context, const korvel::Deck& deck) {
   Capture& c = captureOf(context);
@@ -97,13 +94,12 @@ void resultsPrinted(void* context, const korvel::Deck& deck, const korvel::Syste
 
 int runKorvelCapture(int argc, char** argv) {
   Capture& c = capture();
-  korvel::Observer observer;
-  observer.context = &c;
-  observer.deckRead = deckRead;
-  observer.bandChecked = bandChecked;
-  observer.assembled = assembled;
-  observer.solved = solved;
-  observer.resultsPrinted = resultsPrinted;
+  const korvel::Observer observer{.context = &c,
+                                  .deckRead = deckRead,
+                                  .bandChecked = bandChecked,
+                                  .assembled = assembled,
+                                  .solved = solved,
+                                  .resultsPrinted = resultsPrinted};
   const korvel::Files files{c.deck, c.report, c.trace};
   c.stoppedAt = "the deck";
   return korvel::runObserved(argc, argv, observer, &files);

@@ -2,9 +2,10 @@
 // the deck and the scratch report, with an observer that fills one model per problem from the
 // program's structs (the mesh as read, the system as assembled, the results and
 // their double shadow, tessan_shadow.h). Every message and status is the program's.
-#include <array>   // std::tuple_size_v of the model's corners
 #include <string>  // std::string, std::to_string
 
+#include "companion/model/derived.h"
+#include "companion/model/result_fields.h"
 #include "companion/model/run_deck.h"
 #include "companion/model/tessan_shadow.h"
 #include "fieldsolve/driver.h"
@@ -21,9 +22,6 @@ struct Watch {
   Capture* capture;
   bool allSolved;  // no problem so far was left unsolved
 };
-
-static_assert(fieldsolve::kCorners <= static_cast<int>(std::tuple_size_v<decltype(Element::corners)>),
-              "the model's element holds every corner of tessan's");
 
 Model meshOf(const fieldsolve::FieldProblem& P) {
   Model m;
@@ -66,7 +64,7 @@ ResultSet resultsOf(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSy
                     const fieldsolve::ElementWork& E, const fieldsolve::FieldResults& R, Model& m) {
   ResultSet r;
   r.label = "problem " + std::to_string(P.NPROB);
-  Field value{"value", 1, {}}, vx{"vx", 1, {}}, vy{"vy", 1, {}};
+  Field value{kValue, 1, {}}, vx{kPairX, 1, {}}, vy{kPairY, 1, {}};
   for (int n = 1; n <= P.NUMNP; ++n) value.values.push_back(S.RHS[n]);
   for (int e = 1; e <= P.NUMEL; ++e) {
     vx.values.push_back(R.VX[e]);
@@ -134,13 +132,12 @@ int runTessanCapture(int argc, char** argv) {
   Capture& c = capture();
   c.stoppedAt = "the deck";
   Watch watch{&c, true};
-  fieldsolve::Observer observer;
-  observer.context = &watch;
-  observer.deckRead = deckRead;
-  observer.assembled = assembled;
-  observer.imposed = imposed;
-  observer.solved = solved;
-  observer.problemEnded = problemEnded;
+  const fieldsolve::Observer observer{.context = &watch,
+                                      .deckRead = deckRead,
+                                      .assembled = assembled,
+                                      .imposed = imposed,
+                                      .solved = solved,
+                                      .problemEnded = problemEnded};
   const fieldsolve::Files files{c.deck, c.report};
   return fieldsolve::runObserved(argc, argv, observer, &files);
 }

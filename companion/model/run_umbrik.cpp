@@ -3,10 +3,10 @@
 // Each step the report prints becomes one result set, with the program's double shadow beside it
 // (umbrik_shadow.h); the steady types also keep the shadow's system, for the reactions. Every
 // message and status is the program's.
-#include <array>   // std::tuple_size_v of the model's corners
 #include <cstdio>  // std::snprintf
 #include <string>  // std::string
 
+#include "companion/model/derived.h"
 #include "companion/model/node_codes.h"
 #include "companion/model/run_deck.h"
 #include "companion/model/umbrik_shadow.h"
@@ -17,9 +17,6 @@
 namespace femtool {
 
 namespace {
-
-static_assert(onedim::kElementNodes <= static_cast<int>(std::tuple_size_v<decltype(Element::corners)>),
-              "the model's element holds both nodes of umbrik's");
 
 Model meshOf(const onedim::Deck& d) {
   Model m;
@@ -55,13 +52,11 @@ ResultSet valuesOf(const onedim::Deck& d, const onedim::System& S, const std::st
   ResultSet r;
   r.label = label;
   r.time = time;
-  Field u{"value", 1, {}};
+  Field u{kValue, 1, {}};
   for (int n = 1; n <= d.NUMNP; ++n) u.values.push_back(S.RHS[n]);
   r.nodeFields.push_back(u);
   return r;
 }
-
-Capture& captureOf(void* context) { return *static_cast<Capture*>(context); }
 
 void deckRead(void* context, const onedim::Deck& deck) {
   Capture& c = captureOf(context);
@@ -106,12 +101,8 @@ void solved(void* context, const onedim::Deck& d, const onedim::System& S, const
 int runUmbrikCapture(int argc, char** argv) {
   Capture& c = capture();
   c.stoppedAt = "the deck";
-  onedim::Observer observer;
-  observer.context = &c;
-  observer.deckRead = deckRead;
-  observer.assembled = assembled;
-  observer.stepPrinted = stepPrinted;
-  observer.solved = solved;
+  const onedim::Observer observer{
+      .context = &c, .deckRead = deckRead, .assembled = assembled, .stepPrinted = stepPrinted, .solved = solved};
   const onedim::Files files{c.deck, c.report};
   return onedim::runObserved(argc, argv, observer, &files);
 }

@@ -6,6 +6,7 @@
 #include <vector>       // std::vector
 
 #include "bandsolve/loss.h"
+#include "companion/model/result_fields.h"
 #include "fieldsolve/shadow.h"
 
 namespace femtool {
@@ -55,7 +56,7 @@ LinearSystem tessanSystem(const fieldsolve::FieldProblem& P, const fieldsolve::F
 void keepTessanShadow(const fieldsolve::FieldProblem& P, const fieldsolve::FieldSystem& S,
                       const fieldsolve::FieldResults& R, const fieldsolve::ShadowResults& W, ResultSet& r) {
   r.shadow.values.assign(S.D.RHS + 1, S.D.RHS + 1 + P.NUMNP);
-  Field vx{"vx", 1, {}}, vy{"vy", 1, {}};
+  Field vx{kPairX, 1, {}}, vy{kPairY, 1, {}};
   for (int e = 1; e <= P.NUMEL; ++e) {
     vx.values.push_back(W.R.VX[e]);
     vy.values.push_back(W.R.VY[e]);

@@ -2,6 +2,7 @@
 // shadow's results and losses of a kept result set.
 #include "companion/model/umbrik_shadow.h"
 
+#include "companion/model/result_fields.h"
 #include "onedim/measure.h"
 #include "onedim/results.h"
 
@@ -9,7 +10,7 @@ namespace femtool {
 
 namespace {
 
-const char* elementResultName(const onedim::Deck& deck) { return deck.NTYPE == 2 ? "velocity" : "stress"; }
+const char* elementResultName(const onedim::Deck& deck) { return deck.NTYPE == 2 ? kUmbrikVelocity : kUmbrikStress; }
 
 // lossesOf - the kinds the report printed, in its order: the nodal values and the element results
 // under the program's names of them, the consolidation summary (the worse of its time factor and
