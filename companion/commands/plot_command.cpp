@@ -8,7 +8,6 @@
 #include "companion/model/derived.h"
 #include "companion/deck/load_models.h"
 #include "companion/model/result_fields.h"
-#include "companion/solve/solve_plot.h"  // kLargePicture (a header alone: solve need not be built)
 #ifdef FEMTOOL_HAVE_CAIRO
 #include "companion/draw/plot.h"
 #endif
@@ -68,9 +67,8 @@ bool loadResultsFile(const PlotCommand& c, std::vector<Model>& models) {
 
 // adviseFormat - a picture of many elements as SVG or PDF holds a path for each: say a .png is better.
 void adviseFormat(const Model& m, const std::string& path) {
-  if (m.elements.size() > solve::kLargePicture && !path.ends_with(".png"))
-    std::cerr << "femtool: warning: " << m.elements.size() << " elements make a large " << path
-              << "; a .png is drawn faster and smaller\n";
+  if (const std::string advice = largePictureAdvice(m, path); !advice.empty())
+    std::cerr << "femtool: warning: " << advice << '\n';
 }
 
 // runPlot - the pictures of the command; its exit status.

@@ -31,6 +31,17 @@ void drawStresses(Canvas& c, const Model& m, const PlotOptions& o);
 void drawField(Canvas& c, const Model& m, const PlotOptions& o);
 void drawCurves(Canvas& c, const Model& m, const PlotOptions& o);
 
+// kLargePicture - above this many elements a picture is better drawn as .png: as .svg or .pdf
+// every element is a path of the file.
+inline constexpr size_t kLargePicture = 20000;
+
+// largePictureAdvice - the advice on a picture of m into path ("N elements make a large PATH; a
+// .png is drawn faster and smaller"), or empty when path suits it.
+inline std::string largePictureAdvice(const Model& m, const std::string& path) {
+  if (m.elements.size() <= kLargePicture || path.ends_with(".png")) return {};
+  return std::to_string(m.elements.size()) + " elements make a large " + path + "; a .png is drawn faster and smaller";
+}
+
 // kMostNumberedNodes - the most nodes in the drawn area (the whole model, or the window) whose
 // node and element numbers are drawn: above it the numbers would be a grey fog (and the
 // overlap test slow on a large mesh), so none is drawn and the legend says so. The programs'

@@ -19,14 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool endsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // dataSet - one line `    <DataSet timestep="T" part="0" file="NAME"/>` into its time and name.
 bool dataSet(const std::string& line, std::pair<double, std::string>& set) {
   const std::string head = "    <DataSet timestep=\"", middle = "\" part=\"0\" file=\"", tail = "\"/>";
-  if (line.compare(0, head.size(), head) != 0 || !endsWith(line, tail)) return false;
+  if (line.compare(0, head.size(), head) != 0 || !line.ends_with(tail)) return false;
   const char* begin = line.data() + head.size();
   auto [end, fault] = std::from_chars(begin, line.data() + line.size(), set.first);
   if (fault != std::errc() || end == begin) return false;
@@ -89,7 +85,7 @@ bool readSeries(const std::string& path, Model& m, std::string& why) {
 }  // namespace
 
 bool readResultsFile(const std::string& path, const std::string& program, Model& m, std::string& why) {
-  const bool series = endsWith(path, ".pvd");
+  const bool series = path.ends_with(".pvd");
   if (!(series ? readSeries(path, m, why) : readVtuFile(path, m, why))) return false;
   if (!tellResultsProgram(m, program, why)) return why = path + ": " + why, false;
   const char* primary = m.program == Program::Korvel ? kDisplacement : kValue;  // what the picture is of

@@ -9,14 +9,6 @@
 
 namespace femtool::solve {
 
-namespace {
-
-bool endsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-}  // namespace
-
 #ifdef FEMTOOL_HAVE_CAIRO
 bool plotSolveResults(const std::vector<Model>& models, const std::string& path, std::ostream& err) {
   PlotOptions o;
@@ -24,9 +16,8 @@ bool plotSolveResults(const std::vector<Model>& models, const std::string& path,
   for (size_t k = 0; k < models.size(); ++k) {
     const Model& m = models[k];
     std::string each = models.size() > 1 ? numberedPath(path, m.problem > 0 ? m.problem : static_cast<int>(k + 1)) : path;
-    if (m.elements.size() > kLargePicture && !endsWith(each, ".png"))
-      err << "femtool solve: warning: " << m.elements.size() << " elements make a large " << each
-          << "; a .png is drawn faster and smaller\n";
+    if (const std::string advice = largePictureAdvice(m, each); !advice.empty())
+      err << "femtool solve: warning: " << advice << '\n';
     std::string why;
     if (!drawPicture(m, o, each, why)) {
       err << "femtool solve: " << why << '\n';
