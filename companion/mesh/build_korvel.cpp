@@ -118,14 +118,9 @@ bool applyEdges(const Setup& setup, const PlacedMesh& placed, const NumberedMesh
 bool fillTables(const Setup& setup, const NumberedMesh& mesh, const std::vector<NodeState>& state,
                 const std::vector<EdgeLoad>& loads, korvel::Deck& d, std::vector<std::string>& errors) {
   DeckReals reals{errors};
-  for (int m = 1; m <= d.NUMMAT; ++m) {
-    const std::vector<double>& v = setup.materials[m - 1].values;
-    const int line = korvelMaterialLine(d, m);
-    d.E[m] = reals.real(v[0], line);
-    d.PR[m] = reals.real(v[1], line);
-    d.RHO[m] = reals.real(v[2], line);
-    d.THICK[m] = reals.real(v[3], line);
-  }
+  for (int m = 1; m <= d.NUMMAT; ++m)
+    reals.row(setup.materials[m - 1].values, korvelMaterialLine(d, m),
+              {&d.E[m], &d.PR[m], &d.RHO[m], &d.THICK[m]});
   for (int n = 1; n <= d.NUMNP; ++n) {
     const NodeState& s = state[n - 1];
     const int line = korvelNodeLine(d, n);

@@ -56,8 +56,8 @@ bool fillTables(const Setup& setup, const NumberedMesh& mesh, const HeldValues& 
                 std::vector<std::string>& errors) {
   DeckReals reals{errors};
   for (int m = 1; m <= p.NUMMAT; ++m)
-    for (int k = 1; k <= 3; ++k)
-      p.PROP[m][k] = reals.real(setup.materials[m - 1].values[k - 1], tessanMaterialLine(p, m));
+    reals.row(setup.materials[m - 1].values, tessanMaterialLine(p, m),
+              {&p.PROP[m][1], &p.PROP[m][2], &p.PROP[m][3]});
   for (int n = 1; n <= p.NUMNP; ++n) {
     p.X[n] = reals.real(mesh.x[n - 1], tessanNodeLine(p, n));
     p.Y[n] = reals.real(mesh.y[n - 1], tessanNodeLine(p, n));

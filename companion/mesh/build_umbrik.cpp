@@ -112,14 +112,9 @@ bool fillTables(const Setup& setup, const NumberedMesh& mesh, const std::vector<
                 const std::vector<NodeSetting>& nodes, const std::vector<Traction>& tractions,
                 onedim::Deck& d, std::vector<std::string>& errors) {
   DeckReals reals{errors};
-  for (int m = 1; m <= d.NUMMAT; ++m) {
-    const std::vector<double>& v = setup.materials[m - 1].values;
-    const int line = umbrikMaterialLine(d, m);
-    d.K[m] = reals.real(v[0], line);
-    d.C_MV[m] = reals.real(v[1], line);
-    d.RO_DEN[m] = reals.real(v[2], line);
-    d.MATDENS[m] = reals.real(v[3], line);
-  }
+  for (int m = 1; m <= d.NUMMAT; ++m)
+    reals.row(setup.materials[m - 1].values, umbrikMaterialLine(d, m),
+              {&d.K[m], &d.C_MV[m], &d.RO_DEN[m], &d.MATDENS[m]});
   for (int n = 1; n <= d.NUMNP; ++n) {
     d.KODE[n] = nodes[n - 1].KODE;
     d.Y[n] = reals.real(along[n - 1], umbrikNodeLine(d, n));
