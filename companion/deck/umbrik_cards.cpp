@@ -140,7 +140,6 @@ bool readAreas(DeckCursor& cur, Model& m, Findings& out) {
 }  // namespace
 
 DeckRead readUmbrikCards(const DeckText& deck, Findings& out, Counts counts) {
-  const bool tableLimits = counts == Counts::WithinTables;
   DeckRead result;
   Model m;
   m.program = Program::Umbrik;
@@ -156,10 +155,10 @@ DeckRead readUmbrikCards(const DeckText& deck, Findings& out, Counts counts) {
   m.NTYPE = givenInteger(p, 4);
   int MBAND = givenInteger(p, 5), NTIME = givenInteger(p, 6);
   const struct { int count, low, high; const char* name; } limits[] = {
-      {NUMNP, 2, tableLimits ? onedim::MAXNP : kUnlimitedCount, "NUMNP"},
-      {NUMMAT, 0, tableLimits ? onedim::MAXMAT : kUnlimitedCount, "NUMMAT"},
-      {NUMTC, 0, tableLimits ? onedim::MAXTC : kUnlimitedCount, "NUMTC"},
-      {NTIME, 0, tableLimits ? onedim::MAXOUT : kUnlimitedCount, "NTIME"}};
+      {NUMNP, 2, countLimit(counts, onedim::MAXNP), "NUMNP"},
+      {NUMMAT, 0, countLimit(counts, onedim::MAXMAT), "NUMMAT"},
+      {NUMTC, 0, countLimit(counts, onedim::MAXTC), "NUMTC"},
+      {NTIME, 0, countLimit(counts, onedim::MAXOUT), "NTIME"}};
   for (const auto& l : limits)
     if ((l.count < l.low || l.count > l.high) && (l.name != std::string_view("NTIME") || m.NTYPE >= 3)) {
       addFinding(out, p.firstLine, Severity::Error, "limit", std::string(l.name) + " = " + std::to_string(l.count) +
@@ -167,7 +166,7 @@ DeckRead readUmbrikCards(const DeckText& deck, Findings& out, Counts counts) {
       return result;
     }
   // umbrik runs a type below 1 as a stress-deformation problem, as femtool solve does
-  if ((m.NTYPE < 1 && tableLimits) || m.NTYPE > 4)
+  if ((m.NTYPE < 1 && counts == Counts::WithinTables) || m.NTYPE > 4)
     addFinding(out, p.firstLine, Severity::Error, "ntype", "NTYPE = " + std::to_string(m.NTYPE) +
                " is none of 1 to 4", "give 1 stress, 2 flow, 3 temperature or 4 consolidation");
   if (MBAND < 2 || MBAND > onedim::MAXBW)
