@@ -92,12 +92,11 @@ std::vector<float> givenTable(const Statement& s, int option, int entries) {
   return table;
 }
 
-// chainY - Y(1..NUMNP) and ELEN(1..NUMNP - 1) of the nodes read, 1-based, as the node cards form them.
-void chainY(const Model& m, std::vector<float>& Y, std::vector<float>& ELEN) {
-  Y.assign(1, 0.0f);
+// chainY - Y(1..NUMNP) of the nodes read, 1-based, as the node cards form them.
+std::vector<float> chainY(const Model& m) {
+  std::vector<float> Y(1, 0.0f);
   for (const Point& p : m.nodes) Y.push_back(float(p.y));
-  ELEN.assign(Y.size() - 1, 0.0f);
-  for (size_t e = 1; e + 1 < Y.size(); ++e) ELEN[e] = onedim::elementLength(Y.data(), static_cast<int>(e));
+  return Y;
 }
 
 // readInitialValues - the initial-value record by INIOPT, spread over the nodes by umbrik's rule.
@@ -106,8 +105,7 @@ bool readInitialValues(DeckCursor& cur, int INIOPT, Model& m, Findings& out) {
   const int count = INIOPT == 2 ? 2 : INIOPT == 3 ? NUMNP : 1;
   Statement s = readStatement(cur, std::string(static_cast<size_t>(count), 'R'));
   if (!checkStatement(s, Shape::Group, "the initial values", "INIOPT", out)) return false;
-  std::vector<float> Y, ELEN, VINIT = givenTable(s, INIOPT, NUMNP);
-  chainY(m, Y, ELEN);
+  std::vector<float> Y = chainY(m), VINIT = givenTable(s, INIOPT, NUMNP);
   onedim::spreadInitialValues(INIOPT, NUMNP, Y.data(), VINIT.data());
   m.initialValues.assign(VINIT.begin() + 1, VINIT.end());
   return true;
@@ -130,8 +128,8 @@ bool readAreas(DeckCursor& cur, Model& m, Findings& out) {
                "area card is not positive: its elements have no stiffness", "give positive areas");
     break;
   }
-  std::vector<float> Y, ELEN, AREA = givenTable(s, IAREA, NE);
-  chainY(m, Y, ELEN);
+  std::vector<float> Y = chainY(m), ELEN(Y.size() - 1, 0.0f), AREA = givenTable(s, IAREA, NE);
+  for (int e = 1; e <= NE; ++e) ELEN[static_cast<size_t>(e)] = onedim::elementLength(Y.data(), e);
   onedim::spreadAreas(IAREA, NUMNP, Y.data(), ELEN.data(), AREA.data());
   m.elementArea.assign(AREA.begin() + 1, AREA.end());
   return true;
