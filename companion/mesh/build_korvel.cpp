@@ -10,6 +10,7 @@
 #include "companion/mesh/card_text.h"
 #include "companion/mesh/cell_edges.h"
 #include "companion/mesh/decks.h"
+#include "companion/mesh/model_header.h"
 #include "companion/mesh/program_limits.h"
 #include "companion/mesh/write_decks.h"
 #include "companion/model/node_codes.h"
@@ -180,13 +181,7 @@ bool gatherKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMe
   std::vector<EdgeLoad> loads;
   if (!askedOf(setup, placed, mesh, state, loads, errors)) return false;
   Model& m = model;
-  m.program = Program::Korvel;
-  m.title = setup.title;
-  m.NTYPE = setup.NTYPE;
-  m.bodyForce = setup.NBODY == 1;
-  m.materialStride = 4;
-  for (const SetupMaterial& material : setup.materials)
-    m.materialValues.insert(m.materialValues.end(), material.values.begin(), material.values.begin() + 4);
+  modelHeader(setup, Program::Korvel, 2, 4, m);
   m.nodes.reserve(mesh.x.size());
   m.elements.reserve(mesh.cells.size());
   for (std::size_t i = 0; i < mesh.x.size(); ++i) {
