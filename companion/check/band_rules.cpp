@@ -4,28 +4,23 @@
 
 #include "companion/check/mesh_rules.h"
 #include "companion/model/renumber.h"
-#include "fieldsolve/tables.h"  // tessan's MAXBW
-#include "stress/tables.h"      // korvel's MAXBW
+#include "fieldsolve/tables.h"  // tessan's band rule and MAXBW
+#include "stress/tables.h"      // korvel's band rule and MAXBW
 
 namespace femtool {
 
-namespace {
-
-// bandOf - the band width the program computes from the largest node difference (its rule).
-int bandOf(const Model& m, int difference) {
-  return m.program == Program::Korvel ? korvel::bandOfDifference(difference)
-                                      : static_cast<int>(fieldsolve::bandOfDifference(difference));
+int bandOf(Program program, int difference) {
+  return program == Program::Korvel ? korvel::bandOfDifference(difference)
+                                    : static_cast<int>(fieldsolve::bandOfDifference(difference));
 }
-
-}  // namespace
 
 void checkBandWidth(const Model& m, Findings& out) {
   if (m.program == Program::Umbrik || m.nodes.empty()) return;
   const char* name = m.program == Program::Korvel ? "IBAND" : "MBAND";
   int limit = m.program == Program::Korvel ? korvel::MAXBW : fieldsolve::MAXBW;
   const Numbering numbering = renumberModel(m);
-  int band = bandOf(m, numbering.differenceBefore);
-  int better = bandOf(m, numbering.differenceAfter);
+  int band = bandOf(m.program, numbering.differenceBefore);
+  int better = bandOf(m.program, numbering.differenceAfter);
   std::string gain = better < band ? "; renumbering the nodes (reverse Cuthill-McKee) would give " +
                                          std::to_string(better)
                                    : "; renumbering would not lower it";

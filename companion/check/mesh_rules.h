@@ -19,6 +19,10 @@ void checkOutputTimes(const Model& m, Findings& out);
 void checkMaterials(const Model& m, Findings& out);
 void checkSurfaceLoads(const Model& m, Findings& out);
 
+// bandOf - the band the program computes from the largest node-number difference within an
+// element, by its own rule: korvel's IBAND, tessan's MBAND (umbrik's is the same, d + 1).
+int bandOf(Program program, int difference);
+
 // checkMesh - all of the above that apply to the model's program.
 void checkMesh(const Model& m, Findings& out);
 

@@ -59,9 +59,10 @@ struct CollapseGenerated {
 };
 
 // readNumberedCard - reads the card of a sequence on which number expected is due, its first
-// value its number (a null number, as in the programs, leaves number as the card before's): false, with the findings, when the program would stop at the card or the
-// number lies outside 1 to kLargestNumber. A card that cannot be read after the first, and whose
-// number is not the one due, says that the count does not match the cards.
+// value its number (a null number, as in the programs, leaves number as the card before's):
+// false, with the findings, when the program would stop at the card or the number lies outside
+// 1 to kLargestNumber. A card that cannot be read after the first, and whose number is not the
+// one due, says that the count does not match the cards.
 bool readNumberedCard(DeckCursor& cursor, std::string_view targets, const CardSequence& sequence,
                       int expected, Statement& card, int& number, Findings& out);
 
@@ -85,5 +86,10 @@ T& storeAt(std::vector<T>& v, int index) {
 
 constexpr int kLargestNumber = 100000;  // card numbers beyond this (or the count) are refused, not stored
 constexpr int kUnlimitedCount = 100000000;  // the largest count read without the table limits
+
+// countLimit - the largest count a reader takes where the program's table holds `table` entries.
+constexpr int countLimit(Counts counts, int table) {
+  return counts == Counts::WithinTables ? table : kUnlimitedCount;
+}
 
 }  // namespace femtool

@@ -63,7 +63,6 @@ void fillSupportsAndLoads(const KorvelNodes& t, int NUMNP, Model& m) {
 }  // namespace
 
 DeckRead readKorvelCards(const DeckText& deck, Findings& out, Counts counts) {
-  const bool tableLimits = counts == Counts::WithinTables;
   DeckRead result;
   Model m;
   m.program = Program::Korvel;
@@ -78,10 +77,10 @@ DeckRead readKorvelCards(const DeckText& deck, Findings& out, Counts counts) {
   m.NTYPE = givenInteger(basic, 4);
   m.bodyForce = givenInteger(basic, 5) == 1;  // NBODY 1: self-weight, as the program reads it
   const struct { int count, low, limit; const char* name; } limits[] = {
-      {NUMNP, 1, tableLimits ? korvel::MAXNP : kUnlimitedCount, "NUMNP"},
-      {NUMEL, 1, tableLimits ? korvel::MAXEL : kUnlimitedCount, "NUMEL"},
-      {NUMMAT, 1, tableLimits ? korvel::MAXMAT : kUnlimitedCount, "NUMMAT"},
-      {NUMSL, 0, tableLimits ? korvel::MAXSL : kUnlimitedCount, "NUMSL"}};
+      {NUMNP, 1, countLimit(counts, korvel::MAXNP), "NUMNP"},
+      {NUMEL, 1, countLimit(counts, korvel::MAXEL), "NUMEL"},
+      {NUMMAT, 1, countLimit(counts, korvel::MAXMAT), "NUMMAT"},
+      {NUMSL, 0, countLimit(counts, korvel::MAXSL), "NUMSL"}};
   for (const auto& l : limits) {
     if (l.count > l.limit || l.count < l.low) {
       addFinding(out, basic.firstLine, Severity::Error, "limit", std::string(l.name) + " = " +

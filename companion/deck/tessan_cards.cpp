@@ -72,9 +72,9 @@ bool readNodes(DeckCursor& cur, int NUMNP, TessanCarry& carry, Model& m, Finding
   return true;
 }
 
-bool readFlowLines(DeckCursor& cur, TessanCarry& carry, Model& m, Findings& out, bool tableLimits) {
-  const int MAXLINE = tableLimits ? fieldsolve::MAXLINE : kUnlimitedCount;
-  const int MAXLINEEL = tableLimits ? fieldsolve::MAXLINEEL : kUnlimitedCount;
+bool readFlowLines(DeckCursor& cur, TessanCarry& carry, Model& m, Findings& out, Counts limits) {
+  const int MAXLINE = countLimit(limits, fieldsolve::MAXLINE);
+  const int MAXLINEEL = countLimit(limits, fieldsolve::MAXLINEEL);
   Statement s = readStatement(cur, "I");
   if (!checkStatement(s, Shape::Card, "the number of lines of flow", "", out)) return false;
   int NLINE = carry.NLINE = givenInteger(s, 0, carry.NLINE);
@@ -140,7 +140,7 @@ bool readPrescribedValues(DeckCursor& cur, int NBC, int NUMNP, TessanCarry& carr
 }
 
 bool readProblem(DeckCursor& cur, int header, const std::string& title, TessanCarry& carry, Model& m,
-                 Findings& out, bool tableLimits) {
+                 Findings& out, Counts counts) {
   m.program = Program::Tessan;
   m.components = 1;
   m.problem = header;
@@ -153,10 +153,10 @@ bool readProblem(DeckCursor& cur, int header, const std::string& title, TessanCa
   int NUMNP = c[0], NUMEL = c[1], NUMMAT = c[2], NBC = c[4], NQYES = c[5];
   m.NTYPE = c[3];
   const struct { int count, low, limit; const char* name; } limits[] = {
-      {NUMNP, 1, tableLimits ? fieldsolve::MAXNP : kUnlimitedCount, "NUMNP"},
-      {NUMEL, 1, tableLimits ? fieldsolve::MAXEL : kUnlimitedCount, "NUMEL"},
-      {NUMMAT, 1, tableLimits ? fieldsolve::MAXMAT : kUnlimitedCount, "NUMMAT"},
-      {NBC, 0, tableLimits ? fieldsolve::MAXBC : kUnlimitedCount, "NBC"}};
+      {NUMNP, 1, countLimit(counts, fieldsolve::MAXNP), "NUMNP"},
+      {NUMEL, 1, countLimit(counts, fieldsolve::MAXEL), "NUMEL"},
+      {NUMMAT, 1, countLimit(counts, fieldsolve::MAXMAT), "NUMMAT"},
+      {NBC, 0, countLimit(counts, fieldsolve::MAXBC), "NBC"}};
   for (const auto& l : limits)
     if (l.count < l.low || l.count > l.limit) {
       addFinding(out, basic.firstLine, Severity::Error, "limit", std::string(l.name) + " = " +
@@ -178,13 +178,12 @@ bool readProblem(DeckCursor& cur, int header, const std::string& title, TessanCa
   }
   if (!readNodes(cur, NUMNP, carry, m, out) || !readQuadElements(cur, NUMEL, m, out)) return false;
   if (!readPrescribedValues(cur, NBC, NUMNP, carry, m, out)) return false;
-  return NQYES == 0 || readFlowLines(cur, carry, m, out, tableLimits);
+  return NQYES == 0 || readFlowLines(cur, carry, m, out, counts);
 }
 
 }  // namespace
 
 DeckRead readTessanCards(const DeckText& deck, Findings& out, Counts counts) {
-  const bool tableLimits = counts == Counts::WithinTables;
   DeckRead result;
   DeckCursor cur{&deck};
   TessanCarry carry;  // the problem table the problems share, as in the program
@@ -206,7 +205,7 @@ DeckRead readTessanCards(const DeckText& deck, Findings& out, Counts counts) {
     }
     if (number < 1) break;
     Model m;
-    bool ok = readProblem(cur, number, header.size() > 5 ? header.substr(5) : "", carry, m, out, tableLimits);
+    bool ok = readProblem(cur, number, header.size() > 5 ? header.substr(5) : "", carry, m, out, counts);
     result.models.push_back(std::move(m));
     if (!ok) return result;
   }

@@ -92,12 +92,11 @@ std::vector<float> givenTable(const Statement& s, int option, int entries) {
   return table;
 }
 
-// chainY - Y(1..NUMNP) and ELEN(1..NUMNP - 1) of the nodes read, 1-based, as the node cards form them.
-void chainY(const Model& m, std::vector<float>& Y, std::vector<float>& ELEN) {
-  Y.assign(1, 0.0f);
+// chainY - Y(1..NUMNP) of the nodes read, 1-based, as the node cards form them.
+std::vector<float> chainY(const Model& m) {
+  std::vector<float> Y(1, 0.0f);
   for (const Point& p : m.nodes) Y.push_back(float(p.y));
-  ELEN.assign(Y.size() - 1, 0.0f);
-  for (size_t e = 1; e + 1 < Y.size(); ++e) ELEN[e] = onedim::elementLength(Y.data(), static_cast<int>(e));
+  return Y;
 }
 
 // readInitialValues - the initial-value record by INIOPT, spread over the nodes by umbrik's rule.
@@ -106,8 +105,7 @@ bool readInitialValues(DeckCursor& cur, int INIOPT, Model& m, Findings& out) {
   const int count = INIOPT == 2 ? 2 : INIOPT == 3 ? NUMNP : 1;
   Statement s = readStatement(cur, std::string(static_cast<size_t>(count), 'R'));
   if (!checkStatement(s, Shape::Group, "the initial values", "INIOPT", out)) return false;
-  std::vector<float> Y, ELEN, VINIT = givenTable(s, INIOPT, NUMNP);
-  chainY(m, Y, ELEN);
+  std::vector<float> Y = chainY(m), VINIT = givenTable(s, INIOPT, NUMNP);
   onedim::spreadInitialValues(INIOPT, NUMNP, Y.data(), VINIT.data());
   m.initialValues.assign(VINIT.begin() + 1, VINIT.end());
   return true;
@@ -130,8 +128,8 @@ bool readAreas(DeckCursor& cur, Model& m, Findings& out) {
                "area card is not positive: its elements have no stiffness", "give positive areas");
     break;
   }
-  std::vector<float> Y, ELEN, AREA = givenTable(s, IAREA, NE);
-  chainY(m, Y, ELEN);
+  std::vector<float> Y = chainY(m), ELEN(Y.size() - 1, 0.0f), AREA = givenTable(s, IAREA, NE);
+  for (int e = 1; e <= NE; ++e) ELEN[static_cast<size_t>(e)] = onedim::elementLength(Y.data(), e);
   onedim::spreadAreas(IAREA, NUMNP, Y.data(), ELEN.data(), AREA.data());
   m.elementArea.assign(AREA.begin() + 1, AREA.end());
   return true;
@@ -140,7 +138,6 @@ bool readAreas(DeckCursor& cur, Model& m, Findings& out) {
 }  // namespace
 
 DeckRead readUmbrikCards(const DeckText& deck, Findings& out, Counts counts) {
-  const bool tableLimits = counts == Counts::WithinTables;
   DeckRead result;
   Model m;
   m.program = Program::Umbrik;
@@ -156,10 +153,10 @@ DeckRead readUmbrikCards(const DeckText& deck, Findings& out, Counts counts) {
   m.NTYPE = givenInteger(p, 4);
   int MBAND = givenInteger(p, 5), NTIME = givenInteger(p, 6);
   const struct { int count, low, high; const char* name; } limits[] = {
-      {NUMNP, 2, tableLimits ? onedim::MAXNP : kUnlimitedCount, "NUMNP"},
-      {NUMMAT, 0, tableLimits ? onedim::MAXMAT : kUnlimitedCount, "NUMMAT"},
-      {NUMTC, 0, tableLimits ? onedim::MAXTC : kUnlimitedCount, "NUMTC"},
-      {NTIME, 0, tableLimits ? onedim::MAXOUT : kUnlimitedCount, "NTIME"}};
+      {NUMNP, 2, countLimit(counts, onedim::MAXNP), "NUMNP"},
+      {NUMMAT, 0, countLimit(counts, onedim::MAXMAT), "NUMMAT"},
+      {NUMTC, 0, countLimit(counts, onedim::MAXTC), "NUMTC"},
+      {NTIME, 0, countLimit(counts, onedim::MAXOUT), "NTIME"}};
   for (const auto& l : limits)
     if ((l.count < l.low || l.count > l.high) && (l.name != std::string_view("NTIME") || m.NTYPE >= 3)) {
       addFinding(out, p.firstLine, Severity::Error, "limit", std::string(l.name) + " = " + std::to_string(l.count) +
@@ -167,7 +164,7 @@ DeckRead readUmbrikCards(const DeckText& deck, Findings& out, Counts counts) {
       return result;
     }
   // umbrik runs a type below 1 as a stress-deformation problem, as femtool solve does
-  if ((m.NTYPE < 1 && tableLimits) || m.NTYPE > 4)
+  if ((m.NTYPE < 1 && counts == Counts::WithinTables) || m.NTYPE > 4)
     addFinding(out, p.firstLine, Severity::Error, "ntype", "NTYPE = " + std::to_string(m.NTYPE) +
                " is none of 1 to 4", "give 1 stress, 2 flow, 3 temperature or 4 consolidation");
   if (MBAND < 2 || MBAND > onedim::MAXBW)

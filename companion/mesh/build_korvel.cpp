@@ -10,6 +10,7 @@
 #include "companion/mesh/card_text.h"
 #include "companion/mesh/cell_edges.h"
 #include "companion/mesh/decks.h"
+#include "companion/mesh/model_header.h"
 #include "companion/mesh/program_limits.h"
 #include "companion/mesh/write_decks.h"
 #include "companion/model/node_codes.h"
@@ -118,14 +119,9 @@ bool applyEdges(const Setup& setup, const PlacedMesh& placed, const NumberedMesh
 bool fillTables(const Setup& setup, const NumberedMesh& mesh, const std::vector<NodeState>& state,
                 const std::vector<EdgeLoad>& loads, korvel::Deck& d, std::vector<std::string>& errors) {
   DeckReals reals{errors};
-  for (int m = 1; m <= d.NUMMAT; ++m) {
-    const std::vector<double>& v = setup.materials[m - 1].values;
-    const int line = korvelMaterialLine(d, m);
-    d.E[m] = reals.real(v[0], line);
-    d.PR[m] = reals.real(v[1], line);
-    d.RHO[m] = reals.real(v[2], line);
-    d.THICK[m] = reals.real(v[3], line);
-  }
+  for (int m = 1; m <= d.NUMMAT; ++m)
+    reals.row(setup.materials[m - 1].values, korvelMaterialLine(d, m),
+              {&d.E[m], &d.PR[m], &d.RHO[m], &d.THICK[m]});
   for (int n = 1; n <= d.NUMNP; ++n) {
     const NodeState& s = state[n - 1];
     const int line = korvelNodeLine(d, n);
@@ -185,13 +181,7 @@ bool gatherKorvel(const Setup& setup, const PlacedMesh& placed, const NumberedMe
   std::vector<EdgeLoad> loads;
   if (!askedOf(setup, placed, mesh, state, loads, errors)) return false;
   Model& m = model;
-  m.program = Program::Korvel;
-  m.title = setup.title;
-  m.NTYPE = setup.NTYPE;
-  m.bodyForce = setup.NBODY == 1;
-  m.materialStride = 4;
-  for (const SetupMaterial& material : setup.materials)
-    m.materialValues.insert(m.materialValues.end(), material.values.begin(), material.values.begin() + 4);
+  modelHeader(setup, Program::Korvel, 2, 4, m);
   m.nodes.reserve(mesh.x.size());
   m.elements.reserve(mesh.cells.size());
   for (std::size_t i = 0; i < mesh.x.size(); ++i) {

@@ -8,6 +8,7 @@
 
 #include "companion/mesh/card_text.h"
 #include "companion/mesh/decks.h"
+#include "companion/mesh/model_header.h"
 #include "companion/mesh/flow_lines.h"
 #include "companion/mesh/program_limits.h"
 #include "companion/mesh/write_decks.h"
@@ -56,8 +57,8 @@ bool fillTables(const Setup& setup, const NumberedMesh& mesh, const HeldValues& 
                 std::vector<std::string>& errors) {
   DeckReals reals{errors};
   for (int m = 1; m <= p.NUMMAT; ++m)
-    for (int k = 1; k <= 3; ++k)
-      p.PROP[m][k] = reals.real(setup.materials[m - 1].values[k - 1], tessanMaterialLine(p, m));
+    reals.row(setup.materials[m - 1].values, tessanMaterialLine(p, m),
+              {&p.PROP[m][1], &p.PROP[m][2], &p.PROP[m][3]});
   for (int n = 1; n <= p.NUMNP; ++n) {
     p.X[n] = reals.real(mesh.x[n - 1], tessanNodeLine(p, n));
     p.Y[n] = reals.real(mesh.y[n - 1], tessanNodeLine(p, n));
@@ -90,14 +91,8 @@ bool gatherTessan(const Setup& setup, const PlacedMesh& placed, NumberedMesh& me
   std::vector<std::string> lineNames;
   if (!applyBoundaries(setup, placed, mesh, held, lines, lineNames, errors)) return false;
   Model& m = model;
-  m.program = Program::Tessan;
-  m.components = 1;
+  modelHeader(setup, Program::Tessan, 1, 3, m);
   m.problem = 1;
-  m.title = setup.title;
-  m.NTYPE = setup.NTYPE;
-  m.materialStride = 3;
-  for (const SetupMaterial& material : setup.materials)
-    m.materialValues.insert(m.materialValues.end(), material.values.begin(), material.values.begin() + 3);
   for (std::size_t i = 0; i < mesh.x.size(); ++i) m.nodes.push_back({mesh.x[i], mesh.y[i]});
   for (const NumberedCell& c : mesh.cells) m.elements.push_back({c.n, c.n[3] == c.n[2] ? 3 : 4, c.material});
   for (const auto& [n, value] : held) m.supports.push_back({n, 0, value.first});

@@ -10,6 +10,7 @@
 
 #include "companion/mesh/card_text.h"
 #include "companion/mesh/decks.h"
+#include "companion/mesh/model_header.h"
 #include "companion/mesh/program_limits.h"
 #include "companion/mesh/write_decks.h"
 #include "companion/model/node_codes.h"
@@ -112,14 +113,9 @@ bool fillTables(const Setup& setup, const NumberedMesh& mesh, const std::vector<
                 const std::vector<NodeSetting>& nodes, const std::vector<Traction>& tractions,
                 onedim::Deck& d, std::vector<std::string>& errors) {
   DeckReals reals{errors};
-  for (int m = 1; m <= d.NUMMAT; ++m) {
-    const std::vector<double>& v = setup.materials[m - 1].values;
-    const int line = umbrikMaterialLine(d, m);
-    d.K[m] = reals.real(v[0], line);
-    d.C_MV[m] = reals.real(v[1], line);
-    d.RO_DEN[m] = reals.real(v[2], line);
-    d.MATDENS[m] = reals.real(v[3], line);
-  }
+  for (int m = 1; m <= d.NUMMAT; ++m)
+    reals.row(setup.materials[m - 1].values, umbrikMaterialLine(d, m),
+              {&d.K[m], &d.C_MV[m], &d.RO_DEN[m], &d.MATDENS[m]});
   for (int n = 1; n <= d.NUMNP; ++n) {
     d.KODE[n] = nodes[n - 1].KODE;
     d.Y[n] = reals.real(along[n - 1], umbrikNodeLine(d, n));
@@ -181,14 +177,7 @@ bool gatherUmbrik(const Setup& setup, const PlacedMesh& placed, NumberedMesh& me
   std::vector<Traction> tractions;
   if (!applyBoundaries(setup, placed, mesh, nodes, tractions, errors)) return false;
   Model& m = model;
-  m.program = Program::Umbrik;
-  m.components = 1;
-  m.title = setup.title;
-  m.NTYPE = setup.NTYPE;
-  m.bodyForce = setup.NBODY == 1;
-  m.materialStride = 4;
-  for (const SetupMaterial& material : setup.materials)
-    m.materialValues.insert(m.materialValues.end(), material.values.begin(), material.values.begin() + 4);
+  modelHeader(setup, Program::Umbrik, 1, 4, m);
   for (int n = 1; n <= count; ++n) {
     m.nodes.push_back({0, (*along)[n - 1]});
     addUmbrikCode(m, n, nodes[n - 1].KODE, nodes[n - 1].DISP_FORCE);

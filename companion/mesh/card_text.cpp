@@ -32,6 +32,11 @@ float DeckReals::real(double value, int line) {
   return 0.0f;
 }
 
+void DeckReals::row(const std::vector<double>& values, int line, std::initializer_list<float*> slots) {
+  std::size_t k = 0;
+  for (float* slot : slots) *slot = real(values[k++], line);
+}
+
 std::string realText(float value) {
   for (int digits = 1; digits <= 8; ++digits) {
     const std::string text = digitsText(value, digits);

@@ -5,8 +5,9 @@
 // the deck line its card takes. The text of a stored real is the shortest that the record
 // layer reads back as the same value, so the program reads exactly what the struct holds.
 #pragma once
-#include <string>  // std::string
-#include <vector>  // std::vector
+#include <initializer_list>  // std::initializer_list
+#include <string>            // std::string
+#include <vector>            // std::vector
 
 namespace femtool::mesh {
 
@@ -17,6 +18,9 @@ struct DeckReals {
 
   // real - `value` as the program holds it, or 0 with the message when it is beyond its reals.
   float real(double value, int line);
+
+  // row - values[k] into *slots[k], in order, every one stored at `line` (a material card).
+  void row(const std::vector<double>& values, int line, std::initializer_list<float*> slots);
 };
 
 // realText - the shortest text the record layer reads as `value`, laid out as %.8g lays out

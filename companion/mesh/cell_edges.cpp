@@ -20,7 +20,10 @@ CellSides sidesOf(const std::vector<NumberedCell>& cells) {
   std::vector<int> fill(s.start.begin(), s.start.end() - 1);
   for (std::size_t m = 0; m < cells.size(); ++m)
     if (cells[m].corners >= 3)
-      for (int k = 0; k < cells[m].corners; ++k) s.cellsAt[static_cast<std::size_t>(fill[static_cast<std::size_t>(cells[m].n[k])]++)] = static_cast<int>(m);
+      for (int k = 0; k < cells[m].corners; ++k) {
+        int& next = fill[static_cast<std::size_t>(cells[m].n[k])];
+        s.cellsAt[static_cast<std::size_t>(next++)] = static_cast<int>(m);
+      }
   return s;
 }
 

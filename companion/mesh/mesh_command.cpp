@@ -9,13 +9,12 @@
 #include <memory>      // std::make_shared
 #include <vector>      // std::vector
 
+#include "companion/check/mesh_rules.h"  // bandOf, the programs' band rules
 #include "companion/mesh/decks.h"
 #include "companion/mesh/gmsh_import.h"
 #include "companion/mesh/numbered_mesh.h"
 #include "companion/mesh/place_mesh.h"
 #include "companion/mesh/write_decks.h"
-#include "fieldsolve/tables.h"  // tessan's band-width rule
-#include "stress/tables.h"      // korvel's band-width rule
 
 namespace femtool {
 namespace {
@@ -26,12 +25,6 @@ int fail(const std::vector<std::string>& errors, std::ostream& err) {
   for (const std::string& e : errors) err << "femtool mesh: " << e << "\n";
   err << "femtool mesh: no deck written\n";
   return 1;
-}
-
-// The band in the program's measure: korvel's and tessan's rules; umbrik's is tessan's, d + 1.
-int bandOf(Program program, int difference) {
-  return program == Program::Korvel ? korvel::bandOfDifference(difference)
-                                    : static_cast<int>(fieldsolve::bandOfDifference(difference));
 }
 
 void reportMesh(const MeshOptions& o, const PlacedMesh& placed, const NumberedMesh& mesh,

@@ -35,13 +35,17 @@ struct Writer {
   }
   void block(const void* bytes, std::size_t size) {
     if (size == 0) return;
-    if (fd < 0) return out.append(static_cast<const char*>(bytes), size), void();
+    if (fd < 0) {
+      out.append(static_cast<const char*>(bytes), size);
+      return;
+    }
     flush();
     send(bytes, size);
   }
   void flush() {
-    if (fd >= 0) send(out.data(), out.size());
-    if (fd >= 0) out.clear();
+    if (fd < 0) return;
+    send(out.data(), out.size());
+    out.clear();
   }
   void send(const void* bytes, std::size_t size) {
     for (std::size_t done = 0; done < size && !failed;) {
@@ -203,10 +207,6 @@ bool nodesKnown(const ImportedMesh& m) {
       if (!known(n)) return false;
   return true;
 }
-
-}  // namespace
-
-namespace {
 
 void encode(Writer& w, const ImportResult& r) {
   const ImportedMesh& m = r.mesh;

@@ -62,20 +62,10 @@ bool assignMaterials(const std::string& meshFile, const ImportedMesh& mesh, cons
   return ok;
 }
 
-// NodeTable - the mesh's nodes found by their tags; every tag looked up is a node of the mesh
-// (the import checked it).
-struct NodeTable {
-  const std::vector<std::size_t>& tags;
-  const NodeList& list;
-
-  explicit NodeTable(const ImportedMesh& mesh) : tags(mesh.nodes.tags()), list(mesh.nodes) {}
-  std::size_t place(std::size_t tag) const { return list.place(tag); }
-  const MeshNode& operator[](std::size_t tag) const { return list.nodes()[place(tag)]; }
-};
-
-double signedArea(const NodeTable& table, const MeshCell& cell) {
+// Every tag a cell or a group names is a node of the mesh: the import checked it.
+double signedArea(const NodeList& nodes, const MeshCell& cell) {
   const MeshNode* corner[4];
-  for (int c = 0; c < cell.corners; ++c) corner[c] = &table[cell.node[c]];
+  for (int c = 0; c < cell.corners; ++c) corner[c] = &nodes.at(cell.node[c]);
   double twice = 0.0;
   for (int c = 0; c < cell.corners; ++c) {
     const MeshNode& a = *corner[c];
@@ -86,11 +76,11 @@ double signedArea(const NodeTable& table, const MeshCell& cell) {
 }
 
 // The cell counter-clockwise, with its material; false (and a message) when it has no area.
-bool placeCell(const std::string& meshFile, const NodeTable& table, const MeshCell& cell,
+bool placeCell(const std::string& meshFile, const NodeList& nodes, const MeshCell& cell,
                int material, std::size_t index, PlacedCell& placed, std::vector<std::string>& errors) {
   placed = PlacedCell{cell.corners, cell.node, material};
   if (cell.corners == 2) return true;
-  const double area = signedArea(table, cell);
+  const double area = signedArea(nodes, cell);
   if (area == 0.0) {
     errors.push_back(meshFile + ": element " + std::to_string(index + 1) + " of surface " +
                      std::to_string(cell.entity) + " has no area");
@@ -103,11 +93,11 @@ bool placeCell(const std::string& meshFile, const NodeTable& table, const MeshCe
   return true;
 }
 
-bool placeCells(const std::string& meshFile, const ImportedMesh& mesh, const NodeTable& table,
-                const std::map<int, int>& materialOf, PlacedMesh& placed, std::vector<std::string>& errors) {
+bool placeCells(const std::string& meshFile, const ImportedMesh& mesh, const std::map<int, int>& materialOf,
+                PlacedMesh& placed, std::vector<std::string>& errors) {
   bool ok = true;
   std::map<int, int> unnamed;  // body entity outside every material group: its element count
-  std::vector<char> used(table.tags.size(), 0);
+  std::vector<char> used(mesh.nodes.size(), 0);
   placed.cells.reserve(mesh.cells.size());
   for (std::size_t i = 0; i < mesh.cells.size(); ++i) {
     const MeshCell& cell = mesh.cells[i];
@@ -117,9 +107,9 @@ bool placeCells(const std::string& meshFile, const ImportedMesh& mesh, const Nod
       continue;
     }
     PlacedCell p;
-    if (placeCell(meshFile, table, cell, it->second, i, p, errors)) placed.cells.push_back(p);
+    if (placeCell(meshFile, mesh.nodes, cell, it->second, i, p, errors)) placed.cells.push_back(p);
     else ok = false;
-    for (int c = 0; c < cell.corners; ++c) used[table.place(cell.node[c])] = 1;
+    for (int c = 0; c < cell.corners; ++c) used[mesh.nodes.place(cell.node[c])] = 1;
   }
   for (const auto& [entity, count] : unnamed) {
     errors.push_back(meshFile + ": " + groupWord(mesh.bodyDim) + " " + std::to_string(entity) +
@@ -129,21 +119,21 @@ bool placeCells(const std::string& meshFile, const ImportedMesh& mesh, const Nod
     ok = false;
   }
   for (std::size_t k = 0; k < used.size(); ++k)  // ascending, each once
-    if (used[k]) placed.nodes.push_back(table.tags[k]);
+    if (used[k]) placed.nodes.push_back(mesh.nodes.tags()[k]);
   return ok;
 }
 
 // Plane programs: every node of the body in the plane z = 0.
-bool checkPlane(const std::string& meshFile, const ImportedMesh& mesh, const NodeTable& table,
-                const PlacedMesh& placed, std::vector<std::string>& errors) {
+bool checkPlane(const std::string& meshFile, const ImportedMesh& mesh, const PlacedMesh& placed,
+                std::vector<std::string>& errors) {
   if (mesh.bodyDim != 2) return true;
   double extent = 0.0;
   for (std::size_t tag : placed.nodes)
-    extent = std::max({extent, std::fabs(table[tag].x), std::fabs(table[tag].y)});
+    extent = std::max({extent, std::fabs(mesh.nodes.at(tag).x), std::fabs(mesh.nodes.at(tag).y)});
   for (std::size_t tag : placed.nodes) {
-    if (std::fabs(table[tag].z) > 1e-9 * (extent > 0.0 ? extent : 1.0)) {
+    if (std::fabs(mesh.nodes.at(tag).z) > 1e-9 * (extent > 0.0 ? extent : 1.0)) {
       errors.push_back(meshFile + ": node " + std::to_string(tag) + " lies at z = " +
-                       std::to_string(table[tag].z) +
+                       std::to_string(mesh.nodes.at(tag).z) +
                        "; korvel and tessan take a mesh in the plane z = 0");
       return false;
     }
@@ -224,9 +214,8 @@ bool placeMesh(const std::string& meshFile, const ImportedMesh& mesh, const Setu
   }
   std::map<int, int> materialOf;
   bool ok = assignMaterials(meshFile, mesh, setup, materialOf, errors);
-  const NodeTable table(mesh);
-  ok = placeCells(meshFile, mesh, table, materialOf, placed, errors) && ok;
-  ok = ok && checkPlane(meshFile, mesh, table, placed, errors);
+  ok = placeCells(meshFile, mesh, materialOf, placed, errors) && ok;
+  ok = ok && checkPlane(meshFile, mesh, placed, errors);
   for (const SetupBoundary& b : setup.boundaries) {
     PlacedBoundary out;
     if (gatherBoundary(meshFile, mesh, setup, b, placed, out, errors)) placed.boundaries.push_back(out);

@@ -11,9 +11,9 @@ namespace {
 
 bool timed(const onedim::Deck& d) { return d.NTYPE >= 3; }
 int areaCount(const onedim::Deck& d) { return d.IAREA == 3 ? d.NUMNP - 1 : 1; }
-int areasEnd(const onedim::Deck& d) {  // the last line of the areas
-  return 2 + d.NUMMAT + d.NUMNP + (d.NUMNP - 1) + 1 + spreadLines(areaCount(d), 8);
-}
+// IAREA's line, and the last line of the areas
+int areasStart(const onedim::Deck& d) { return 2 + d.NUMMAT + d.NUMNP + (d.NUMNP - 1) + 1; }
+int areasEnd(const onedim::Deck& d) { return areasStart(d) + spreadLines(areaCount(d), 8); }
 
 // The time data of types 3 and 4.
 std::string timeData(const onedim::Deck& d) {
@@ -29,7 +29,7 @@ std::string timeData(const onedim::Deck& d) {
 int umbrikMaterialLine(const onedim::Deck&, int m) { return 2 + m; }
 int umbrikNodeLine(const onedim::Deck& d, int n) { return 2 + d.NUMMAT + n; }
 int umbrikAreaLine(const onedim::Deck& d, int e) {
-  return 2 + d.NUMMAT + d.NUMNP + (d.NUMNP - 1) + 1 + spreadLines(d.IAREA == 3 ? e : 1, 8);
+  return areasStart(d) + spreadLines(d.IAREA == 3 ? e : 1, 8);
 }
 int umbrikTractionLine(const onedim::Deck& d, int k) { return areasEnd(d) + k; }
 int umbrikTimeLine(const onedim::Deck& d) { return areasEnd(d) + d.NUMTC + 1; }
